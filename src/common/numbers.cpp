@@ -155,6 +155,54 @@ std::string_view trimBlanks(std::string_view text) {
     return text;
 }
 
+// The blanks a user may leave around a typed size: spaces, tabs, line breaks and the ideographic
+// space (U+3000, E3 80 80) a Chinese input method types.
+std::string_view trimInputBlanks(std::string_view text) {
+    constexpr std::string_view IdeographicSpace = "\xE3\x80\x80";
+    auto blankAtFront = [&] {
+        if (text.starts_with(IdeographicSpace)) return IdeographicSpace.size();
+        return !text.empty() && (isBlank(text.front()) || text.front() == '\r' || text.front() == '\n')
+                   ? std::size_t{1}
+                   : std::size_t{0};
+    };
+    auto blankAtBack = [&] {
+        if (text.ends_with(IdeographicSpace)) return IdeographicSpace.size();
+        return !text.empty() && (isBlank(text.back()) || text.back() == '\r' || text.back() == '\n')
+                   ? std::size_t{1}
+                   : std::size_t{0};
+    };
+    while (const std::size_t n = blankAtFront()) text.remove_prefix(n);
+    while (const std::size_t n = blankAtBack()) text.remove_suffix(n);
+    return text;
+}
+
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// The text without one unit at its end: millimetres or inches, in letters, marks or Chinese.
+std::string_view withoutUnit(std::string_view text) {
+    // ", ″ (U+2033) and ＂ (U+FF02) are all the inch mark.
+    static constexpr std::string_view Units[] = {"mm",
+                                                 "in",
+                                                 "\"",
+                                                 "\xE2\x80\xB3",
+                                                 "\xEF\xBC\x82",
+                                                 "\xE6\xAF\xAB\xE7\xB1\xB3",
+                                                 "\xE8\x8B\xB1\xE5\xAF\xB8"};
+    for (std::string_view unit : Units) {
+        if (text.size() >= unit.size() &&
+            equalsIgnoringAsciiCase(text.substr(text.size() - unit.size()), unit))
+            return text.substr(0, text.size() - unit.size());
+    }
+    return text;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Writing
 
@@ -258,6 +306,7 @@ void incrementDigits(std::string& digits) {
 std::string patternText(double value, int significantDigits, std::string_view pattern) {
     const Pattern parsed = parsePattern(pattern);
     finite(value);
+    if (std::fabs(value) >= LargestPatternValue) return defaultText(value, significantDigits, false);
     const DecimalDigits decimal = decimalDigits(std::fabs(value), significantDigits);
     const std::string& digits = decimal.digits;
     const int d = parsed.decimals;
@@ -374,12 +423,30 @@ std::string defaultNumberText(std::string_view text, bool blankLed) {
     return defaultText(strictNumber(text), DoubleDigits, blankLed);
 }
 
-double lenientSize(std::string_view text, const std::string& message) {
+std::optional<double> tryLenientSize(std::string_view original) {
+    std::string buffer;
+    std::string_view text = trimInputBlanks(asciiForms(original, buffer));
+    if (text.empty()) return 0.0;
+    text = trimInputBlanks(withoutUnit(text));
+    const ScannedNumber scanned = scanNumber(text);
+    if (!scanned.hasDigits() || scanned.length != text.size()) return std::nullopt;
+    const auto value = valueOf(scanned);
+    if (!value || std::fabs(*value) >= LargestInput) return std::nullopt;
+    return value;
+}
+
+double liveNumber(std::string_view text) {
     // The ASCII forms and the full-width ones a Chinese input method types.
     for (std::string_view mark : {"/", ",", "\xEF\xBC\x8F", "\xEF\xBC\x8C"}) {
-        if (text.find(mark) != std::string_view::npos) stopWith(message);
+        if (text.find(mark) != std::string_view::npos) throw CalculationStopped();
     }
     return lenientNumber(text);
+}
+
+double lenientSize(std::string_view text, const std::string& message) {
+    const auto value = tryLenientSize(text);
+    if (!value) stopWith(message);
+    return *value;
 }
 
 }  // namespace varnuk

@@ -18,10 +18,29 @@ inline constexpr double MillimetresPerInch = 25.4;
 // without a leading number gives 0. Stops (CalculationStopped) only on a value beyond the double range.
 double lenientNumber(std::string_view text);
 
-// The lenient read of a size that a click computes from: lenientNumber, except that a text holding a
-// fraction ("7/16", "1-3/8") or a comma ("1,5", "1,500") stops the calculation with `message`
-// instead of computing from its leading digits. Fractions belong in the mixed-inch boxes.
+// No size, count or density a user types reaches this magnitude; a click that reads one stops as
+// it does for a text that is no number.
+inline constexpr double LargestInput = 1e9;
+
+// A result of this magnitude or more is written in exponent form (as defaultNumberText writes it)
+// whatever pattern its box has: a pattern would spell out every digit of it.
+inline constexpr double LargestPatternValue = 1e15;
+
+// The lenient read of a box that a click computes from. The text must be one number, with blanks
+// around it and at most one unit after it (mm, in, ", ″, ＂, 毫米, 英寸; any case); an empty text reads
+// 0. Anything else stops the calculation with `message` instead of computing from the leading
+// digits: a fraction ("7/16", "1-3/8", which belong in the mixed-inch boxes), a comma ("1,5"),
+// letters ("abc", "2oo", "12abc"), blanks inside the number ("2 2"), and a magnitude of LargestInput
+// or more. Change events keep lenientNumber.
 double lenientSize(std::string_view text, const std::string& message = {});
+
+// lenientSize without the stop: nullopt where lenientSize would stop.
+std::optional<double> tryLenientSize(std::string_view text);
+
+// The lenient read of a box whose change event computes at once (a live converter, a best-wire
+// box): lenientNumber, except that a fraction or a comma stops (quietly, as a change event stops)
+// rather than being read as its leading digits.
+double liveNumber(std::string_view text);
 
 // The whole text as a number, blanks around it allowed. Stops on anything else and on overflow.
 double strictNumber(std::string_view text);
@@ -34,8 +53,9 @@ bool isNumberText(std::string_view text);
 
 // Number to text with a pattern: "0", "0.0" ... "0.00000000", "+0.000", "-0.000". The value is first
 // taken to 15 significant digits (7 for a float), then rounded to the pattern's decimals with halves
-// away from zero on those digits. A text is read with strictNumber first; a text that is not a
-// number comes back unchanged. A value that is not finite stops the calculation.
+// away from zero on those digits. A magnitude of LargestPatternValue or more is written as
+// defaultNumberText writes it. A text is read with strictNumber first; a text that is not a number
+// comes back unchanged. A value that is not finite stops the calculation.
 std::string formatNumber(double value, std::string_view pattern);
 std::string formatNumber(float value, std::string_view pattern);
 std::string formatNumber(std::string_view text, std::string_view pattern);

@@ -76,10 +76,6 @@ std::vector<ui::TextBox*> labelledColumn(QWidget* frame, int left, int top, int 
     return boxes;
 }
 
-double lenientRead(const QWidget* box) {
-    return lenientSize(ui::textOf(box), "请输入参数");
-}
-
 void showTime(ui::TextBox* box, double time, const char* pattern) {
     ui::writeNumber(box, time);
     ui::formatOwnText(box, pattern);

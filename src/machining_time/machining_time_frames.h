@@ -48,10 +48,6 @@ std::vector<ui::TextBox*> resultColumns(QWidget* frame, int left, int top, int c
 std::vector<ui::TextBox*> labelledColumn(QWidget* frame, int left, int top, int labelWidth, int boxWidth,
                                          int pitch, std::initializer_list<Field> fields);
 
-// The lenient read of a size that the shaper and the lathe compute from: its leading number (an
-// empty box counts 0), but a fraction stops the click with "请输入参数".
-double lenientRead(const QWidget* box);
-
 // A time written with its default text, then formatted from its own text with `pattern`.
 void showTime(ui::TextBox* box, double time, const char* pattern);
 

@@ -256,27 +256,27 @@ void Form23::buildBlock(int top) {
 }
 
 void Form23::computeFlat() {
-    const double l = lenientRead(Text1);
-    const double b = lenientRead(Text2);
-    const double n = lenientRead(Text12);
+    const double l = ui::lenientRead(Text1);
+    const double b = ui::lenientRead(Text2);
+    const double n = ui::lenientRead(Text12);
     const FaceTimes times = flatFaceTimes(l, b, n);
     showTime(Text3, times.rough, "0.0");
     showTime(Text4, times.fine, "0.0");
 }
 
 void Form23::computeVertical() {
-    const double l = lenientRead(Text14);
-    const double d = lenientRead(Text15);
-    const double n = lenientRead(Text13);
+    const double l = ui::lenientRead(Text14);
+    const double d = ui::lenientRead(Text15);
+    const double n = ui::lenientRead(Text13);
     const FaceTimes times = verticalFaceTimes(l, d, n);
     showTime(Text16, times.rough, "0.0");
     showTime(Text17, times.fine, "0.0");
 }
 
 void Form23::computeSlot() {
-    const double w = lenientRead(Text20);
-    const double l = lenientRead(Text21);
-    const double d = lenientRead(Text22);
+    const double w = ui::lenientRead(Text20);
+    const double l = ui::lenientRead(Text21);
+    const double d = ui::lenientRead(Text22);
     const FaceTimes times = slotTimes(w, l, d);
     showTime(Text19, times.rough, "0.0");
     showTime(Text18, times.fine, "0.0");

@@ -348,9 +348,9 @@ void Form1::buildTablesTab(QWidget* page) {
 void Form1::computeOuter() {
     if (!ui::checkNumericInputs({txtT1, txtText2}, QStringLiteral("请输入参数"))) return;
     const double factor = latheFactorOf(Combo2);
-    const float d = toSingle(lenientRead(txtT1));
-    const double l = lenientRead(txtText2);
-    const double n = lenientRead(txtCombo4);
+    const float d = toSingle(ui::lenientRead(txtT1));
+    const double l = ui::lenientRead(txtText2);
+    const double n = ui::lenientRead(txtCombo4);
 
     // The time is rounded to one decimal before the lathe's factor applies.
     const std::string rounded = formatNumber(outerTurningTime(d, l, n), "0.0");

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,8 +23,10 @@ namespace varnuk::ui {
 
 namespace {
 
-// Long enough for any text a user may paste; the platform default (32767) would cut silently.
-constexpr int TextBoxMaxLength = 1 << 20;
+// What a user may type or paste into a box: a number box and a combo's edit take 64 characters, a
+// text area 4 000. A text written by code is never cut: the box then takes as many as it was given.
+constexpr int TypedBoxLength = 64;
+constexpr int TypedAreaLength = 4000;
 
 template <class T>
 T* named(T* widget, const QString& name, const Twips& area) {
@@ -35,7 +39,7 @@ T* named(T* widget, const QString& name, const Twips& area) {
 }  // namespace
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
-    setMaxLength(TextBoxMaxLength);
+    setMaxLength(TypedBoxLength);
     // QLineEdit leaves the caret at the end of a written text, showing its last digits. The user's
     // edits (typing, pasting from the menu, undo) say so by textEdited, just before textChanged.
     connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
@@ -53,6 +57,7 @@ void TextBox::resizeEvent(QResizeEvent* event) {
 
 void TextBox::fitText() {
     constexpr qreal SmallestPointSize = 6.5;
+    constexpr qreal PointStep = 0.5;
     // QLineEdit keeps a small margin of its own on both sides of the text, and the caret needs a pixel.
     constexpr int LineEditMargins = 2 * 2 + 1;
     if (!ownFont_) {
@@ -61,14 +66,29 @@ void TextBox::fitText() {
     }
     const QMargins margins = textMargins();
     const int room = contentsRect().width() - margins.left() - margins.right() - LineEditMargins;
+    // One measurement per change: a text's width grows with the point size, so the size that fits is
+    // found from the width in the box's own font, one step smaller for the rounding of glyph widths.
+    const int width = QFontMetrics(*ownFont_).horizontalAdvance(text());
     QFont fitted = *ownFont_;
-    while (QFontMetrics(fitted).horizontalAdvance(text()) > room && fitted.pointSizeF() > SmallestPointSize)
-        fitted.setPointSizeF(std::max(SmallestPointSize, fitted.pointSizeF() - 0.5));
+    if (width > room) {
+        const qreal own = ownFont_->pointSizeF();
+        const qreal scaled = std::floor(own * std::max(room, 0) / width / PointStep) * PointStep - PointStep;
+        fitted.setPointSizeF(std::clamp(scaled, SmallestPointSize, own));
+    }
     if (fitted != font()) setFont(fitted);
 }
 
 void TextBox::setText(const QString& text) {
+    // A text written by code is never cut; the box takes what the user may type, or this text.
+    if (text.size() > maxLength()) setMaxLength(static_cast<int>(text.size()));
     QLineEdit::setText(text);
+    // QLineEdit re-sets its text on a new length limit, which moves the caret: keep it where it was.
+    const int room = std::max(TypedBoxLength, static_cast<int>(this->text().size()));
+    if (room != maxLength()) {
+        const int caret = cursorPosition();
+        setMaxLength(room);
+        setCursorPosition(caret);
+    }
     if (!typing_) setCursorPosition(0);
 }
 
@@ -111,8 +131,41 @@ TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
 
 void TextArea::put(const std::string& text) {
     const QString value = QString::fromStdString(text);
+    written_ = static_cast<int>(value.size());
     // Like every box: writing the text it already holds is no change.
     if (value != toPlainText()) setPlainText(value);
+}
+
+int TextArea::room() const {
+    const int limit = std::max(TypedAreaLength, written_);
+    const int selected = static_cast<int>(textCursor().selectedText().size());
+    return std::max(0, limit - static_cast<int>(toPlainText().size()) + selected);
+}
+
+void TextArea::keyPressEvent(QKeyEvent* event) {
+    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool inserts = !shortcut && !event->text().isEmpty() && event->text().front().isPrint();
+    if (inserts && room() < event->text().size()) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextArea::inputMethodEvent(QInputMethodEvent* event) {
+    if (room() < event->commitString().size()) {
+        QInputMethodEvent cut(event->preeditString(), event->attributes());
+        cut.setCommitString(event->commitString().left(room()), event->replacementStart(),
+                            event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&cut);
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void TextArea::insertFromMimeData(const QMimeData* source) {
+    if (!source->hasText()) return;
+    insertPlainText(source->text().left(room()));
 }
 
 Label::Label(QWidget* parent) : QLabel(parent) {
@@ -144,13 +197,23 @@ ComboBox::ComboBox(QWidget* parent, bool editable) : QComboBox(parent) {
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(20);
-    if (editable) lineEdit()->setMaxLength(TextBoxMaxLength);
+    if (editable) {
+        lineEdit()->setMaxLength(TypedBoxLength);
+        // The user types at most TypedBoxLength characters; picking a longer item shows it whole.
+        connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
+            int longest = TypedBoxLength;
+            for (int i = 0; i < count(); ++i)
+                longest = std::max(longest, static_cast<int>(itemText(i).size()));
+            lineEdit()->setMaxLength(longest);
+        });
+    }
     connect(this, &QComboBox::activated, this, &ComboBox::picked);
 }
 
 void ComboBox::put(const std::string& text) {
     const QString value = QString::fromStdString(text);
     if (isEditable()) {
+        if (value.size() > lineEdit()->maxLength()) lineEdit()->setMaxLength(static_cast<int>(value.size()));
         setEditText(value);
         lineEdit()->setCursorPosition(0);  // the text from its first character, as in a text box
     } else {

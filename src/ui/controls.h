@@ -22,6 +22,7 @@
 #include "ui/geometry.h"
 
 class QKeyEvent;
+class QMimeData;
 class QMouseEvent;
 
 namespace varnuk::ui {
@@ -40,7 +41,8 @@ class TextBox : public QLineEdit {
     std::string str() const { return text().toStdString(); }
     void put(const std::string& text) { setText(QString::fromStdString(text)); }
     // QLineEdit::setText, then the caret to the start, also when the text stays the same (QLineEdit
-    // moves the caret to the end then without any change event).
+    // moves the caret to the end then without any change event). The user types at most 64
+    // characters; a text written by code is never cut.
     void setText(const QString& text);
 
     // A filter sees each key press (and mouse press) first; returning true swallows the event.
@@ -80,6 +82,16 @@ class TextArea : public QPlainTextEdit {
 
     std::string str() const { return toPlainText().toStdString(); }
     void put(const std::string& text);
+
+  protected:
+    // The user types or pastes up to 4 000 characters, or as many as the last text written by code.
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+  private:
+    int room() const;
+    int written_ = 0;
 };
 
 // Label: wraps its text (Chinese breaks anywhere); clickable where a window gives it a click.

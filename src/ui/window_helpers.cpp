@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -91,24 +92,28 @@ void printWindow(QAbstractButton* button, QWidget* window) {
     });
 }
 
-bool checkNumericInputs(std::initializer_list<const QWidget*> boxes, const QString& message) {
-    for (const QWidget* box : boxes) {
-        if (!isNumberText(textOf(box))) {
-            showMessage(message);
-            return false;
-        }
-    }
-    return true;
-}
-
 double requireNumber(const QWidget* box, const std::string& message) {
     const std::optional<double> value = tryStrictNumber(textOf(box));
-    if (!value) stopWith(message);
+    if (!value || std::fabs(*value) >= LargestInput) stopWith(message);
     return *value;
 }
 
 void requireNumbers(std::initializer_list<const QWidget*> boxes, const std::string& message) {
     for (const QWidget* box : boxes) requireNumber(box, message);
+}
+
+double lenientRead(const QWidget* box, const std::string& message) {
+    return lenientSize(textOf(box), message);
+}
+
+bool checkNumericInputs(std::initializer_list<const QWidget*> boxes, const QString& message) {
+    try {
+        requireNumbers(boxes);
+    } catch (const CalculationStopped&) {
+        showMessage(message);
+        return false;
+    }
+    return true;
 }
 
 void writeNumber(QWidget* box, double value, const char* pattern) {

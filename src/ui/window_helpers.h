@@ -44,15 +44,21 @@ void clearTab(QAbstractButton* button, std::initializer_list<QWidget*> boxes);
 // A print button: its click prints the window's current image.
 void printWindow(QAbstractButton* button, QWidget* window);
 
-// The input test of a compute button: at the first box (in order) whose text is no number, shows
-// `message` and returns false; the handler then returns without computing.
-bool checkNumericInputs(std::initializer_list<const QWidget*> boxes, const QString& message);
-
-// The number in a box or combo, read strictly. A text that is no number stops the calculation with
-// `message` (the event guard shows it; an empty message lets the guard decide).
+// Reading the boxes a click computes from; each stops the calculation with `message` where its box
+// holds no number it accepts (the event guard shows it; an empty message lets the guard decide), and
+// at a magnitude of LargestInput or more, which is no size, count or density.
+//
+// requireNumber: the whole text is one number, blanks around it allowed (strictNumber).
 double requireNumber(const QWidget* box, const std::string& message = {});
 // The same test for several boxes in order, before anything is read or written.
 void requireNumbers(std::initializer_list<const QWidget*> boxes, const std::string& message = {});
+// lenientRead: the click's form of a lenient read (lenientSize): one number with blanks around it and
+// at most one unit after it; an empty box reads 0. Change events read with lenientNumber instead.
+double lenientRead(const QWidget* box, const std::string& message = {});
+
+// The input test a compute button names: requireNumbers over its key boxes, showing `message` at the
+// first box that fails and returning false; the handler then returns without computing.
+bool checkNumericInputs(std::initializer_list<const QWidget*> boxes, const QString& message);
 
 // Writing results. writeNumber writes the value's default text, or the value rounded with `pattern`;
 // a value that is not finite stops the calculation instead of being written. writeText writes a

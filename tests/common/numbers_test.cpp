@@ -190,7 +190,13 @@ TEST(FormatNumber, Double) {
     };
     const Case cases[] = {
         {25.4, "0.000", "25.400"},
-        {1e20, "0.000", "100000000000000000000.000"},
+        // From 1E+15 on, a pattern would spell out every digit: the default text's exponent form.
+        {1e20, "0.000", "1E+20"},
+        {999999999999999.0, "0.0", "999999999999999.0"},
+        {1e15, "0", "1E+15"},
+        {-1e15, "0.000", "-1E+15"},
+        {2.5822498780869086e120, "0.000", "2.58224987808691E+120"},
+        {-3.76e123, "+0.000", "-3.76E+123"},
         {0.0004, "0.000", "0.000"},
         {0.125, "0.00", "0.13"},
         {12, "0", "12"},
@@ -334,6 +340,73 @@ TEST(FullWidthInput, LenientReadsStopAtOtherFullWidthCharactersAsAtAnyOther) {
     EXPECT_FALSE(isNumberText("１。５"));
     EXPECT_FALSE(isNumberText("\xEF\xBC"));  // a cut-off sequence is no number and no crash
     EXPECT_EQ(lenientNumber("1\xEF\xBC"), 1);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The click's lenient read of a size: one number, blanks around it, at most one unit after it
+
+TEST(LenientSize, TakesOneNumberWithBlanksAroundItAndOneUnit) {
+    struct Case {
+        const char* text;
+        double expected;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"   ", 0},
+        {"12", 12},
+        {" 12.5 ", 12.5},
+        {"\t-3\t", -3},
+        {"+.5", 0.5},
+        {"5.", 5},
+        {"1e3", 1000},
+        {"12mm", 12},
+        {"12 mm", 12},
+        {"12MM", 12},
+        {"12 Mm ", 12},
+        {"2in", 2},
+        {"2 IN", 2},
+        {"2\"", 2},
+        {"2\u2033", 2},  // ″
+        {"2\uFF02", 2},  // ＂
+        {"25毫米", 25},
+        {"1 英寸", 1},
+        {"\u300012\u3000", 12},  // the ideographic space of a Chinese input method
+        {"999999999", 999999999},
+        {"-999999999.9", -999999999.9},
+        {"1e-300", 1e-300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+        EXPECT_EQ(lenientSize(c.text), c.expected);
+        EXPECT_EQ(tryLenientSize(c.text), c.expected);
+    }
+}
+
+TEST(LenientSize, StopsOnEverythingElseWithTheBoxsMessage) {
+    for (const char* text :
+         {"abc",  "2oo",        "12abc", "2 2",    "1 0mm", "7/16",   "1-3/8",    "10,5", "1,500",
+          "-",    ".",          "+",     "mm",     "in",    "12mmmm", "12 mm mm", "12m",  "12cm",
+          "40°",  "12牙",       "1e",    "1e+",    "0x10",  "5min",   "\"2",      "mm12", "1e9",
+          "-1e9", "1000000000", "1e100", "-1e300", "1e308", "1e400",  "nan",      "inf",  "１２ｍｍ"}) {
+        SCOPED_TRACE(std::string("text \"") + text + "\"");
+        EXPECT_FALSE(tryLenientSize(text).has_value());
+        try {
+            lenientSize(text, "请输入公称直径");
+            ADD_FAILURE() << "no stop";
+        } catch (const CalculationStopped& stop) {
+            EXPECT_EQ(stop.message(), "请输入公称直径");
+        }
+    }
+}
+
+TEST(LiveNumber, ReadsTheLeadingNumberButStopsOnFractionsAndCommas) {
+    EXPECT_EQ(liveNumber("10牙"), 10);
+    EXPECT_EQ(liveNumber("abc"), 0);
+    EXPECT_EQ(liveNumber("2 2"), 22);
+    for (const char* text : {"7/16", "1,5", "７／１６"}) {
+        SCOPED_TRACE(std::string("text \"") + text + "\"");
+        EXPECT_THROW(liveNumber(text), CalculationStopped);
+    }
 }
 
 TEST(FullWidthInput, SizesWithFullWidthFractionsOrCommasStillStop) {

@@ -1,6 +1,7 @@
 // The robustness sweep: every registered window meets hostile texts in its boxes and has every
 // button pressed after each. Nothing may crash, no handler may fail unexpectedly, no box may show
-// an infinity or a NaN, and the window must stay open.
+// an infinity or a NaN or a text longer than 24 characters that nobody typed, and the window must
+// stay open.
 //
 // Each box gets a few of the hostile texts, rotating through the list so that every text reaches
 // some box of every window; the sample per box shrinks with the window's boxes times buttons, which
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,7 +53,15 @@ const QStringList HostileTexts = {
     QString(400, QLatin1Char('9')),
     QStringLiteral("0.000001"),
     QStringLiteral("-1"),
+    QStringLiteral("1e100"),
+    QStringLiteral("-1e300"),
+    QStringLiteral("2oo"),
+    QStringLiteral("2 2"),
 };
+
+// A result longer than this is no number a user can use: a size read from a typo or a huge value
+// spelled out digit by digit. Longer texts in a box are what the user typed there or its design text.
+constexpr int LongestResult = 24;
 
 // About this many button presses per window; every box still gets at least one text, and together
 // the boxes of a window get every text. VARNUK_SWEEP_PRESSES sets another figure for a deeper run.
@@ -80,6 +90,12 @@ QString textOf(const QWidget* box) {
     return qobject_cast<const QComboBox*>(box)->currentText();
 }
 
+// What the sweep last typed into each box, as the box took it.
+std::map<const QWidget*, QString>& typedTexts() {
+    static std::map<const QWidget*, QString> typed;
+    return typed;
+}
+
 void typeInto(QWidget* box, const QString& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(box)) {
         edit->setText(text);
@@ -88,6 +104,7 @@ void typeInto(QWidget* box, const QString& text) {
     } else {
         qobject_cast<QComboBox*>(box)->setEditText(text);
     }
+    typedTexts()[box] = textOf(box);
     settle();
 }
 
@@ -142,8 +159,10 @@ class Sweep : public testing::TestWithParam<std::string> {
         name_ = QString::fromStdString(GetParam());
         closeAllWindows();
         errors_ = ui::unexpectedErrorCount();
+        typedTexts().clear();
         window_ = ui::WindowRegistry::instance().open(name_);
         settle();
+        if (window_) rememberDesignTexts(window_);
     }
 
     void TearDown() override {
@@ -182,6 +201,31 @@ class Sweep : public testing::TestWithParam<std::string> {
         for (const QComboBox* combo : window->findChildren<QComboBox*>()) check(combo, combo->currentText());
     }
 
+    void rememberDesignTexts(QWidget* window) {
+        designTexts_.clear();
+        for (const QLineEdit* edit : window->findChildren<QLineEdit*>()) designTexts_[edit] = edit->text();
+        for (const QComboBox* combo : window->findChildren<QComboBox*>())
+            designTexts_[combo] = combo->currentText();
+    }
+
+    void checkNoLongResult(QWidget* window, const QString& step) {
+        const auto check = [&](const QWidget* box, const QString& text) {
+            if (text.size() <= LongestResult || reported_.count(box)) return;
+            const auto typed = typedTexts().find(box);
+            if (typed != typedTexts().end() && typed->second == text) return;
+            const auto design = designTexts_.find(box);
+            if (design != designTexts_.end() && design->second == text) return;
+            reported_.insert(box);
+            ADD_FAILURE() << window->objectName().toStdString() << "." << nameOf(box).toStdString()
+                          << " shows \"" << text.left(80).toStdString() << "\" (" << text.size()
+                          << " characters): " << step.toStdString();
+        };
+        for (const QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+            if (!qobject_cast<const QComboBox*>(edit->parentWidget())) check(edit, edit->text());
+        }
+        for (const QComboBox* combo : window->findChildren<QComboBox*>()) check(combo, combo->currentText());
+    }
+
     // Every window a button opened counts too.
     void checkEveryWindow(const QString& step) {
         for (ui::Window* window : ui::WindowRegistry::instance().openWindows())
@@ -195,6 +239,7 @@ class Sweep : public testing::TestWithParam<std::string> {
             button->click();
             settle();
             if (!survived(setting + QStringLiteral(", then ") + pressed)) return false;
+            checkNoLongResult(window_, setting + QStringLiteral(", then ") + pressed);
         }
         forgetRecords();
         return true;
@@ -204,6 +249,7 @@ class Sweep : public testing::TestWithParam<std::string> {
     QPointer<ui::Window> window_;
     int errors_ = 0;
     std::set<const QWidget*> reported_;
+    std::map<const QWidget*, QString> designTexts_;
 
     static inline ui::Services desktop_;
     static inline ui::RecordingMessages messages_;

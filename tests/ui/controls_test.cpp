@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -30,11 +32,73 @@ TEST(TextBoxChange, FiresOnEveryChangeTypedOrWrittenButNotForAnEqualText) {
     EXPECT_EQ(changes, 4);
 }
 
-TEST(TextBoxChange, KeepsLongTexts) {
-    TextBox box;
+TEST(TextBoxLength, TheUserTypesAtMost64CharactersButATextWrittenByCodeIsNeverCut) {
+    Window window(QStringLiteral("TestWindow"), QStringLiteral("t"), 3000, 2000);
+    TextBox* box = textBox(&window, QStringLiteral("Text1"), {0, 0, 1000, 300});
+    QTest::keyClicks(box, QString(70, QLatin1Char('9')));
+    EXPECT_EQ(box->text().size(), 64);
+
     const std::string digits(100000, '9');
-    box.put(digits);
-    EXPECT_EQ(box.str().size(), digits.size());
+    box->put(digits);
+    EXPECT_EQ(box->str().size(), digits.size());
+    box->put("12");
+    QTest::keyClicks(box, QString(70, QLatin1Char('9')));
+    EXPECT_EQ(box->text().size(), 64);
+}
+
+TEST(TextBoxLength, ANewLimitKeepsTheCaretWhereTheUserTypes) {
+    Window window(QStringLiteral("TestWindow"), QStringLiteral("t"), 3000, 2000);
+    TextBox* box = textBox(&window, QStringLiteral("Text1"), {0, 0, 1000, 300});
+    box->put(std::string(80, '1'));
+    box->setFocus();
+    box->setCursorPosition(3);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, "2");
+    EXPECT_EQ(box->text().left(5), QStringLiteral("11121"));
+}
+
+TEST(ComboBoxLength, TheUserTypesAtMost64CharactersButPicksAndWritesAreWhole) {
+    Window window(QStringLiteral("TestWindow"), QStringLiteral("t"), 3000, 2000);
+    const QString longItem(80, QLatin1Char('x'));
+    ComboBox* combo = comboBox(&window, QStringLiteral("Combo1"), {0, 0, 600, 300}, {"3", longItem});
+    QTest::keyClicks(combo->lineEdit(), QString(70, QLatin1Char('9')));
+    EXPECT_LE(combo->currentText().size(), longItem.size());
+    combo->pick(1);
+    EXPECT_EQ(combo->currentText(), longItem);
+    combo->put(std::string(100, '7'));
+    EXPECT_EQ(combo->currentText().size(), 100);
+}
+
+TEST(TextAreaLength, TheUserTypesOrPastesUpTo4000CharactersOrTheLengthWrittenByCode) {
+    Window window(QStringLiteral("TestWindow"), QStringLiteral("t"), 3000, 2000);
+    TextArea* area = textArea(&window, QStringLiteral("Text1"), {0, 0, 2000, 1000});
+    area->put(std::string(3998, 'a'));
+    area->moveCursor(QTextCursor::End);
+    QTest::keyClicks(area, "bcd");
+    EXPECT_EQ(area->toPlainText().size(), 4000);
+    area->put(std::string(5000, 'a'));
+    area->moveCursor(QTextCursor::End);
+    QTest::keyClicks(area, "b");
+    EXPECT_EQ(area->toPlainText().size(), 5000);
+    // A paste fills the room that is left and no more.
+    area->put("");
+    QApplication::clipboard()->setText(QString(6000, QLatin1Char('c')));
+    area->paste();
+    EXPECT_EQ(area->toPlainText().size(), 4000);
+}
+
+TEST(TextBoxFit, AFullBoxKeepsTakingKeysAndFitsWhatItShows) {
+    Window window(QStringLiteral("TestWindow"), QStringLiteral("t"), 3000, 2000);
+    TextBox* box = textBox(&window, QStringLiteral("Text1"), {0, 0, 690, 285});
+    window.show();
+    box->setFocus();
+    QTest::keyClicks(box, QString(64, QLatin1Char('9')));
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_8);
+    }
+    EXPECT_EQ(box->text(), QString(63, QLatin1Char('9')) + QLatin1Char('8'));
+    EXPECT_LT(box->font().pointSizeF(), QFont().pointSizeF());
 }
 
 TEST(ComboBoxText, LoadStepSetsTheTextWithoutSelectingAnItem) {

@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/calculation_stop.h"
 #include "common/numbers.h"
 #include "test_support.h"
 #include "ui/controls.h"
@@ -128,6 +131,58 @@ TEST_F(HelpersTest, NumericCheckStopsAtTheFirstBoxThatIsNoNumber) {
     EXPECT_TRUE(checkNumericInputs({first, second}, QStringLiteral("请输入参数")));
     ASSERT_EQ(services.messages.log.size(), 2u);
     EXPECT_EQ(services.messages.log[0].text, QStringLiteral("请输入参数"));
+}
+
+TEST_F(HelpersTest, ClickReadersStopWithTheBoxsMessageOnTextsTheyDoNotTakeAndOnHugeNumbers) {
+    TextBox* box = textBox(&window, QStringLiteral("Text1"), {0, 0, 1000, 300});
+    struct Case {
+        const char* text;
+        std::optional<double> strict;   // requireNumber
+        std::optional<double> lenient;  // lenientRead
+    };
+    const Case cases[] = {
+        {"12.5", 12.5, 12.5},
+        {" 12.5 ", 12.5, 12.5},
+        {"", std::nullopt, 0},
+        {"12mm", std::nullopt, 12},
+        {"2\"", std::nullopt, 2},
+        {"12abc", std::nullopt, std::nullopt},
+        {"2 2", std::nullopt, std::nullopt},
+        {"999999999", 999999999, 999999999},
+        {"1e9", std::nullopt, std::nullopt},
+        {"-1e9", std::nullopt, std::nullopt},
+        {"1e100", std::nullopt, std::nullopt},
+    };
+    auto read = [](const std::function<double()>& reader) -> std::optional<double> {
+        try {
+            return reader();
+        } catch (const CalculationStopped& stop) {
+            EXPECT_EQ(stop.message(), "请输入螺距");
+            return std::nullopt;
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+        box->put(c.text);
+        EXPECT_EQ(read([&] { return requireNumber(box, "请输入螺距"); }), c.strict);
+        EXPECT_EQ(read([&] { return lenientRead(box, "请输入螺距"); }), c.lenient);
+    }
+    box->put("1e100");
+    EXPECT_FALSE(checkNumericInputs({box}, QStringLiteral("请输入公称直径")));
+    ASSERT_EQ(services.messages.log.size(), 1u);
+    EXPECT_EQ(services.messages.log[0].text, QStringLiteral("请输入公称直径"));
+}
+
+TEST_F(HelpersTest, HugeResultsAreWrittenInExponentFormWhateverThePattern) {
+    TextBox* formatted = textBox(&window, QStringLiteral("Text1"), {0, 0, 3000, 300});
+    TextBox* plain = textBox(&window, QStringLiteral("Text2"), {0, 400, 3000, 300});
+    selfFormatting(formatted, "0.000");
+    writeNumber(formatted, std::pow(2.0, 400));
+    EXPECT_EQ(formatted->str(), "2.58224987808691E+120");
+    writeNumber(plain, -3.76e123, "0.0");
+    EXPECT_EQ(plain->str(), "-3.76E+123");
+    writeNumber(plain, 123456789012345.0, "0.00");
+    EXPECT_EQ(plain->str(), "123456789012345.00");
 }
 
 TEST_F(HelpersTest, PrintButtonsPrintTheirWindow) {

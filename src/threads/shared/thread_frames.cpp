@@ -47,7 +47,7 @@ void showBestWire(ui::TextBox* pitchBox, ui::TextBox* wireBox, double profileAng
 void showInchBestWire(ui::TextBox* threadsPerInchBox, ui::TextBox* wireBox, double profileAngleDegrees,
                       double pi) {
     ui::onChange(threadsPerInchBox, [=] {
-        const float threadsPerInch = toSingle(lenientSize(threadsPerInchBox->str()));
+        const float threadsPerInch = toSingle(liveNumber(threadsPerInchBox->str()));
         const double pitch = divide(MillimetresPerInch, static_cast<double>(threadsPerInch));
         const float wire = toSingle(bestWireDiameter(pitch, profileAngleDegrees, pi));
         putWire(wireBox, blankLedNumberText(wire));

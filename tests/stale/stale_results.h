@@ -1,0 +1,44 @@
+#pragma once
+
+// After a stop, the boxes of a window show what a freshly opened window shows for the same inputs:
+// a click that ends with "螺纹无参数" (or any other stop) leaves no value of an earlier click's inputs
+// standing beside the new inputs.
+//
+// Each case names a window, the tab page to work on, the first inputs with their button, then the
+// second inputs with theirs. The test runs the second inputs twice, once in a fresh window and once
+// after the first inputs were computed, and compares every box of the window and the message shown.
+// Same texts mean that nothing of the first click survived where the second one wrote or emptied.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace varnuk::test {
+
+// One user action: type a text into a box or editable combo, pick a combo item by its text, or
+// choose an option button / tick a check box ("on").
+struct Input {
+    std::string control;
+    std::string text;
+};
+
+struct StaleCase {
+    std::string title;
+    std::string window;         // "Form15"
+    int page = -1;              // SSTab1's page, -1 where the window has no tab dialog
+    std::vector<Input> first;   // typed, then `button` pressed
+    std::vector<Input> second;  // typed over the first, then `button` pressed again
+    std::string button;         // the compute button, e.g. "Command3"
+    std::string message;        // the message the second click ends with ("" for none)
+};
+
+inline void PrintTo(const StaleCase& c, std::ostream* os) {
+    *os << c.window << ": " << c.title;
+}
+
+class StaleResults : public testing::TestWithParam<StaleCase> {};
+
+}  // namespace varnuk::test

@@ -1,0 +1,123 @@
+#include "stale_results.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <map>
+
+#include "app/start_up.h"
+#include "test_support.h"
+#include "ui/controls.h"
+#include "ui/window.h"
+
+namespace varnuk::test {
+namespace {
+
+QWidget* control(ui::Window* window, const std::string& name) {
+    QWidget* found = window->findChild<QWidget*>(QString::fromStdString(name));
+    if (!found) ADD_FAILURE() << window->objectName().toStdString() << " has no control " << name;
+    return found;
+}
+
+void enter(ui::Window* window, const Input& input) {
+    QWidget* target = control(window, input.control);
+    if (!target) return;
+    const QString text = QString::fromStdString(input.text);
+    if (auto* box = qobject_cast<ui::TextBox*>(target)) {
+        box->put(input.text);
+    } else if (auto* combo = qobject_cast<ui::ComboBox*>(target)) {
+        const int item = combo->findText(text, Qt::MatchExactly);
+        if (combo->isEditable() || item < 0) {
+            combo->put(input.text);
+        } else {
+            combo->pick(item);
+        }
+    } else if (auto* option = qobject_cast<QRadioButton*>(target)) {
+        option->click();
+    } else if (auto* check = qobject_cast<QCheckBox*>(target)) {
+        check->setChecked(input.text == "on");
+    } else {
+        ADD_FAILURE() << input.control << " is no box, combo, option or check box";
+    }
+    settle();
+}
+
+struct Outcome {
+    std::map<QString, QString> texts;  // every box and combo of the window by name
+    std::vector<QString> messages;
+};
+
+Outcome run(const StaleCase& c, bool withFirst, ui::RecordingMessages& messages) {
+    closeAllWindows();
+    messages.log.clear();
+    ui::Window* window = ui::WindowRegistry::instance().open(QString::fromStdString(c.window));
+    settle();
+    Outcome outcome;
+    if (!window) {
+        ADD_FAILURE() << "cannot open " << c.window;
+        return outcome;
+    }
+    if (c.page >= 0) {
+        auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        if (!tabs) {
+            ADD_FAILURE() << c.window << " has no SSTab1";
+            return outcome;
+        }
+        tabs->setCurrentIndex(c.page);
+        settle();
+    }
+    auto* button = qobject_cast<QAbstractButton*>(control(window, c.button));
+    if (!button) return outcome;
+    if (withFirst) {
+        for (const Input& input : c.first) enter(window, input);
+        button->click();
+        settle();
+        messages.log.clear();
+    }
+    for (const Input& input : c.second) enter(window, input);
+    button->click();
+    settle();
+    for (const auto& shown : messages.log) outcome.messages.push_back(shown.text);
+    for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (!qobject_cast<const QComboBox*>(box->parentWidget()))
+            outcome.texts[box->objectName()] = box->text();
+    }
+    for (const QComboBox* combo : window->findChildren<QComboBox*>())
+        outcome.texts[combo->objectName()] = combo->currentText();
+    for (const QPlainTextEdit* area : window->findChildren<QPlainTextEdit*>())
+        outcome.texts[area->objectName()] = area->toPlainText();
+    return outcome;
+}
+
+// Each family's table instantiates the test; a family may have no stop to show yet.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(StaleResults);
+
+TEST_P(StaleResults, TheSecondClickShowsWhatAFreshWindowShows) {
+    const StaleCase& c = GetParam();
+    registerAllWindows();
+    RecordingServices services;
+    const Outcome fresh = run(c, false, services.messages);
+    const Outcome after = run(c, true, services.messages);
+    closeAllWindows();
+
+    const std::vector<QString> expectedMessages =
+        c.message.empty() ? std::vector<QString>{} : std::vector<QString>{QString::fromStdString(c.message)};
+    EXPECT_EQ(fresh.messages, expectedMessages) << "the fresh window's click";
+    EXPECT_EQ(after.messages, expectedMessages) << "the click after the first inputs";
+    std::string stale;
+    for (const auto& [name, text] : fresh.texts) {
+        const auto other = after.texts.find(name);
+        if (other == after.texts.end() || other->second == text) continue;
+        stale += "\n  " + name.toStdString() + ": \"" + other->second.toStdString() +
+                 "\", a fresh window \"" + text.toStdString() + "\"";
+    }
+    EXPECT_TRUE(stale.empty()) << "boxes that differ from a fresh window:" << stale;
+}
+
+}  // namespace
+}  // namespace varnuk::test
