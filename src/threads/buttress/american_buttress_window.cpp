@@ -43,22 +43,25 @@ void Form37::showBestWire() {
 
 // Lengths in inches, shown in mm; the deviations are magnitudes behind the "-" labels.
 void Form37::computeExternalThread() {
-    const double D = strictNumber(t1->str());
+    // The inputs, the pitch and its tolerance come before the first write: no number, 0 or a negative
+    // number of threads per inch leaves every result as it was.
+    const double D = ui::requireNumber(t1);
+    const double p = divide(1, ui::requireNumber(t2));
+    const double G = ui::requireNumber(txtd01);
+    const std::optional<double> T2 = buttressPitchTolerance(D, p);
+
     ui::writeText(t3, defaultNumberText(MillimetresPerInch * D));
-    const double p = divide(1, strictNumber(t2->str()));
     ui::writeText(t6, defaultNumberText(MillimetresPerInch * (D - Profile.pitchDiameter * p)));
     ui::writeText(t9, defaultNumberText(MillimetresPerInch * (D - Profile.externalMinor * p)));
     ui::writeText(Text10, defaultNumberText(MillimetresPerInch * Profile.sketchHeight * p));
     ui::writeText(Text1, defaultNumberText(MillimetresPerInch * Profile.sketchCrest * p));
 
-    const double G = strictNumber(txtd01->str());
     const double E = strictNumber(t6->str());
     ui::writeText(t16, defaultNumberText(E + Profile.overWireWire * G -
                                          Profile.overWirePitch * p * MillimetresPerInch));
 
     // Both classes take the allowance of the class-2 tolerance; class 3 narrows only the tolerance.
     // A diameter outside the bands has no tolerance: the deviation boxes are emptied.
-    const std::optional<double> T2 = buttressPitchTolerance(D, p);
     if (!T2) {
         ui::writeText(Text2, "");
         ui::writeText(t5, "");
@@ -81,13 +84,13 @@ void Form37::computeExternalThread() {
 }
 
 void Form37::computeInternalThread() {
-    const double p = divide(1, strictNumber(Text4->str()));
-    const double D = strictNumber(Text3->str());
+    const double p = divide(1, ui::requireNumber(Text4));
+    const double D = ui::requireNumber(Text3);
+    const std::optional<double> T2 = buttressPitchTolerance(D, p);
     ui::writeText(Text5, defaultNumberText(MillimetresPerInch * (D + Profile.internalMajor * p)));
     ui::writeText(Text6, defaultNumberText(MillimetresPerInch * (D - Profile.pitchDiameter * p)));
     ui::writeText(Text7, defaultNumberText(MillimetresPerInch * (D - Profile.internalMinor * p)));
 
-    const std::optional<double> T2 = buttressPitchTolerance(D, p);
     std::optional<double> T;
     if (T2 && internalClassIs(0)) T = *T2;
     if (T2 && internalClassIs(1)) T = ClassThreeFactor * *T2;

@@ -33,14 +33,6 @@ const ButtressWindowPlan BritishPlan{
 
 constexpr const ButtressProfile& Profile = BritishButtressProfile;
 
-// The medium-class tolerance T in mm, single precision. A size the table does not hold stops before
-// anything is written: a tolerance of 0 would show a thread without tolerance.
-float mediumTolerance(double D, double n) {
-    const std::optional<float> T = bsButtressTolerance(D, n);
-    if (!T) noThreadData();
-    return *T;
-}
-
 }  // namespace
 
 Form38::Form38() : ButtressThreadWindow(BritishPlan) {}
@@ -52,20 +44,33 @@ void Form38::showBestWire() {
 
 // Lengths in inches, shown in mm; the deviations are magnitudes behind the "-" labels.
 void Form38::computeExternalThread() {
-    const double D = strictNumber(t1->str());
-    const double n = strictNumber(t2->str());
-    const double T = mediumTolerance(D, n);
-    ui::writeText(t3, defaultNumberText(MillimetresPerInch * D));
+    // The inputs and the pitch come before the first write: no number or 0 threads per inch leaves
+    // every result as it was.
+    const double D = ui::requireNumber(t1);
+    const double n = ui::requireNumber(t2);
+    const double w = ui::requireNumber(txtd01);
+    const std::optional<float> medium = bsButtressTolerance(D, n);
     const double p = divide(1, n);
+
+    ui::writeText(t3, defaultNumberText(MillimetresPerInch * D));
     ui::writeText(t6, defaultNumberText((D - p * Profile.pitchDiameter) * MillimetresPerInch));
     ui::writeText(t9, defaultNumberText((D - p * Profile.externalMinor) * MillimetresPerInch));
     ui::writeText(Text10, defaultNumberText(p * Profile.sketchHeight * MillimetresPerInch));
     ui::writeText(Text1, defaultNumberText(p * Profile.sketchCrest * MillimetresPerInch));
 
-    const double w = strictNumber(txtd01->str());
     const double E = strictNumber(t6->str());
     ui::writeText(t16, defaultNumberText((E + Profile.overWireWire * w) -
                                          p * Profile.overWirePitch * MillimetresPerInch));
+
+    // A size the table does not hold has no tolerance, and a tolerance of 0 would show a thread
+    // without one: the diameters and M stand, the deviation boxes are emptied, and the click ends
+    // with the message.
+    if (!medium) {
+        for (ui::TextBox* box : {Text2, t5, t7, t17, t8, t18}) ui::writeText(box, "");
+        ui::formatOwnText(t16, "0.000");
+        noThreadData();
+    }
+    const float T = *medium;
 
     // Every class takes the same allowance; the class factor widens only the tolerance.
     const double es = ButtressAllowance(T);
@@ -82,13 +87,21 @@ void Form38::computeExternalThread() {
 }
 
 void Form38::computeInternalThread() {
-    const double n = strictNumber(Text4->str());
-    const double D = strictNumber(Text3->str());
-    const float T = mediumTolerance(D, n);
+    const double n = ui::requireNumber(Text4);
+    const double D = ui::requireNumber(Text3);
+    const std::optional<float> medium = bsButtressTolerance(D, n);
     ui::writeText(Text5, defaultNumberText((D + divide(Profile.internalMajor, n)) * MillimetresPerInch));
     ui::writeText(Text6, defaultNumberText((D - divide(Profile.pitchDiameter, n)) * MillimetresPerInch));
     ui::writeText(Text7, defaultNumberText((D - divide(Profile.internalMinor, n)) * MillimetresPerInch));
 
+    // No tolerance: the diameters stand, the tolerance boxes are emptied, then the message.
+    if (!medium) {
+        ui::writeText(Text8, "");
+        ui::writeText(Text9, "");
+        ui::formatOwnText(Text5, "0.000");
+        noThreadData();
+    }
+    const float T = *medium;
     const double t = T;
     if (internalClassIs(0)) ui::writeText(Text8, defaultNumberText(t * bsClassFactor(BsClass::Close)));
     // The medium class writes the single-precision cell itself (at most 7 digits).

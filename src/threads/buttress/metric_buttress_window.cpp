@@ -47,19 +47,22 @@ void Form35::showBestWire() {
 }
 
 void Form35::computeExternalThread() {
-    const double P = strictNumber(t2->str());
+    // Every input is read before the first write: a box that holds no number leaves every result as
+    // it was, the copy of the diameter in t3 among them.
+    const double P = ui::requireNumber(t2);
+    const double d = ui::requireNumber(t1);
+    const double w = ui::requireNumber(txtd01);
+
     const std::optional<MetricButtressPitchValues> byPitch = metricButtressPitchValues(P);
     writeOrEmpty(t5, byPitch ? std::optional(byPitch->minusTd) : std::nullopt);
     writeOrEmpty(t7, byPitch ? std::optional(byPitch->es) : std::nullopt);
     ui::writeText(t3, t1->str());
 
-    const double d = strictNumber(t1->str());
     ui::writeText(t6, defaultNumberText(d - P * Profile.pitchDiameter));
     ui::writeText(t9, defaultNumberText(d - P * Profile.externalMinor));
     ui::writeText(Text10, defaultNumberText(P * Profile.sketchHeight));
     ui::writeText(Text1, defaultNumberText(P * Profile.sketchCrest));
 
-    const double w = strictNumber(txtd01->str());
     const double d2 = strictNumber(t6->str());
     ui::writeText(t16, defaultNumberText((w * Profile.overWireWire + d2) - P * Profile.overWirePitch));
 
@@ -78,9 +81,10 @@ void Form35::computeExternalThread() {
 }
 
 void Form35::computeInternalThread() {
+    // Both inputs are read before the diameter is copied into Text5.
+    const double D = ui::requireNumber(Text3);
+    const double P = ui::requireNumber(Text4);
     ui::writeText(Text5, Text3->str());
-    const double D = strictNumber(Text3->str());
-    const double P = strictNumber(Text4->str());
     ui::writeText(Text6, defaultNumberText(D - P * Profile.pitchDiameter));
     ui::writeText(Text7, defaultNumberText(D - P * Profile.internalMinor));
 
