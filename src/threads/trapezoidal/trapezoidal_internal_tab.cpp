@@ -191,17 +191,22 @@ InternalClass Form19::selectedInternalClass() const {
 void Form19::computeInternalThread() {
     if (!ui::checkNumericInputs({Text3}, QStringLiteral("请输入公称直径"))) return;
     if (!ui::checkNumericInputs({Text4}, QStringLiteral("请输入螺距"))) return;
-    // A start count the tables have no factor for stops before anything is written.
+    const double D = ui::requireNumber(Text3);
+    const double P = ui::requireNumber(Text4);
+    // The wire is read before the first write too: a wire that is no number leaves every box as it was.
+    const double wire = ui::requireNumber(txtd02);
+    // A start count the tables have no factor for gives no tolerance T, plug gauge or lead angle.
     const std::optional<StartCount> starts = startCountOf(Combo2->str());
-    if (!starts) noThreadData();
     const InternalClass cls = selectedInternalClass();
-    const double D = strictNumber(Text3->str());
-    const double P = strictNumber(Text4->str());
 
     const double ac = crestClearance(P);
     const float base = internalBaseTolerance(P, representativeDiameter(D));
     const double td1 = internalMinorDiameterTolerance(P);
     const double td2 = internalPitchDiameterTolerance(cls, D, P, base);
+    if (!starts) {
+        writeInternalLimitsWithoutGauges(D, P, ac, td1);
+        noThreadData();
+    }
     const double T = td2 * starts->factor;
     const PlugGaugeToleranceRow& plug = plugGaugeTolerances(T);
     const PlugGaugeLimits limits = plugGaugeLimits(D, P, ac, T, plug);
@@ -221,9 +226,9 @@ void Form19::computeInternalThread() {
 
     // One lead angle, of the basic pitch diameter, decides the method for both plugs.
     const double lambda = trapezoidalLeadAngle(P, starts->starts, D2);
-    const double goM = plugOverWire(Text6, P, starts->starts, lambda);
+    const double goM = plugOverWire(Text6, P, starts->starts, wire, lambda);
     ui::writeNumber(Text7, limits.notGoPitch);
-    const double notGoM = plugOverWire(Text7, P, starts->starts, lambda);
+    const double notGoM = plugOverWire(Text7, P, starts->starts, wire, lambda);
     ui::writeNumber(Text52, D2);
     ui::writeNumber(Text54, T, "0.000");
     ui::writeNumber(Text55, plug.TPL, "0.000");
@@ -255,9 +260,24 @@ void Form19::computeInternalThread() {
         "0.000");
 }
 
-double Form19::plugOverWire(const ui::TextBox* pitchDiameterBox, double pitch, int starts, double leadAngle) {
+// The internal thread's own limits, which need no start count, in the boxes and forms of a full click;
+// T and every box of the plug-gauge frame are emptied.
+void Form19::writeInternalLimitsWithoutGauges(double D, double P, double ac, double td1) {
+    for (ui::TextBox* box : {txtTT12, txtT23, txtT24, Text6,  txtT28, txtT27, Text8,  txtT40, txtT25, txtT26,
+                             Text7,   txtT31, txtT30, Text9,  txtT41, Text65, Text67, Text68, Text64, Text57,
+                             Text56,  Text63, Text61, Text60, Text59, Text52, Text54, Text55, Text101}) {
+        ui::writeText(box, "");
+    }
+    ui::writeText(txtT10, blankLedNumberText(D + 2 * ac));
+    ui::writeText(txtT11, blankLedNumberText(D - 0.5 * P));
+    ui::writeText(txtT13, blankLedNumberText(D - P));
+    ui::writeText(txtT14, blankLedNumberText(td1));
+    ui::formatOwnText(txtT14, "0.000");
+}
+
+double Form19::plugOverWire(const ui::TextBox* pitchDiameterBox, double pitch, int starts, double wire,
+                            double leadAngle) {
     const double d2 = strictNumber(pitchDiameterBox->str());
-    const double wire = strictNumber(txtd02->str());
     const double largeM =
         strictNumber(formatNumber(trapezoidal::largeLeadAngleM(d2, pitch, starts, wire), "0.000"));
     return usesLargeLeadAngle(leadAngle) ? largeM : smallAngleM(d2, wire, pitch);

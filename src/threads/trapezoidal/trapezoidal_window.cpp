@@ -272,40 +272,42 @@ ExternalClass Form19::selectedExternalClass() const {
 void Form19::computeExternalThread() {
     if (!ui::checkNumericInputs({t1}, QStringLiteral("请输入公称直径"))) return;
     if (!ui::checkNumericInputs({t2}, QStringLiteral("请输入螺距"))) return;
-    // A start count the tables have no factor for stops before anything is written.
+    const double d = ui::requireNumber(t1);
+    const double P = ui::requireNumber(t2);
+    // The wire is read before the first write too: a wire that is no number leaves every box as it was.
+    const double wire = ui::requireNumber(txtd01);
+    // A start count the tables have no factor for gives no tolerance T, ring gauge or lead angle.
     const std::optional<StartCount> starts = startCountOf(Combo1->str());
-    if (!starts) noThreadData();
     const ExternalClass cls = selectedExternalClass();
-    // d and P are read from their boxes at every use.
-    const auto d = [this] { return strictNumber(t1->str()); };
-    const auto P = [this] { return strictNumber(t2->str()); };
 
-    const float drep = toSingle(representativeDiameter(d()));
-    const double ac = crestClearance(P());
-    const double base = trapezoidalBaseTolerance(P(), drep);
+    const float drep = toSingle(representativeDiameter(d));
+    const double ac = crestClearance(P);
+    // The single-start base does not depend on the start count, nor do es and Td3 formed from it.
+    const double base = trapezoidalBaseTolerance(P, drep);
 
-    writeFundamentalDeviation(cls, P());
-    const ClassTolerances tolerances =
-        trapezoidalClassTolerances(cls, d(), P(), strictNumber(t7->str()), base);
+    writeFundamentalDeviation(cls, P);
+    const ClassTolerances tolerances = trapezoidalClassTolerances(cls, d, P, strictNumber(t7->str()), base);
     ui::writeText(t34, defaultNumberText(tolerances.minusTd3));
-    const float minusT = toSingle(starts->factor * tolerances.minusT0);
-    const RingGaugeToleranceRow* ring = ringGaugeRow(-tolerances.minusT0, -minusT);
+    std::optional<float> minusT;
+    if (starts) minusT = toSingle(starts->factor * tolerances.minusT0);
+    const RingGaugeToleranceRow* ring = minusT ? ringGaugeRow(-tolerances.minusT0, -*minusT) : nullptr;
 
-    ui::writeText(t5, formatNumber(majorDiameterToleranceFormula(P()), "-0.000"));
-    if (const auto td = majorDiameterToleranceOf(P())) ui::writeText(t5, defaultNumberText(-*td));
-    ui::writeText(t8, defaultNumberText(strictNumber(t7->str()) + static_cast<double>(minusT)));
+    ui::writeText(t5, formatNumber(majorDiameterToleranceFormula(P), "-0.000"));
+    if (const auto td = majorDiameterToleranceOf(P)) ui::writeText(t5, defaultNumberText(-*td));
+    ui::writeText(t8,
+                  minusT ? defaultNumberText(strictNumber(t7->str()) + static_cast<double>(*minusT)) : "");
     ui::writeText(t17, t7->str());
     ui::writeText(t18, t8->str());
     ui::writeText(t3, t1->str());
 
-    ui::writeText(t6, defaultNumberText(d() - 0.5 * P()));
-    writeProfileSketch(P(), ac);
-    ui::writeText(t9, defaultNumberText((d() - P()) - 2 * ac));
+    ui::writeText(t6, defaultNumberText(d - 0.5 * P));
+    writeProfileSketch(P, ac);
+    ui::writeText(t9, defaultNumberText((d - P) - 2 * ac));
 
     // No gauge is shown with a tolerance of 0: without a ring row the ring boxes are emptied, the
     // thread's own values are still written, and the click ends with the window's message.
     if (ring) {
-        writeRingGauges({d(), P(), strictNumber(t7->str()), minusT, ac, ringGaugeTolerances(*ring, cls)});
+        writeRingGauges({d, P, strictNumber(t7->str()), *minusT, ac, ringGaugeTolerances(*ring, cls)});
     } else {
         clearRingGauges();
     }
@@ -317,7 +319,12 @@ void Form19::computeExternalThread() {
     ui::formatOwnText(t18, "0.000");
     ui::formatOwnText(t34, "0.000");
 
-    writeExternalOverWire(starts->starts);
+    if (!starts) {
+        ui::writeText(t16, "");
+        ui::writeText(Text103, "");
+        noThreadData();
+    }
+    writeExternalOverWire(P, starts->starts, wire);
     if (!ring) noThreadData();
 }
 
@@ -392,11 +399,9 @@ void Form19::clearRingGauges() {
     }
 }
 
-void Form19::writeExternalOverWire(int starts) {
-    // The pitch diameter as shown (two decimals), the pitch and the wire as typed.
+void Form19::writeExternalOverWire(double pitch, int starts, double wire) {
+    // The pitch diameter as shown (two decimals).
     const double d2 = strictNumber(t6->str());
-    const double pitch = strictNumber(t2->str());
-    const double wire = strictNumber(txtd01->str());
     const double largeM = trapezoidal::largeLeadAngleM(d2, pitch, starts, wire);
     if (usesLargeLeadAngle(trapezoidalLeadAngle(pitch, starts, d2))) {
         ui::writeText(t16, formatNumber(largeM, "0.000"));
