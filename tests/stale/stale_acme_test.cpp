@@ -3,8 +3,28 @@
 namespace varnuk::test {
 namespace {
 
-// {title, window, page, first inputs, second inputs, button, message}
-const std::vector<StaleCase> Cases = {};
+constexpr int Internal = 1;
+
+// The ACME internal tab's mixed-inch diameter, threads per inch, wire and class option (Op10 2G, Op20
+// 3G, Op30 4G).
+std::vector<Input> internal(const char* whole, const char* numerator, const char* denominator, const char* n,
+                            const char* classOption) {
+    return {{"txtw100", whole}, {"txtw200", numerator}, {"txtw300", denominator},
+            {"txtw400", n},     {"txtd02", "2.886"},    {classOption, "on"}};
+}
+
+// The external tab and the Stub ACME window find a value for every thread they compute: they have
+// no such stop.
+const std::vector<StaleCase> Cases = {
+    {"plug gauges: 2.5 per inch has no gauge pitch tolerance", "Form21", Internal,
+     internal("2", "1", "2", "3", "Op10"), internal("2", "1", "2", "2.5", "Op10"), "Command10", "螺纹无参数"},
+    {"plug gauges: 11 per inch has no gauge pitch tolerance in 2G", "Form21", Internal,
+     internal("1", "", "", "12", "Op10"), internal("1", "", "", "11", "Op10"), "Command10", "螺纹无参数"},
+    {"plug gauges: 3.5 per inch has no gauge pitch tolerance in 3G", "Form21", Internal,
+     internal("1", "", "", "12", "Op20"), internal("1", "", "", "3.5", "Op20"), "Command10", "螺纹无参数"},
+    {"plug gauges: 36-2 in 3G lies beyond the plug table, no wear limits", "Form21", Internal,
+     internal("36", "", "", "2", "Op10"), internal("36", "", "", "2", "Op20"), "Command10", "螺纹无参数"},
+};
 
 INSTANTIATE_TEST_SUITE_P(Acme, StaleResults, testing::ValuesIn(Cases));
 

@@ -193,8 +193,9 @@ void write(ui::TextBox* box, double value) {
     ui::writeNumber(box, value);
 }
 
+// A box this click has just written, read back: no input, so no input range applies.
 double number(const ui::TextBox* box) {
-    return ui::requireNumber(box);
+    return strictNumber(box->str());
 }
 
 }  // namespace
@@ -433,10 +434,9 @@ AcmeClass Form21::internalClass() const {
 void Form21::computeExternalThread() {
     if (!ui::checkNumericInputs({txtmd}, QString::fromUtf8(DiameterMessage))) return;
     if (!ui::checkNumericInputs({txtw4}, QString::fromUtf8(PitchMessage))) return;
-    const double D = lenientNumber(txtmd->str());
-    const double n = lenientNumber(txtw4->str());
-    // A fraction typed as the wire would measure with its leading digits.
-    const double w = toSingle(lenientSize(txtd01->str(), InputMessage));
+    const double D = ui::lenientRead(txtmd, DiameterMessage);
+    const double n = ui::lenientRead(txtw4, PitchMessage);
+    const double w = toSingle(ui::lenientRead(txtd01, InputMessage));
     const AcmeClass acmeClass = externalClass();
     const double p = divide(1, n);
     const double P = threadsPerInchPitch(n);
@@ -486,11 +486,11 @@ void Form21::computeExternalThread() {
 
 void Form21::computeInternalThread() {
     if (!ui::checkNumericInputs({txtw400}, QString::fromUtf8(PitchMessage))) return;
-    const double whole = lenientSize(txtw100->str(), DiameterMessage);
-    const double numerator = lenientSize(txtw200->str(), DiameterMessage);
-    const double denominator = lenientSize(txtw300->str(), DiameterMessage);
-    const double n = lenientNumber(txtw400->str());
-    const double w = toSingle(lenientSize(txtd02->str(), InputMessage));
+    const double whole = ui::lenientRead(txtw100, DiameterMessage);
+    const double numerator = ui::lenientRead(txtw200, DiameterMessage);
+    const double denominator = ui::lenientRead(txtw300, DiameterMessage);
+    const double n = ui::lenientRead(txtw400, PitchMessage);
+    const double w = toSingle(ui::lenientRead(txtd02, InputMessage));
     // A numerator over no denominator is no size: the tiny term would make it a huge diameter.
     if (numerator != 0 && denominator == 0) stopWith(DiameterMessage);
     const double D = whole + divide(numerator, denominator + InternalDenominatorTerm);
@@ -567,9 +567,9 @@ void Form21::computeInternalThread() {
 
 void Form21::convertFraction() {
     if (!ui::checkNumericInputs({Text1000, text3000, text4000}, QString::fromUtf8(InputMessage))) return;
-    const double whole = strictNumber(Text1000->str());
-    const double numerator = strictNumber(text3000->str());
-    const double denominator = strictNumber(text4000->str());
+    const double whole = ui::requireNumber(Text1000, InputMessage);
+    const double numerator = ui::requireNumber(text3000, InputMessage);
+    const double denominator = ui::requireNumber(text4000, InputMessage);
     if (numerator != 0 && denominator == 0) stopWith(InputMessage);
     ui::writeNumber(Text1100, whole + divide(numerator, denominator + ConverterDenominatorTerm), "0.0000");
 }

@@ -171,8 +171,9 @@ void write(ui::TextBox* box, double value) {
     ui::writeNumber(box, value);
 }
 
+// A box this click has just written, read back: no input, so no input range applies.
 double number(const ui::TextBox* box) {
-    return ui::requireNumber(box);
+    return strictNumber(box->str());
 }
 
 // Writes the box's formula value, then the standard size's fixed value where there is one.
@@ -444,10 +445,9 @@ void Form18::buildSeriesPage(QWidget* page) {
 void Form18::computeStubAcme() {
     if (!ui::checkNumericInputs({txts4}, QString::fromUtf8(PitchMessage))) return;
     if (!ui::checkNumericInputs({txtmd}, QString::fromUtf8(DiameterMessage))) return;
-    const double n = lenientNumber(txts4->str());
-    // The wire is read by its leading number; a fraction there would measure with its leading digits.
-    const double w = lenientSize(txtd01->str());
-    const double D = lenientNumber(txtmd->str());
+    const double n = ui::lenientRead(txts4, PitchMessage);
+    const double w = ui::lenientRead(txtd01);
+    const double D = ui::lenientRead(txtmd, DiameterMessage);
     const double G = acmeAllowance(AcmeClass::G2, D);
 
     writeLimits(D, n, G);

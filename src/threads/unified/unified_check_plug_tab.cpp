@@ -162,14 +162,14 @@ unified::UnifiedClass Form20::checkPlugClass() const {
 
 void Form20::computeCheckPlugs() {
     using namespace unified;
-    const double whole = lenientSize(txtText43->str(), InputMessage);
+    const double whole = ui::lenientRead(txtText43, InputMessage);
     // The numerator, denominator and threads per inch as their default texts read back: the numbers
     // every result is worked from.
     const auto normalised = [](double x) { return strictNumber(defaultNumberText(x)); };
-    const double numerator = normalised(lenientSize(txtText42->str(), InputMessage));
-    const double denominator = normalised(lenientSize(txtText41->str(), InputMessage));
-    const double n = normalised(lenientSize(txtText40->str(), InputMessage));
-    const double w = lenientSize(txtd03->str(), InputMessage);
+    const double numerator = normalised(ui::lenientRead(txtText42, InputMessage));
+    const double denominator = normalised(ui::lenientRead(txtText41, InputMessage));
+    const double n = normalised(ui::lenientRead(txtText40, InputMessage));
+    const double w = ui::lenientRead(txtd03, InputMessage);
     // A fraction without its denominator is no size; the tiny term only spares an empty fraction.
     if (numerator != 0 && denominator == 0) stopWith(InputMessage);
     const double D = whole + numerator / (denominator + 1E-12);

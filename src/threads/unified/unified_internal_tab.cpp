@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "common/numbers.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
 #include "threads/unified/unified_frames.h"
@@ -209,9 +208,9 @@ unified::UnifiedClass Form20::internalClass() const {
 void Form20::computeInternalThread() {
     using namespace unified;
     if (!ui::checkNumericInputs({txtw400}, QString::fromUtf8(PitchMessage))) return;
-    const double n = lenientNumber(txtw400->str());
-    const double D = lenientSize(txtw100->str(), InputMessage);
-    const double w = lenientSize(txtd02->str(), InputMessage);
+    const double n = ui::lenientRead(txtw400, PitchMessage);
+    const double D = ui::lenientRead(txtw100, InputMessage);
+    const double w = ui::lenientRead(txtd02, InputMessage);
     const GaugeStandard standard = Op6->isChecked() ? GaugeStandard::JbT10865 : GaugeStandard::AsmeB1_2;
 
     const float p = singlePrecisionPitch(n);

@@ -3,7 +3,6 @@
 #include <QString>
 #include <algorithm>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -280,11 +279,11 @@ void Form20::emptyRingGauges() {
 void Form20::computeExternalThread() {
     using namespace unified;
     if (!ui::checkNumericInputs({txtw4}, QString::fromUtf8(PitchMessage))) return;
-    // A diameter such as "7/16" or "0.5in" would be read as its leading digits: a thread nobody asked for.
-    const std::optional<double> diameter = tryStrictNumber(txtw1->str());
-    if (!diameter || *diameter <= 0) stopWith(InputMessage);
-    const ExternalThreadInput thread{*diameter, lenientNumber(txtw4->str()),
-                                     lenientSize(txtd01->str(), InputMessage), externalClass()};
+    const double n = ui::lenientRead(txtw4, PitchMessage);
+    const double D = ui::lenientRead(txtw1, InputMessage);
+    // No thread has a diameter of 0 or less: stop before the tool data, not at the root of Td2.
+    if (D <= 0) stopWith(InputMessage);
+    const ExternalThreadInput thread{D, n, ui::lenientRead(txtd01, InputMessage), externalClass()};
     const GaugeStandard standard = externalStandard();
 
     const float P = singlePrecisionPitch(thread.n);
@@ -326,7 +325,7 @@ void Form20::computeExternalThread() {
     for (const char* name : RingGaugeFormattedBoxes) {
         ui::formatOwnText({externalPage->findChild<ui::TextBox*>(QString::fromLatin1(name))}, "0.000");
     }
-    ui::writeNumber(w34, ui::requireNumber(Text5) * MillimetresPerInch);
+    ui::writeNumber(w34, strictNumber(Text5->str()) * MillimetresPerInch);
     ui::formatOwnText({w5, w6}, "0.0000");
     ui::formatOwnText({w7, w8}, "0.000");
     ui::formatOwnText({w9, w10}, "0.0000");
@@ -335,7 +334,7 @@ void Form20::computeExternalThread() {
     ui::formatOwnText({w34, Text2, Text4}, "0.000");
     ui::formatOwnText({Text5}, "0.0000");
 
-    ui::writeNumber(Text13, unifiedLeadAngle(thread.n, ui::requireNumber(w9)), "0.0000");
+    ui::writeNumber(Text13, unifiedLeadAngle(thread.n, strictNumber(w9->str())), "0.0000");
     if (!gauges) noThreadData();
 }
 
