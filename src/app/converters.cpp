@@ -64,8 +64,10 @@ ui::Frame* buildPoundKgConverter(QWidget* parent, int left, int top) {
                             {left, top, ConverterWidth, PoundKgConverterHeight});
     const Row row = converterRow(frame, 300, QStringLiteral("输入磅"), "Text12", QStringLiteral("LBS"),
                                  "Text13", QStringLiteral("Kg"));
+    // A change event converts every number it is given: the click's bound on sizes would leave the
+    // previous weight standing beside a larger one.
     ui::onChange(row.input, [row] {
-        const double pounds = ui::requireNumber(row.input);
+        const double pounds = strictNumber(row.input->str());
         ui::writeNumber(row.result, pounds * KilogramsPerPound, "0.000");
     });
     return frame;

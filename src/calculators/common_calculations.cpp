@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "common/calculation_stop.h"
 #include "common/checked.h"
@@ -50,19 +51,31 @@ double angleOfLegs(double opposite, double adjacent) {
 
 namespace {
 
-// Reading and writing the cells of one calculation.
+// Reading and writing the cells of one calculation. A cell this calculation has not written holds
+// what the user typed, and a size of LargestInput or more is none; a cell it has written is read back
+// as written, however large the result.
 template <class Cell>
 class Sheet {
   public:
     explicit Sheet(TextCells<Cell>& cells) : cells_(cells) {}
 
-    double number(Cell cell) const { return strictNumber(cells_.text(cell)); }
+    double number(Cell cell) const {
+        const double value = strictNumber(cells_.text(cell));
+        if (!written_.contains(cell) && std::fabs(value) >= LargestInput) throw CalculationStopped();
+        return value;
+    }
     bool bothEmpty(Cell a, Cell b) const { return cells_.text(a).empty() && cells_.text(b).empty(); }
-    void writeDefault(Cell cell, double value) { cells_.write(cell, defaultNumberText(value)); }
-    void writeRounded(Cell cell, double value) { cells_.write(cell, formatNumber(finite(value), "0.000")); }
+    void writeDefault(Cell cell, double value) { write(cell, defaultNumberText(value)); }
+    void writeRounded(Cell cell, double value) { write(cell, formatNumber(finite(value), "0.000")); }
 
   private:
+    void write(Cell cell, const std::string& text) {
+        cells_.write(cell, text);
+        written_.insert(cell);
+    }
+
     TextCells<Cell>& cells_;
+    std::set<Cell> written_;
 };
 
 double squared(double x) {

@@ -46,9 +46,10 @@ double hypotenuseOf(double a, double b);
 inline constexpr double HexagonAngle = 188.495556 / 180;
 
 // The boxes of a calculation that reads back what it writes. A step reads a box's text (strictly: a
-// text that is no number stops) and writes its result as text, so a later step reads the rounded
-// value an earlier step wrote, and a stop leaves the earlier steps' texts written. The window hands
-// over its boxes, a test plain strings.
+// text that is no number stops, and so does a typed size of LargestInput or more) and writes its
+// result as text, so a later step reads the rounded value an earlier step wrote, whatever its size,
+// and a stop leaves the earlier steps' texts written. The window hands over its boxes, a test plain
+// strings.
 template <class Cell>
 class TextCells {
   public:

@@ -436,9 +436,9 @@ void Form6::buildSketchPage(QWidget* page) {
 // Inch size typed as whole, numerator and denominator: millimetres rounded to three decimals, and
 // the decimal inch.
 void Form6::fractionToDecimal() {
-    const float w = toSingle(lenientSize(txtText1000->str()));
-    const float a = toSingle(lenientSize(txttext3000->str()));
-    const float b = toSingle(lenientSize(txttext4000->str()));
+    const float w = toSingle(ui::lenientRead(txtText1000));
+    const float a = toSingle(ui::lenientRead(txttext3000));
+    const float b = toSingle(ui::lenientRead(txttext4000));
     const double x = mixedInchSize(w, a, b, 0.000001);
     ui::writeText(txtText2000,
                   defaultNumberText(formatNumber(finite(x * MillimetresPerInch), "0.000"), true));
@@ -448,8 +448,8 @@ void Form6::fractionToDecimal() {
 // Two inch limits as a millimetre size with its deviations, three ways: from the lower limit, around
 // the mean and from the upper limit.
 void Form6::inchLimitsToMm() {
-    const float first = toSingle(lenientSize(txtqel1->str()));
-    const float second = toSingle(lenientSize(txtqel2->str()));
+    const float first = toSingle(ui::lenientRead(txtqel1));
+    const float second = toSingle(ui::lenientRead(txtqel2));
     const InchLimitsMm mm = inchLimitsInMm(first, second);
     ui::writeText(txtqel3, blankLedNumberText(mm.lower));
     ui::writeText(txtqel4, blankLedNumberText(mm.mean));

@@ -275,15 +275,15 @@ void Form14::buildSketch() {
 }
 
 void Form14::computeSpring() {
-    auto read = [](const std::string& text) { return toSingle(lenientSize(text)); };
+    auto read = [](const QWidget* box) { return toSingle(ui::lenientRead(box)); };
     SpringInput input{};
-    input.meanDiameter = read(txtCombo1->str());
-    input.wireDiameter = read(txtCombo2->str());
-    input.shearModulus = read(txtA10->str());
-    input.installedHeight = read(txtA12->str());
-    input.minLoad = read(txtA13->str());
-    input.maxLoad = read(txtA14->str());
-    input.stroke = read(txtA21->str());
+    input.meanDiameter = read(txtCombo1);
+    input.wireDiameter = read(txtCombo2);
+    input.shearModulus = read(txtA10);
+    input.installedHeight = read(txtA12);
+    input.minLoad = read(txtA13);
+    input.maxLoad = read(txtA14);
+    input.stroke = read(txtA21);
 
     // Everything is computed before the first box is written: a stop leaves every box as it was.
     const SpringDesign s = designSpring(input);

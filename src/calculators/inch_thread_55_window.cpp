@@ -110,11 +110,11 @@ Form49::Form49() : Window(Name, QStringLiteral("49.牙形角55°英制螺纹"), 
 }
 
 void Form49::computeImperialThread55() {
-    const double whole = lenientSize(txtw1->str());
-    const double numerator = lenientSize(txtw2->str());
-    const double threadsPerInch = lenientSize(txtw4->str());
-    const double wire = lenientSize(txtw18->str());
-    const float denominator = toSingle(lenientSize(txtw3->str()));
+    const double whole = ui::lenientRead(txtw1);
+    const double numerator = ui::lenientRead(txtw2);
+    const double threadsPerInch = ui::lenientRead(txtw4);
+    const double wire = ui::lenientRead(txtw18);
+    const float denominator = toSingle(ui::lenientRead(txtw3));
     const InchSize55 size{whole, numerator, denominator};
 
     const Thread55Dimensions d = thread55Dimensions(nominalInches55(size), threadsPerInch, wire);

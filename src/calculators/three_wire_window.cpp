@@ -259,11 +259,11 @@ void Form8::buildLargeLeadAnglePage(QWidget* page) {
 }
 
 void Form8::showLargeLeadAngleM() {
-    const double pitch = lenientSize(txtt->str());
-    const double starts = lenientSize(txtn->str());
-    const double pitchDiameter = lenientSize(txtd2->str());
-    const double wire = lenientSize(txtd0->str());
-    const double angle = lenientSize(txtr->str());
+    const double pitch = ui::lenientRead(txtt);
+    const double starts = ui::lenientRead(txtn);
+    const double pitchDiameter = ui::lenientRead(txtd2);
+    const double wire = ui::lenientRead(txtd0);
+    const double angle = ui::lenientRead(txtr);
 
     // Divided by 180 before the multiplication by π, unlike the theoretical wire's β: the two orders
     // can differ in the last bit, and β is rounded to six decimals next.

@@ -1,5 +1,6 @@
 #include "machining_time/boring_mill_window.h"
 
+#include "common/numbers.h"
 #include "machining_time/boring_mill_times.h"
 #include "machining_time/machining_time_frames.h"
 #include "machining_time/time_model.h"
@@ -186,7 +187,7 @@ void Form25::computeOutsideDiameter() {
     const double l = ui::requireNumber(Text29);
     ui::writeNumber(Text28, outsideDiameterBoringTime(d, l));
     // Text28 keeps its full default text, which the finer columns read back.
-    const double shown = ui::requireNumber(Text28);
+    const double shown = strictNumber(Text28->str());
     ui::writeNumber(Text31, shown * 1.3);
     ui::writeNumber(Text32, shown * 2.07);
 }

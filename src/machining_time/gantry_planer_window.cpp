@@ -166,7 +166,7 @@ void Form30::computeTSlot() {
     slot.undercut = ui::requireNumber(Text31);
     ui::writeNumber(Text26, gantryTSlotTime(slot));
     // Text26 has formatted itself: the 6.3 column multiplies the time as shown.
-    ui::writeNumber(Text29, ui::requireNumber(Text26) * 1.3);
+    ui::writeNumber(Text29, strictNumber(Text26->str()) * 1.3);
 }
 
 }  // namespace varnuk

@@ -85,7 +85,7 @@ void showRoughnessColumns(ui::TextBox* base, double time, const char* basePatter
                           std::initializer_list<std::pair<ui::TextBox*, double>> columns) {
     ui::writeNumber(base, time, basePattern);
     // Each finer column multiplies the time as shown, already rounded to the base pattern.
-    for (const auto& [box, factor] : columns) ui::writeNumber(box, ui::requireNumber(base) * factor, "0.0");
+    for (const auto& [box, factor] : columns) ui::writeNumber(box, strictNumber(base->str()) * factor, "0.0");
 }
 
 OperationTab operationTab(QWidget* page, const QString& inputFrameName, std::initializer_list<Field> inputs,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/numbers.h"
 #include "machining_time/machining_time_frames.h"
 #include "machining_time/radial_drilling_times.h"
 #include "ui/events.h"
@@ -237,7 +238,7 @@ void Form5::computeDrilling() {
     const double n = ui::requireNumber(Text13);
     ui::writeNumber(Text11, drillingTime(d, l, n));
     // The K rows read the unrounded time back.
-    const double t = ui::requireNumber(Text11);
+    const double t = strictNumber(Text11->str());
     ui::writeNumber(Text14, 1.25 * t);
     ui::writeNumber(Text1, 1.5 * t);
     ui::formatOwnText({Text14, Text11, Text1}, "0.0");
@@ -248,7 +249,7 @@ void Form5::computeTapping() {
     const double l = ui::requireNumber(Text12);
     const double n = ui::requireNumber(Text7);
     ui::writeNumber(Text8, tappingTime(d, l, n));
-    const double t = ui::requireNumber(Text8);
+    const double t = strictNumber(Text8->str());
     ui::writeNumber(Text3, 1.5 * t);
     ui::writeNumber(Text21, t + t);
     ui::formatOwnText({Text8, Text3, Text21}, "0.0");
@@ -276,7 +277,7 @@ void Form5::computeFlange() {
     const double d = ui::requireNumber(Text22);
     const double n = ui::requireNumber(Text23);
     ui::writeNumber(Text24, flangeHolesTime(d, n));
-    ui::writeNumber(Text26, 1.5 * ui::requireNumber(Text24));
+    ui::writeNumber(Text26, 1.5 * strictNumber(Text24->str()));
     ui::formatOwnText({Text24, Text26}, "0");
 }
 

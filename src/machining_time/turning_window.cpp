@@ -367,7 +367,7 @@ void Form1::computeOuter() {
         {Text16, {Text4, 1.5}},  {Text17, {Text7, 1.5}}, {Text18, {Text8, 1.5}},
     };
     for (const auto& [box, source] : derived)
-        ui::writeNumber(box, ui::requireNumber(source.first) * source.second);
+        ui::writeNumber(box, strictNumber(source.first->str()) * source.second);
     ui::formatOwnText(
         {Text3, Text4, Text7, Text8, Text14, Text13, Text6, Text5, Text15, Text16, Text17, Text18}, "0.0");
 }
@@ -405,8 +405,8 @@ void Form1::computeTrapezoidalThread() {
 
 void Form1::showThreadTime(double time) {
     ui::writeNumber(Text32, time);
-    ui::writeNumber(Text33, ui::requireNumber(Text32) * 1.25);
-    ui::writeNumber(Text34, ui::requireNumber(Text32) * 1.5);
+    ui::writeNumber(Text33, strictNumber(Text32->str()) * 1.25);
+    ui::writeNumber(Text34, strictNumber(Text32->str()) * 1.5);
     ui::formatOwnText({Text32, Text33, Text34}, "0.0");
 }
 

@@ -1,5 +1,6 @@
 #include "machining_time/vertical_milling_window.h"
 
+#include "common/numbers.h"
 #include "machining_time/machining_time_frames.h"
 #include "machining_time/vertical_milling_times.h"
 #include "ui/events.h"
@@ -149,7 +150,7 @@ void Form24::computeGeneralKeyway() {
     const double t = ui::requireNumber(Text13);
     ui::writeNumber(Text11, generalKeywayTime(l, b, t));
     // Read back before Text11 is formatted: 1.2 times the unrounded time.
-    ui::writeNumber(Text12, 1.2 * ui::requireNumber(Text11));
+    ui::writeNumber(Text12, 1.2 * strictNumber(Text11->str()));
     formatTimes({Text11, Text12});
 }
 

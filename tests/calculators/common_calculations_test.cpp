@@ -277,6 +277,48 @@ TEST(DegreesMinutesSeconds, AnEmptyDecimalStopsBeforeAnyWrite) {
     EXPECT_TRUE(t.written.empty());
 }
 
+// True where the calculation, given these texts, stops before it writes any box.
+template <class Cell, std::size_t N>
+bool stopsBeforeWriting(void (*calculate)(TextCells<Cell>&), std::array<std::string, N> given) {
+    Texts<Cell, N> t;
+    t.texts = std::move(given);
+    try {
+        calculate(t);
+    } catch (const CalculationStopped&) {
+        return t.written.empty();
+    }
+    return false;
+}
+
+// A size typed into a box of these calculations is one below 1e9; a result the calculation wrote
+// itself is read back whatever its size.
+TEST(ReadBackCalculations, ATypedSizeOf1e9OrMoreStopsBeforeAnyWrite) {
+    using Four = std::array<std::string, 4>;
+    using Three = std::array<std::string, 3>;
+    for (const std::string size : {"1e9", "-1e9", "1e100", "-1e300"}) {
+        EXPECT_TRUE(stopsBeforeWriting(solveRightTriangle, Four{size, "", "", "30"})) << "leg a " << size;
+        EXPECT_TRUE(stopsBeforeWriting(solveRightTriangle, Four{"3", "", "", size})) << "angle " << size;
+        EXPECT_TRUE(stopsBeforeWriting(solveRightTriangle, Four{"", "4", size, ""})) << "hypotenuse " << size;
+        EXPECT_TRUE(stopsBeforeWriting(solveHexagon, Three{size, "", ""})) << "side " << size;
+        EXPECT_TRUE(stopsBeforeWriting(dmsToDecimalDegrees, Four{"8", size, "8", ""})) << "minutes " << size;
+        EXPECT_TRUE(stopsBeforeWriting(decimalDegreesToDms, Four{"", "", "", size})) << "degrees " << size;
+    }
+}
+
+TEST(ReadBackCalculations, AWrittenResultOf1e9OrMoreIsReadBack) {
+    // Across flats 900 000 000 gives across corners beyond 1e9, written and then halved for the side.
+    HexagonTexts hexagon;
+    hexagon.texts = {"", "", "900000000"};
+    solveHexagon(hexagon);
+    EXPECT_EQ(hexagon.texts, (std::array<std::string, 3>{"519615247.630", "1039230495.259", "900000000"}));
+
+    // A size just below the bound still computes.
+    TriangleTexts triangle;
+    triangle.texts = {"999999999", "", "", "45"};
+    solveRightTriangle(triangle);
+    EXPECT_EQ(triangle.written, (std::vector{TriangleCell::LegB, TriangleCell::HypotenuseC}));
+}
+
 TEST(HypotenuseOf, IsTheRootOfTheSumOfSquares) {
     EXPECT_EQ(hypotenuseOf(3, 4), 5);
     EXPECT_EQ(formatNumber(hypotenuseOf(1, 1), "0.000"), "1.414");
