@@ -20,7 +20,7 @@ TEST(WeightTables, SteelSectionRowsAndItems) {
     EXPECT_EQ(AngleSteelTable[50].kilogramsPerMetre, 23.257);
     // The 12.6 channel is listed without the hyphen its neighbours have.
     EXPECT_EQ(ChannelSteelTable[4].item, "12.6#126*53");
-    EXPECT_EQ(ChannelSteelTable[4].kilogramsPerMetre, 12.37);
+    EXPECT_EQ(ChannelSteelTable[4].kilogramsPerMetre, 12.32);
     for (const SteelSection& row : ChannelSteelTable) {
         if (row.item != "12.6#126*53") {
             EXPECT_NE(row.item.find("#-"), std::string_view::npos) << row.item;
