@@ -113,7 +113,7 @@ void Form34::computeDiscCylinder() {
                 const double Df = strictNumber(Text5->str());
                 const double tH = strictNumber(Text12->str());
                 const double Hf = strictNumber(Text6->str());
-                return cylinderWeight(ui::requireNumber(t89), Hf + tH / 2, Df + tD / 2);
+                return solidForgingWeight(ui::requireNumber(t89), Df, tD, Hf, tH);
             },
     });
 }

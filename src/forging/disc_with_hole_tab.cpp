@@ -104,6 +104,7 @@ void Form34::buildDiscWithHoleTab(QWidget* page) {
 }
 
 void Form34::computeDiscWithHole() {
+    bool pierced = true;
     computeForging({
         // Every input is tested before the first message; the bore note follows the range message.
         .check =
@@ -117,7 +118,7 @@ void Form34::computeDiscWithHole() {
                     ui::showMessage(QStringLiteral("孔允许不冲出"));
             },
         .lookUp =
-            [this] {
+            [&] {
                 const DiscWithHoleCell* cell =
                     discWithHoleCell(ui::requireNumber(Text44), ui::requireNumber(Text39));
                 if (!cell) return false;
@@ -127,6 +128,7 @@ void Form34::computeDiscWithHole() {
                                        {Text42, HoleDiscDiameter},
                                        {Text40, HoleDiscHeight},
                                        {Text37, HoleDiscBore}});
+                pierced = keepPiercedBore(Text38, Text37);
                 return true;
             },
         .forgingBoxes = {Text43, Text41, Text38, Text42, Text40, Text37},
@@ -138,12 +140,13 @@ void Form34::computeDiscWithHole() {
             },
         .forgingWeightBox = Text46,
         .forgingWeight =
-            [this] {
+            [&] {
                 const double tD = strictNumber(Text42->str());
                 const double Df = strictNumber(Text43->str());
                 const double tH = strictNumber(Text40->str());
                 const double Hf = strictNumber(Text41->str());
                 const double rho = ui::requireNumber(Text97);
+                if (!pierced) return solidForgingWeight(rho, Df, tD, Hf, tH);
                 const double td = strictNumber(Text37->str());
                 const double df = strictNumber(Text38->str());
                 return discWithHoleForgingWeight(rho, Df, tD, Hf, tH, df, td);

@@ -79,6 +79,13 @@ void writeCell(std::span<const Allowance> allowances, std::initializer_list<Cell
     }
 }
 
+bool keepPiercedBore(ui::TextBox* bore, ui::TextBox* tolerance) {
+    if (strictNumber(bore->str()) > 0) return true;
+    ui::writeText(bore, {});
+    ui::writeText(tolerance, {});
+    return false;
+}
+
 void computeForging(const ForgingCompute& steps) {
     steps.check();
     const bool found = steps.lookUp();

@@ -99,6 +99,10 @@ struct CellWrite {
 // The writes in their order; each size reads its finished box afresh at its own turn.
 void writeCell(std::span<const Allowance> allowances, std::initializer_list<CellWrite> writes);
 
+// A forged bore of 0 or less, as its box shows it, is not pierced: its size and its tolerance box are
+// emptied, and the forging weighs as a solid one. True where the forging keeps its bore.
+bool keepPiercedBore(ui::TextBox* bore, ui::TextBox* tolerance);
+
 // The steps of a tab's compute.
 struct ForgingCompute {
     // Tests every input of the tab, the density too, before anything is shown or written, so a box

@@ -113,7 +113,7 @@ void Form34::computePlainShaft() {
                 const double tL = strictNumber(Text14->str());
                 const double Df = strictNumber(Text19->str());
                 const double tD = strictNumber(Text13->str());
-                return cylinderWeight(ui::requireNumber(Text99), Lf + tL / 2, Df + tD / 2);
+                return solidForgingWeight(ui::requireNumber(Text99), Df, tD, Lf, tL);
             },
     });
 }

@@ -108,6 +108,7 @@ void Form34::buildRingTab(QWidget* page) {
 
 void Form34::computeRing() {
     float D = 0, H = 0, d = 0;
+    bool pierced = true;
     computeForging({
         .check =
             [&] {
@@ -131,6 +132,7 @@ void Form34::computeRing() {
                 ui::writeText(Text51, defaultNumberText(outer.t));
                 writeWhole(Text53, m * height.t);
                 writeWhole(Text56, m * bore.t);
+                pierced = keepPiercedBore(Text55, Text56);
                 return true;
             },
         .forgingBoxes = {Text50, Text52, Text55, Text51, Text53, Text56},
@@ -138,11 +140,12 @@ void Form34::computeRing() {
         .productWeight = [&] { return discWithHoleWeight(ui::requireNumber(Text101), D, H, d); },
         .forgingWeightBox = Text47,
         .forgingWeight =
-            [this] {
+            [&] {
                 const double Df = strictNumber(Text50->str());
                 const double tD = strictNumber(Text51->str());
                 const double Hf = strictNumber(Text52->str());
                 const double tH = strictNumber(Text53->str());
+                if (!pierced) return solidForgingWeight(ui::requireNumber(Text101), Df, tD, Hf, tH);
                 const double df = strictNumber(Text55->str());
                 const double td = strictNumber(Text56->str());
                 return hollowForgingWeight(ui::requireNumber(Text101), Df, tD, Hf, tH, df, td);

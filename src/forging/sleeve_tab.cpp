@@ -101,6 +101,7 @@ void Form34::buildSleeveTab(QWidget* page) {
 }
 
 void Form34::computeSleeve() {
+    bool pierced = true;
     computeForging({
         .check =
             [this] {
@@ -111,7 +112,7 @@ void Form34::computeSleeve() {
                 if (!sleeveFits(D, H, d)) ui::showMessage(QStringLiteral("该产品不适用套筒类"));
             },
         .lookUp =
-            [this] {
+            [&] {
                 const double D = ui::requireNumber(Text66);
                 const double H = ui::requireNumber(Text61);
                 const double d = ui::requireNumber(Text58);
@@ -127,6 +128,7 @@ void Form34::computeSleeve() {
                 ui::writeText(Text64, defaultNumberText(outer.t));
                 ui::writeNumber(Text62, toSingle(m * height.t), "0");
                 ui::writeNumber(Text59, toSingle(m * bore.t), "0");
+                pierced = keepPiercedBore(Text60, Text59);
                 return true;
             },
         .forgingBoxes = {Text65, Text63, Text60, Text64, Text62, Text59},
@@ -138,11 +140,12 @@ void Form34::computeSleeve() {
             },
         .forgingWeightBox = Text68,
         .forgingWeight =
-            [this] {
+            [&] {
                 const double Df = strictNumber(Text65->str());
                 const double tD = strictNumber(Text64->str());
                 const double Hf = strictNumber(Text63->str());
                 const double tH = strictNumber(Text62->str());
+                if (!pierced) return solidForgingWeight(ui::requireNumber(Text95), Df, tD, Hf, tH);
                 const double df = strictNumber(Text60->str());
                 const double td = strictNumber(Text59->str());
                 return hollowForgingWeight(ui::requireNumber(Text95), Df, tD, Hf, tH, df, td);
