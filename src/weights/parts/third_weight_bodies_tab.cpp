@@ -346,6 +346,9 @@ void Form39::buildSegmentPage(QWidget* page) {
 
     ui::onClick(CommandPP, [=] {
         const SegmentPi pi{3.1415926, 3.1415926};
+        // The length and the density are read after the angle is written: tested first, a box that
+        // holds no number leaves every box of the panel as it was.
+        ui::requireNumbers({P9, P5, P2, P01});
         const double R = ui::requireNumber(P9);
         const double c = ui::requireNumber(P5);
         // The sector is formed from the angle as the box shows it.
