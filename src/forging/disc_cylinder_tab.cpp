@@ -1,5 +1,6 @@
 // The tab "盘柱": solid discs and cylinders.
 
+#include "common/numbers.h"
 #include "forging/disc_cylinder_table.h"
 #include "forging/forging_drawings.h"
 #include "forging/forging_frames.h"
@@ -83,12 +84,14 @@ void Form34::computeDiscCylinder() {
     computeForging({
         .check =
             [this] {
-                if (!discCylinderInRange(read(Text9), read(Text7)))
+                ui::requireNumbers({Text9, Text7, t89});
+                if (!discCylinderInRange(ui::requireNumber(Text9), ui::requireNumber(Text7)))
                     ui::showMessage(QStringLiteral("该产品不适用盘柱类"));
             },
         .lookUp =
             [this] {
-                const DiscCylinderCell* cell = discCylinderCell(read(Text9), read(Text7));
+                const DiscCylinderCell* cell =
+                    discCylinderCell(ui::requireNumber(Text9), ui::requireNumber(Text7));
                 if (!cell) return false;
                 writeCell(cell->dims, {{Text5, DiscDiameter, Text9},
                                        {Text6, DiscHeight, Text7},
@@ -98,15 +101,19 @@ void Form34::computeDiscCylinder() {
             },
         .forgingBoxes = {Text5, Text6, Text11, Text12},
         .productWeightBox = Text8,
-        .productWeight = [this] { return cylinderWeight(read(t89), read(Text7), read(Text9)); },
+        .productWeight =
+            [this] {
+                return cylinderWeight(ui::requireNumber(t89), ui::requireNumber(Text7),
+                                      ui::requireNumber(Text9));
+            },
         .forgingWeightBox = Text10,
         .forgingWeight =
             [this] {
-                const double tD = read(Text11);
-                const double Df = read(Text5);
-                const double tH = read(Text12);
-                const double Hf = read(Text6);
-                return cylinderWeight(read(t89), Hf + tH / 2, Df + tD / 2);
+                const double tD = strictNumber(Text11->str());
+                const double Df = strictNumber(Text5->str());
+                const double tH = strictNumber(Text12->str());
+                const double Hf = strictNumber(Text6->str());
+                return solidForgingWeight(ui::requireNumber(t89), Df, tD, Hf, tH);
             },
     });
 }

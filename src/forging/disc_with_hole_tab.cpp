@@ -1,5 +1,6 @@
 // The tab "孔圆盘": discs with a central bore.
 
+#include "common/numbers.h"
 #include "forging/disc_with_hole_table.h"
 #include "forging/forging_drawings.h"
 #include "forging/forging_frames.h"
@@ -103,20 +104,23 @@ void Form34::buildDiscWithHoleTab(QWidget* page) {
 }
 
 void Form34::computeDiscWithHole() {
+    bool pierced = true;
     computeForging({
-        // Every input is read before the first message; the bore note follows the range message.
+        // Every input is tested before the first message; the bore note follows the range message.
         .check =
             [this] {
-                const double H = read(Text39);
-                const double D = read(Text44);
-                const double d = read(Text36);
+                ui::requireNumbers({Text44, Text39, Text36, Text97});
+                const double H = ui::requireNumber(Text39);
+                const double D = ui::requireNumber(Text44);
+                const double d = ui::requireNumber(Text36);
                 if (!discWithHoleInRange(D, H, d)) ui::showMessage(QStringLiteral("该产品不适用带孔圆盘类"));
-                if (boreMayStayUnpierced(read(Text39), read(Text36)))
+                if (boreMayStayUnpierced(ui::requireNumber(Text39), ui::requireNumber(Text36)))
                     ui::showMessage(QStringLiteral("孔允许不冲出"));
             },
         .lookUp =
-            [this] {
-                const DiscWithHoleCell* cell = discWithHoleCell(read(Text44), read(Text39));
+            [&] {
+                const DiscWithHoleCell* cell =
+                    discWithHoleCell(ui::requireNumber(Text44), ui::requireNumber(Text39));
                 if (!cell) return false;
                 writeCell(cell->dims, {{Text43, HoleDiscDiameter, Text44},
                                        {Text41, HoleDiscHeight, Text39},
@@ -124,22 +128,27 @@ void Form34::computeDiscWithHole() {
                                        {Text42, HoleDiscDiameter},
                                        {Text40, HoleDiscHeight},
                                        {Text37, HoleDiscBore}});
+                pierced = keepPiercedBore(Text38, Text37);
                 return true;
             },
         .forgingBoxes = {Text43, Text41, Text38, Text42, Text40, Text37},
         .productWeightBox = Text45,
         .productWeight =
-            [this] { return discWithHoleWeight(read(Text97), read(Text44), read(Text39), read(Text36)); },
+            [this] {
+                return discWithHoleWeight(ui::requireNumber(Text97), ui::requireNumber(Text44),
+                                          ui::requireNumber(Text39), ui::requireNumber(Text36));
+            },
         .forgingWeightBox = Text46,
         .forgingWeight =
-            [this] {
-                const double tD = read(Text42);
-                const double Df = read(Text43);
-                const double tH = read(Text40);
-                const double Hf = read(Text41);
-                const double rho = read(Text97);
-                const double td = read(Text37);
-                const double df = read(Text38);
+            [&] {
+                const double tD = strictNumber(Text42->str());
+                const double Df = strictNumber(Text43->str());
+                const double tH = strictNumber(Text40->str());
+                const double Hf = strictNumber(Text41->str());
+                const double rho = ui::requireNumber(Text97);
+                if (!pierced) return solidForgingWeight(rho, Df, tD, Hf, tH);
+                const double td = strictNumber(Text37->str());
+                const double df = strictNumber(Text38->str());
                 return discWithHoleForgingWeight(rho, Df, tD, Hf, tH, df, td);
             },
     });

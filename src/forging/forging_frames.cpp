@@ -72,11 +72,18 @@ void writeCell(std::span<const Allowance> allowances, std::initializer_list<Cell
     for (const CellWrite& write : writes) {
         const Allowance& allowance = allowances[write.dimension];
         if (write.finished) {
-            ui::writeNumber(write.box, read(write.finished) + write.sign * allowance.a);
+            ui::writeNumber(write.box, ui::requireNumber(write.finished) + write.sign * allowance.a);
         } else {
             ui::writeText(write.box, defaultNumberText(allowance.t));
         }
     }
+}
+
+bool keepPiercedBore(ui::TextBox* bore, ui::TextBox* tolerance) {
+    if (strictNumber(bore->str()) > 0) return true;
+    ui::writeText(bore, {});
+    ui::writeText(tolerance, {});
+    return false;
 }
 
 void computeForging(const ForgingCompute& steps) {
@@ -90,10 +97,6 @@ void computeForging(const ForgingCompute& steps) {
     if (found) ui::writeNumber(steps.forgingWeightBox, steps.forgingWeight());
     ui::formatOwnText(steps.productWeightBox, "0.00");
     if (found) ui::formatOwnText(steps.forgingWeightBox, "0.00");
-}
-
-double read(const ui::TextBox* box) {
-    return ui::requireNumber(box);
 }
 
 }  // namespace varnuk::forging

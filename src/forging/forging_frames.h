@@ -96,14 +96,18 @@ struct CellWrite {
     int sign = 1;
 };
 
-// The writes in their order; each size reads its finished box at its own turn, so a box that holds no
-// number stops the calculation with the earlier writes standing.
+// The writes in their order; each size reads its finished box afresh at its own turn.
 void writeCell(std::span<const Allowance> allowances, std::initializer_list<CellWrite> writes);
+
+// A forged bore of 0 or less, as its box shows it, is not pierced: its size and its tolerance box are
+// emptied, and the forging weighs as a solid one. True where the forging keeps its bore.
+bool keepPiercedBore(ui::TextBox* bore, ui::TextBox* tolerance);
 
 // The steps of a tab's compute.
 struct ForgingCompute {
-    // Reads the inputs and tests the shape's range; a size out of range shows a message, and the
-    // compute goes on.
+    // Tests every input of the tab, the density too, before anything is shown or written, so a box
+    // that holds no number stops the click with nothing of it on screen; then reads the sizes and
+    // tests the shape's range: a size out of range shows a message, and the compute goes on.
     std::function<void()> check;
     // Writes the forging sizes and tolerances of the matching cell; false when no cell matches.
     std::function<bool()> lookUp;
@@ -120,8 +124,5 @@ struct ForgingCompute {
 // weight are emptied rather than left holding an earlier part's forging, and only the product's
 // weight is shown.
 void computeForging(const ForgingCompute& steps);
-
-// The number in a box, read strictly: a box that holds no number stops the calculation.
-double read(const ui::TextBox* box);
 
 }  // namespace varnuk::forging

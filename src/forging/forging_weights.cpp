@@ -14,14 +14,17 @@ double steppedPartWeight(double A, double p, double B, double q, double rho) {
     return finite(cylinderWeight(rho, p, A) + cylinderWeight(rho, q, B));
 }
 
+double solidForgingWeight(double rho, double Df, double tD, double Hf, double tH) {
+    return cylinderWeight(rho, Hf + tH / 2, Df + tD / 2);
+}
+
 double discWithHoleWeight(double rho, double D, double H, double d) {
     return finite(cylinderWeight(rho, H, D) - cylinderWeight(rho, H, d));
 }
 
 double discWithHoleForgingWeight(double rho, double Df, double tD, double Hf, double tH, double df,
                                  double td) {
-    return finite(cylinderWeight(rho, Hf + tH / 2, Df + tD / 2) -
-                  cylinderWeight(rho, Hf - tH / 2, df + td / 2));
+    return finite(solidForgingWeight(rho, Df, tD, Hf, tH) - cylinderWeight(rho, Hf - tH / 2, df + td / 2));
 }
 
 double prismWeight(double rho, double L, double a, double b) {
@@ -29,8 +32,7 @@ double prismWeight(double rho, double L, double a, double b) {
 }
 
 double hollowForgingWeight(double rho, double Df, double tD, double Hf, double tH, double df, double td) {
-    const double h = Hf + tH / 2;
-    return finite(cylinderWeight(rho, h, Df + tD / 2) - cylinderWeight(rho, h, df - td / 2));
+    return finite(solidForgingWeight(rho, Df, tD, Hf, tH) - cylinderWeight(rho, Hf + tH / 2, df - td / 2));
 }
 
 }  // namespace varnuk::forging

@@ -16,6 +16,9 @@ double cylinderWeight(double rho, double l, double d);
 // A body of two coaxial cylinders: diameter A over the length p and diameter B over the length q.
 double steppedPartWeight(double A, double p, double B, double q, double rho);
 
+// A solid forging of diameter Df and height (or length) Hf: each plus half its tolerance.
+double solidForgingWeight(double rho, double Df, double tD, double Hf, double tH);
+
 // A disc of outer diameter D and height H with a bore d through it.
 double discWithHoleWeight(double rho, double D, double H, double d);
 

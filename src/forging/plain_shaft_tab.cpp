@@ -1,5 +1,6 @@
 // The tab "光轴": plain round shafts, L above 2.5 D.
 
+#include "common/numbers.h"
 #include "forging/bar_table.h"
 #include "forging/forging_drawings.h"
 #include "forging/forging_frames.h"
@@ -84,12 +85,13 @@ void Form34::computePlainShaft() {
     computeForging({
         .check =
             [this] {
-                if (!barFits(read(Text16), read(Text17)))
+                ui::requireNumbers({Text16, Text17, Text99});
+                if (!barFits(ui::requireNumber(Text16), ui::requireNumber(Text17)))
                     ui::showMessage(QStringLiteral("该产品不适用光轴类"));
             },
         .lookUp =
             [this] {
-                const BarCell* cell = barCell(read(Text16), read(Text17));
+                const BarCell* cell = barCell(ui::requireNumber(Text16), ui::requireNumber(Text17));
                 if (!cell) return false;
                 writeCell(cell->dims, {{Text20, BarLength, Text17},
                                        {Text19, BarSection, Text16},
@@ -99,15 +101,19 @@ void Form34::computePlainShaft() {
             },
         .forgingBoxes = {Text20, Text19, Text14, Text13},
         .productWeightBox = Text18,
-        .productWeight = [this] { return cylinderWeight(read(Text99), read(Text17), read(Text16)); },
+        .productWeight =
+            [this] {
+                return cylinderWeight(ui::requireNumber(Text99), ui::requireNumber(Text17),
+                                      ui::requireNumber(Text16));
+            },
         .forgingWeightBox = Text15,
         .forgingWeight =
             [this] {
-                const double Lf = read(Text20);
-                const double tL = read(Text14);
-                const double Df = read(Text19);
-                const double tD = read(Text13);
-                return cylinderWeight(read(Text99), Lf + tL / 2, Df + tD / 2);
+                const double Lf = strictNumber(Text20->str());
+                const double tL = strictNumber(Text14->str());
+                const double Df = strictNumber(Text19->str());
+                const double tD = strictNumber(Text13->str());
+                return solidForgingWeight(ui::requireNumber(Text99), Df, tD, Lf, tL);
             },
     });
 }

@@ -106,31 +106,33 @@ void Form34::buildRectangularBarTab(QWidget* page) {
 }
 
 void Form34::computeRectangularBar() {
-    const double B = read(Text29);
-    const double H = read(Text33);
+    ui::requireNumbers({Text29, Text33, Text30, Text98});
+    const double B = ui::requireNumber(Text29);
+    const double H = ui::requireNumber(Text33);
     const float S = meanSide(B, H);
-    if (!rectangularBarFits(read(Text29), read(Text33), read(Text30)))
+    if (!rectangularBarFits(ui::requireNumber(Text29), ui::requireNumber(Text33), ui::requireNumber(Text30)))
         ui::showMessage(QStringLiteral("该产品不适用光轴类"));
 
     // The height by the mean side; a flat section takes more. Without a cell the height and its
     // tolerance are emptied, never left from an earlier bar.
     float heightAllowance = 0;
-    const BarCell* heightCell = barCellSingleSection(S, read(Text30));
+    const BarCell* heightCell = barCellSingleSection(S, ui::requireNumber(Text30));
     if (heightCell) {
         ui::writeText(Text35, defaultNumberText(heightCell->dims[BarSection].t));
         heightAllowance = static_cast<float>(heightCell->dims[BarSection].a);
     } else {
         ui::writeText(Text35, {});
     }
-    const float applied = flatSectionAllowance(heightAllowance, read(Text29), read(Text33));
+    const float applied =
+        flatSectionAllowance(heightAllowance, ui::requireNumber(Text29), ui::requireNumber(Text33));
     if (heightCell) {
-        ui::writeNumber(Text34, read(Text33) + static_cast<double>(applied));
+        ui::writeNumber(Text34, ui::requireNumber(Text33) + static_cast<double>(applied));
     } else {
         ui::writeText(Text34, {});
     }
 
     // The width and the length by the width.
-    const BarCell* widthCell = barCell(read(Text29), read(Text30));
+    const BarCell* widthCell = barCell(ui::requireNumber(Text29), ui::requireNumber(Text30));
     if (widthCell) {
         writeCell(widthCell->dims, {{Text26, BarLength, Text30},
                                     {Text32, BarSection, Text29},
@@ -142,15 +144,16 @@ void Form34::computeRectangularBar() {
 
     const bool found = heightCell && widthCell;
     if (!found) ui::writeText(Text28, {});
-    ui::writeNumber(Text31, prismWeight(read(Text98), read(Text30), read(Text33), read(Text29)));
+    ui::writeNumber(Text31, prismWeight(ui::requireNumber(Text98), ui::requireNumber(Text30),
+                                        ui::requireNumber(Text33), ui::requireNumber(Text29)));
     if (found) {
-        const double tH = read(Text35);
-        const double Bf = read(Text32);
-        const double tB = read(Text27);
-        const double Lf = read(Text26);
-        const double tL = read(Text4);
-        const double rho = read(Text98);
-        const double Hf = read(Text34);
+        const double tH = strictNumber(Text35->str());
+        const double Bf = strictNumber(Text32->str());
+        const double tB = strictNumber(Text27->str());
+        const double Lf = strictNumber(Text26->str());
+        const double tL = strictNumber(Text4->str());
+        const double rho = ui::requireNumber(Text98);
+        const double Hf = strictNumber(Text34->str());
         ui::writeNumber(Text28, prismWeight(rho, Lf + tL / 2, Hf + tH / 2, Bf + tB / 2));
     }
     ui::formatOwnText(Text31, "0.00");

@@ -45,10 +45,9 @@ void drawRing(ui::Drawing* d) {
     heightDimension(d, PartTop, PartBottom, OuterRight + 2 * Grow, 4050, 3990);
 }
 
-// A size the ring reads leniently ("90mm" is 90, an empty box 0), held in single precision. A text
-// beyond the single-precision range stops the calculation.
+// A size the ring reads leniently ("90mm" is 90, an empty box 0), held in single precision.
 float readRingSize(const ui::TextBox* box) {
-    return toSingle(lenientSize(box->text().toStdString()));
+    return toSingle(ui::lenientRead(box));
 }
 
 // A value of the ring's allowance arithmetic: formed in double, held in single precision, written
@@ -109,12 +108,14 @@ void Form34::buildRingTab(QWidget* page) {
 
 void Form34::computeRing() {
     float D = 0, H = 0, d = 0;
+    bool pierced = true;
     computeForging({
         .check =
             [&] {
                 D = readRingSize(txtText49);
                 H = readRingSize(txtText54);
                 d = readRingSize(txtText57);
+                ui::requireNumber(Text101);
                 if (!ringFits(D, H, d)) ui::showMessage(QStringLiteral("该产品不适用圆环类"));
             },
         .lookUp =
@@ -131,21 +132,23 @@ void Form34::computeRing() {
                 ui::writeText(Text51, defaultNumberText(outer.t));
                 writeWhole(Text53, m * height.t);
                 writeWhole(Text56, m * bore.t);
+                pierced = keepPiercedBore(Text55, Text56);
                 return true;
             },
         .forgingBoxes = {Text50, Text52, Text55, Text51, Text53, Text56},
         .productWeightBox = Text48,
-        .productWeight = [&] { return discWithHoleWeight(read(Text101), D, H, d); },
+        .productWeight = [&] { return discWithHoleWeight(ui::requireNumber(Text101), D, H, d); },
         .forgingWeightBox = Text47,
         .forgingWeight =
-            [this] {
-                const double Df = read(Text50);
-                const double tD = read(Text51);
-                const double Hf = read(Text52);
-                const double tH = read(Text53);
-                const double df = read(Text55);
-                const double td = read(Text56);
-                return hollowForgingWeight(read(Text101), Df, tD, Hf, tH, df, td);
+            [&] {
+                const double Df = strictNumber(Text50->str());
+                const double tD = strictNumber(Text51->str());
+                const double Hf = strictNumber(Text52->str());
+                const double tH = strictNumber(Text53->str());
+                if (!pierced) return solidForgingWeight(ui::requireNumber(Text101), Df, tD, Hf, tH);
+                const double df = strictNumber(Text55->str());
+                const double td = strictNumber(Text56->str());
+                return hollowForgingWeight(ui::requireNumber(Text101), Df, tD, Hf, tH, df, td);
             },
     });
 }

@@ -1,6 +1,7 @@
 // The tab "台阶": short parts of two diameters, L/D below 2.5, with the disc-and-cylinder allowances
 // keyed by the large diameter and the total length.
 
+#include "common/numbers.h"
 #include "forging/disc_cylinder_table.h"
 #include "forging/forging_drawings.h"
 #include "forging/forging_frames.h"
@@ -55,14 +56,16 @@ void Form34::computeShortStepped() {
     computeForging({
         .check =
             [this] {
-                if (!shortSteppedInRange(read(Text54), read(Text57)))
+                ui::requireNumbers({Text54, Text57, Text49, Text83, Text94});
+                if (!shortSteppedInRange(ui::requireNumber(Text54), ui::requireNumber(Text57)))
                     ui::showMessage(QStringLiteral("该产品不适用台阶类"));
             },
         .lookUp =
             [this] {
                 // The total length takes the place of the height; both diameters take the diameter's
                 // allowance, both lengths the height's.
-                const DiscCylinderCell* cell = discCylinderCell(read(Text54), read(Text57));
+                const DiscCylinderCell* cell =
+                    discCylinderCell(ui::requireNumber(Text54), ui::requireNumber(Text57));
                 if (!cell) return false;
                 writeCell(cell->dims, {{Text87, DiscDiameter, Text54},
                                        {Text91, DiscHeight, Text57},
@@ -78,25 +81,26 @@ void Form34::computeShortStepped() {
         .productWeightBox = Text93,
         .productWeight =
             [this] {
-                const double D = read(Text54);
-                const double l = read(Text83);
-                const double d = read(Text49);
-                const double L = read(Text57);
-                return steppedPartWeight(D, l, d, L - l, read(Text94));
+                const double D = ui::requireNumber(Text54);
+                const double l = ui::requireNumber(Text83);
+                const double d = ui::requireNumber(Text49);
+                const double L = ui::requireNumber(Text57);
+                return steppedPartWeight(D, l, d, L - l, ui::requireNumber(Text94));
             },
         .forgingWeightBox = Text92,
         // The small end's length takes no tolerance, and the total length's tolerance none of the
         // weight.
         .forgingWeight =
             [this] {
-                const double Df = read(Text87);
-                const double tD = read(Text86);
-                const double lf = read(Text89);
-                const double tl = read(Text88);
-                const double df = read(Text85);
-                const double td = read(Text84);
-                const double Lf = read(Text91);
-                return steppedPartWeight(Df + tD / 2, lf + tl / 2, df + td / 2, Lf - lf, read(Text94));
+                const double Df = strictNumber(Text87->str());
+                const double tD = strictNumber(Text86->str());
+                const double lf = strictNumber(Text89->str());
+                const double tl = strictNumber(Text88->str());
+                const double df = strictNumber(Text85->str());
+                const double td = strictNumber(Text84->str());
+                const double Lf = strictNumber(Text91->str());
+                return steppedPartWeight(Df + tD / 2, lf + tl / 2, df + td / 2, Lf - lf,
+                                         ui::requireNumber(Text94));
             },
     });
 }

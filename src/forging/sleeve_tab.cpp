@@ -101,19 +101,21 @@ void Form34::buildSleeveTab(QWidget* page) {
 }
 
 void Form34::computeSleeve() {
+    bool pierced = true;
     computeForging({
         .check =
             [this] {
-                const double D = read(Text66);
-                const double H = read(Text61);
-                const double d = read(Text58);
+                ui::requireNumbers({Text66, Text61, Text58, Text95});
+                const double D = ui::requireNumber(Text66);
+                const double H = ui::requireNumber(Text61);
+                const double d = ui::requireNumber(Text58);
                 if (!sleeveFits(D, H, d)) ui::showMessage(QStringLiteral("该产品不适用套筒类"));
             },
         .lookUp =
-            [this] {
-                const double D = read(Text66);
-                const double H = read(Text61);
-                const double d = read(Text58);
+            [&] {
+                const double D = ui::requireNumber(Text66);
+                const double H = ui::requireNumber(Text61);
+                const double d = ui::requireNumber(Text58);
                 const float t = sleeveWall(D, d);
                 const double k = sleeveWallCoefficient(D, t);
                 const double m = sleeveToleranceMultiplier(t);
@@ -126,22 +128,27 @@ void Form34::computeSleeve() {
                 ui::writeText(Text64, defaultNumberText(outer.t));
                 ui::writeNumber(Text62, toSingle(m * height.t), "0");
                 ui::writeNumber(Text59, toSingle(m * bore.t), "0");
+                pierced = keepPiercedBore(Text60, Text59);
                 return true;
             },
         .forgingBoxes = {Text65, Text63, Text60, Text64, Text62, Text59},
         .productWeightBox = Text67,
         .productWeight =
-            [this] { return discWithHoleWeight(read(Text95), read(Text66), read(Text61), read(Text58)); },
+            [this] {
+                return discWithHoleWeight(ui::requireNumber(Text95), ui::requireNumber(Text66),
+                                          ui::requireNumber(Text61), ui::requireNumber(Text58));
+            },
         .forgingWeightBox = Text68,
         .forgingWeight =
-            [this] {
-                const double Df = read(Text65);
-                const double tD = read(Text64);
-                const double Hf = read(Text63);
-                const double tH = read(Text62);
-                const double df = read(Text60);
-                const double td = read(Text59);
-                return hollowForgingWeight(read(Text95), Df, tD, Hf, tH, df, td);
+            [&] {
+                const double Df = strictNumber(Text65->str());
+                const double tD = strictNumber(Text64->str());
+                const double Hf = strictNumber(Text63->str());
+                const double tH = strictNumber(Text62->str());
+                if (!pierced) return solidForgingWeight(ui::requireNumber(Text95), Df, tD, Hf, tH);
+                const double df = strictNumber(Text60->str());
+                const double td = strictNumber(Text59->str());
+                return hollowForgingWeight(ui::requireNumber(Text95), Df, tD, Hf, tH, df, td);
             },
     });
 }

@@ -1,5 +1,6 @@
 // The tab "方形": bars of square section, L above 2.5 A.
 
+#include "common/numbers.h"
 #include "forging/bar_table.h"
 #include "forging/forging_drawings.h"
 #include "forging/forging_frames.h"
@@ -89,13 +90,14 @@ void Form34::computeSquareBar() {
     computeForging({
         .check =
             [this] {
-                const double L = read(Text21);
-                const double A = read(Text22);
+                ui::requireNumbers({Text21, Text22, Text96});
+                const double L = ui::requireNumber(Text21);
+                const double A = ui::requireNumber(Text22);
                 if (!barFits(A, L)) ui::showMessage(QStringLiteral("该产品不适用光轴类"));
             },
         .lookUp =
             [this] {
-                const BarCell* cell = barCell(read(Text22), read(Text21));
+                const BarCell* cell = barCell(ui::requireNumber(Text22), ui::requireNumber(Text21));
                 if (!cell) return false;
                 writeCell(cell->dims, {{Text2, BarLength, Text21},
                                        {Text1, BarSection, Text22},
@@ -107,15 +109,15 @@ void Form34::computeSquareBar() {
         .productWeightBox = Text3,
         .productWeight =
             [this] {
-                const double A = read(Text22);
-                return prismWeight(read(Text96), read(Text21), A, A);
+                const double A = ui::requireNumber(Text22);
+                return prismWeight(ui::requireNumber(Text96), ui::requireNumber(Text21), A, A);
             },
         .forgingWeightBox = Text23,
         .forgingWeight =
             [this] {
-                const double s = read(Text1) + read(Text24) / 2;
-                const double l = read(Text2) + read(Text25) / 2;
-                return prismWeight(read(Text96), l, s, s);
+                const double s = strictNumber(Text1->str()) + strictNumber(Text24->str()) / 2;
+                const double l = strictNumber(Text2->str()) + strictNumber(Text25->str()) / 2;
+                return prismWeight(ui::requireNumber(Text96), l, s, s);
             },
     });
 }

@@ -1,5 +1,6 @@
 // The tab "台阶轴": stepped shafts, L/D above 2.5.
 
+#include "common/numbers.h"
 #include "forging/forging_drawings.h"
 #include "forging/forging_frames.h"
 #include "forging/forging_weights.h"
@@ -61,13 +62,15 @@ void Form34::computeSteppedShaft() {
     computeForging({
         .check =
             [this] {
-                if (!steppedShaftInRange(read(Text81), read(Text80)))
+                ui::requireNumbers({Text81, Text80, Text82, Text79, Text100});
+                if (!steppedShaftInRange(ui::requireNumber(Text81), ui::requireNumber(Text80)))
                     ui::showMessage(QStringLiteral("该产品不适用台阶轴类"));
             },
         .lookUp =
             [this] {
                 // One cell, chosen by the big end and the total length, serves all four sizes.
-                const SteppedShaftCell* cell = steppedShaftCell(read(Text81), read(Text80));
+                const SteppedShaftCell* cell =
+                    steppedShaftCell(ui::requireNumber(Text81), ui::requireNumber(Text80));
                 if (!cell) return false;
                 writeCell(cell->dims, {{Text71, ShaftLength, Text80},
                                        {Text75, ShaftDiameter, Text81},
@@ -83,25 +86,26 @@ void Form34::computeSteppedShaft() {
         .productWeightBox = Text69,
         .productWeight =
             [this] {
-                const double D = read(Text81);
-                const double d = read(Text82);
-                const double l = read(Text79);
-                const double L = read(Text80);
-                return steppedPartWeight(D, l, d, L - l, read(Text100));
+                const double D = ui::requireNumber(Text81);
+                const double d = ui::requireNumber(Text82);
+                const double l = ui::requireNumber(Text79);
+                const double L = ui::requireNumber(Text80);
+                return steppedPartWeight(D, l, d, L - l, ui::requireNumber(Text100));
             },
         .forgingWeightBox = Text70,
         // The small end's length takes no tolerance, and the total length's tolerance none of the
         // weight.
         .forgingWeight =
             [this] {
-                const double Df = read(Text75);
-                const double tD = read(Text76);
-                const double df = read(Text77);
-                const double td = read(Text78);
-                const double lf = read(Text73);
-                const double tl = read(Text74);
-                const double Lf = read(Text71);
-                return steppedPartWeight(Df + tD / 2, lf + tl / 2, df + td / 2, Lf - lf, read(Text100));
+                const double Df = strictNumber(Text75->str());
+                const double tD = strictNumber(Text76->str());
+                const double df = strictNumber(Text77->str());
+                const double td = strictNumber(Text78->str());
+                const double lf = strictNumber(Text73->str());
+                const double tl = strictNumber(Text74->str());
+                const double Lf = strictNumber(Text71->str());
+                return steppedPartWeight(Df + tD / 2, lf + tl / 2, df + td / 2, Lf - lf,
+                                         ui::requireNumber(Text100));
             },
     });
 }

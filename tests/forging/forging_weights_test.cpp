@@ -28,6 +28,13 @@ TEST(CylinderWeight, AnOverflowStops) {
     EXPECT_THROW(cylinderWeight(1e308, 1e10, 1e10), CalculationStopped);
 }
 
+TEST(SolidForgingWeight, TakesHalfEachToleranceOnTheOutside) {
+    EXPECT_EQ(solidForgingWeight(7.85, 86, 2, 36, 2), cylinderWeight(7.85, 37, 87));
+    EXPECT_EQ(formatNumber(solidForgingWeight(7.85, 97, 2, 36, 2), "0.00"), "2.19");
+    // A bore of diameter 0 and tolerance 0 takes nothing off a hollow forging.
+    EXPECT_EQ(hollowForgingWeight(7.85, 97, 2, 36, 2, 0, 0), solidForgingWeight(7.85, 97, 2, 36, 2));
+}
+
 TEST(SteppedPartWeight, AddsTheTwoEnds) {
     EXPECT_EQ(formatNumber(steppedPartWeight(100, 200, 80, 400, 7.85), "0.00"), "28.11");
     EXPECT_EQ(formatNumber(steppedPartWeight(112, 224, 92, 400, 7.85), "0.00"), "38.20");

@@ -131,8 +131,8 @@ void Form31::buildInchPage(QWidget* page) {
 
 void Form31::computeMetric() {
     const double d = metricSizeDiameter(Combo1->str());
-    const double L = lenientSize(Text1->str());
-    const double n = lenientSize(Text2->str());
+    const double L = ui::lenientRead(Text1);
+    const double n = ui::lenientRead(Text2);
     const BoltSetWeights w = metricBoltSetWeights(d, L, n);
     writeSetWeight(Text5, w.bolts);
     writeSetWeight(Text4, w.oneNut);
@@ -142,8 +142,8 @@ void Form31::computeMetric() {
 void Form31::computeInch() {
     const InchNut* size = inchNut(Combo2->str());
     if (!size) stopWith({});
-    const double L = lenientSize(Text6->str());
-    const double n = lenientSize(Text7->str());
+    const double L = ui::lenientRead(Text6);
+    const double n = ui::lenientRead(Text7);
     const BoltSetWeights w = inchBoltSetWeights(*size, L, n);
     writeSetWeight(Text10, w.bolts);
     writeSetWeight(Text9, w.oneNut);

@@ -1,5 +1,6 @@
 #include "weights/parts/bolt_nut_weights.h"
 
+#include "common/calculation_stop.h"
 #include "common/checked.h"
 #include "common/numbers.h"
 
@@ -35,7 +36,11 @@ double metricSizeDiameter(std::string_view text) {
         if (!isBlank(c)) size += c;
     }
     std::string_view rest = size;
-    if (!rest.empty() && (rest.front() == 'M' || rest.front() == 'm')) rest.remove_prefix(1);
+    if (rest.starts_with('M') || rest.starts_with('m')) {
+        rest.remove_prefix(1);
+        // The letter alone names no size: only an empty text reads 0.
+        if (rest.empty()) stopWith({});
+    }
     return lenientSize(rest);
 }
 

@@ -76,7 +76,8 @@ inline constexpr std::size_t FirstListedInchNut = 1;
 std::string metricSizeItem(const MetricNut& row);
 
 // The nominal diameter of a metric size text: the number after an optional leading "M", blanks
-// dropped, read leniently ("M8" 8, "16" 16, "" 0). A fraction or comma stops the calculation.
+// dropped, read leniently ("M8" 8, "16" 16, "M 2 0" 20, "" 0). Anything else stops the calculation,
+// as the lenient read of a click does ("M", "abc", "M12abc", "7/16", "M1e100").
 double metricSizeDiameter(std::string_view text);
 
 // The metric row of a nominal diameter, or nullptr.

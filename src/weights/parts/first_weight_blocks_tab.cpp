@@ -9,7 +9,6 @@
 
 namespace varnuk {
 
-using parts::readDouble;
 using parts::readSingle;
 using parts::WeightPanel;
 using ui::Twips;
@@ -116,13 +115,13 @@ void Form3::buildBlocksPage(QWidget* page) {
         auto* count = cross.count;
         ui::onClick(cross.compute, [=, units = cross.units] {
             CrossBlock part{};
-            part.A = readDouble(c.A);
-            part.H = readDouble(c.H);
-            part.B = readDouble(c.B);
-            part.d1 = readDouble(c.d1);
-            part.d2 = readDouble(c.d2);
-            part.density = readDouble(density);
-            part.count = readDouble(count);
+            part.A = ui::lenientRead(c.A);
+            part.H = ui::lenientRead(c.H);
+            part.B = ui::lenientRead(c.B);
+            part.d1 = ui::lenientRead(c.d1);
+            part.d2 = ui::lenientRead(c.d2);
+            part.density = ui::lenientRead(density);
+            part.count = ui::lenientRead(count);
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                    return crossBlockWeight(part, unit);
                                }));
@@ -151,12 +150,12 @@ void Form3::buildBlocksPage(QWidget* page) {
         auto* count = tee.count;
         ui::onClick(tee.compute, [=, units = tee.units] {
             TeeBlock part{};
-            part.A = readDouble(t.A);
-            part.H = readDouble(t.H);
-            part.B = readDouble(t.B);
-            part.d1 = readDouble(t.d1);
-            part.d2 = readDouble(t.d2);
-            part.density = readDouble(density);
+            part.A = ui::lenientRead(t.A);
+            part.H = ui::lenientRead(t.H);
+            part.B = ui::lenientRead(t.B);
+            part.d1 = ui::lenientRead(t.d1);
+            part.d2 = ui::lenientRead(t.d2);
+            part.density = ui::lenientRead(density);
             part.count = readSingle(count);
             parts::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                    return teeBlockWeight(part, unit);

@@ -11,7 +11,6 @@
 namespace varnuk {
 
 using parts::readSingle;
-using parts::readStrict;
 using parts::SectionSketch;
 using parts::WeightPanel;
 using ui::Twips;
@@ -85,15 +84,15 @@ void Form3::buildFlatCollarShaftPage(QWidget* page) {
         part.d1 = readSingle(txtw71);
         part.density = readSingle(density);
         parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                               part.l1 = readStrict(Text19);
-                               part.d3 = readStrict(Text21);
-                               part.l3 = readStrict(Text22);
-                               part.d2 = readStrict(Text20);
-                               part.N1 = readStrict(Text8);
-                               part.h1 = readStrict(Text7);
-                               part.N2 = readStrict(Text10);
-                               part.h2 = readStrict(Text9);
-                               part.P = readStrict(P5);
+                               part.l1 = ui::requireNumber(Text19);
+                               part.d3 = ui::requireNumber(Text21);
+                               part.l3 = ui::requireNumber(Text22);
+                               part.d2 = ui::requireNumber(Text20);
+                               part.N1 = ui::requireNumber(Text8);
+                               part.h1 = ui::requireNumber(Text7);
+                               part.N2 = ui::requireNumber(Text10);
+                               part.h2 = ui::requireNumber(Text9);
+                               part.P = ui::requireNumber(P5);
                                return flatCollarShaftWeight(part, unit);
                            }));
     });
@@ -148,10 +147,10 @@ void Form3::buildSteppedShaftsPage(QWidget* page) {
             part.d = readSingle(txtt14);
             part.density = readSingle(density);
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                                   part.N1 = readStrict(Text2);
-                                   part.h1 = readStrict(Text1);
-                                   part.N2 = readStrict(Text23);
-                                   part.h2 = readStrict(Text5);
+                                   part.N1 = ui::requireNumber(Text2);
+                                   part.h1 = ui::requireNumber(Text1);
+                                   part.N2 = ui::requireNumber(Text23);
+                                   part.h2 = ui::requireNumber(Text5);
                                    return fourStepShaftWeight(part, unit);
                                }));
         });
@@ -245,9 +244,9 @@ void Form3::buildRingPage(QWidget* page) {
         part.H = readSingle(txtw91);
         part.density = readSingle(density);
         parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                               part.N = readStrict(Text14);
-                               part.h = readStrict(Text15);
-                               part.count = readStrict(Text6);
+                               part.N = ui::requireNumber(Text14);
+                               part.h = ui::requireNumber(Text15);
+                               part.count = ui::requireNumber(Text6);
                                return holedRingWeight(part, unit);
                            }));
     });

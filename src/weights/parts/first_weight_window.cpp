@@ -11,9 +11,7 @@
 namespace varnuk {
 
 using parts::PanelControls;
-using parts::readDouble;
 using parts::readSingle;
-using parts::readStrict;
 using parts::SectionSketch;
 using parts::WeightPanel;
 using ui::Twips;
@@ -60,7 +58,7 @@ void buildSectionPanel(QWidget* page, const QString& name, const QString& captio
         for (std::size_t i = 0; i < rows; ++i) {
             const QListWidgetItem* item = list->item(static_cast<int>(i));
             if (item && item->isSelected())
-                weight = sectionWeight(L, table[i].kilogramsPerMetre, readStrict(count));
+                weight = sectionWeight(L, table[i].kilogramsPerMetre, ui::requireNumber(count));
         }
         parts::writeWeight(output, weight);
     });
@@ -122,11 +120,11 @@ void Form3::buildFlangedBodyPage(QWidget* page) {
         part.L = readSingle(txtwg17);
         part.density = readSingle(density);
         parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                               part.N1 = readStrict(Text17);
-                               part.h1 = readStrict(Text18);
-                               part.N2 = readStrict(Text13);
-                               part.h2 = readStrict(Text16);
-                               part.count = readStrict(Text12);
+                               part.N1 = ui::requireNumber(Text17);
+                               part.h1 = ui::requireNumber(Text18);
+                               part.N2 = ui::requireNumber(Text13);
+                               part.h2 = ui::requireNumber(Text16);
+                               part.count = ui::requireNumber(Text12);
                                return flangedBodyWeight(part, unit);
                            }));
     });
@@ -174,7 +172,7 @@ void Form3::buildBushAndSectionsPage(QWidget* page) {
         part.d2 = readSingle(txtwg4);
         part.density = readSingle(density);
         parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                               part.count = readStrict(Text11);
+                               part.count = ui::requireNumber(Text11);
                                return steppedBushWeight(part, unit);
                            }));
     });
@@ -225,8 +223,8 @@ void Form3::buildFlangedBushPage(QWidget* page) {
             part.d = readSingle(txtwg04);
             part.density = readSingle(density);
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                                   part.N = readStrict(Text25);
-                                   part.h = readStrict(Text24);
+                                   part.N = ui::requireNumber(Text25);
+                                   part.h = ui::requireNumber(Text24);
                                    return flangedBushWeight(part, unit);
                                }));
         });

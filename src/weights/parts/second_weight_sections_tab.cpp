@@ -15,9 +15,7 @@ namespace varnuk {
 
 using parts::LowerPanel;
 using parts::PanelSketch;
-using parts::readDouble;
 using parts::readSingle;
-using parts::readStrict;
 using parts::SectionSketch;
 using parts::UpperPanel;
 using parts::WeightPanel;
@@ -62,8 +60,8 @@ void Form17::buildTubesPage(QWidget* page) {
         auto* output = square.output;
         auto* density = square.density;
         ui::onClick(square.compute, [=, units = square.units] {
-            const double a = readStrict(w90), t = readStrict(w91), L = readStrict(w92),
-                         rho = readStrict(density);
+            const double a = ui::requireNumber(w90), t = ui::requireNumber(w91), L = ui::requireNumber(w92),
+                         rho = ui::requireNumber(density);
             ui::writeNumber(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                 return squareTubeWeight(a, t, L, rho, unit);
                             }));
@@ -90,8 +88,9 @@ void Form17::buildTubesPage(QWidget* page) {
         auto* output = rect.output;
         auto* density = rect.density;
         ui::onClick(rect.compute, [=, units = rect.units] {
-            const double w = readStrict(Text26), h = readStrict(Text28), t = readStrict(Text25),
-                         L = readStrict(Text27), rho = readStrict(density);
+            const double w = ui::requireNumber(Text26), h = ui::requireNumber(Text28),
+                         t = ui::requireNumber(Text25), L = ui::requireNumber(Text27),
+                         rho = ui::requireNumber(density);
             ui::writeNumber(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                 return rectangularTubeWeight(w, h, t, L, rho, unit);
                             }));
@@ -147,22 +146,22 @@ void Form17::buildCasingAndFlangePage(QWidget* page) {
         auto* density = casing.density;
         ui::onClick(casing.compute, [=, units = casing.units] {
             CasingHead part{};
-            part.L = readStrict(Text1);
-            part.F1 = readStrict(Text4);
-            part.T1 = readStrict(Text8);
-            part.S = readStrict(Text3);
-            part.ls = readStrict(Text2);
-            part.B = readStrict(Text6);
-            part.F2 = readStrict(Text5);
-            part.T2 = readStrict(Text7);
-            part.e1 = readStrict(Text16);
-            part.k1 = readStrict(Text17);
-            part.e = readStrict(Text9);
-            part.e2 = readStrict(Text12);
-            part.k2 = readStrict(Text13);
-            part.n = readStrict(Text14);
-            part.h = readStrict(Text15);
-            part.density = readStrict(density);
+            part.L = ui::requireNumber(Text1);
+            part.F1 = ui::requireNumber(Text4);
+            part.T1 = ui::requireNumber(Text8);
+            part.S = ui::requireNumber(Text3);
+            part.ls = ui::requireNumber(Text2);
+            part.B = ui::requireNumber(Text6);
+            part.F2 = ui::requireNumber(Text5);
+            part.T2 = ui::requireNumber(Text7);
+            part.e1 = ui::requireNumber(Text16);
+            part.k1 = ui::requireNumber(Text17);
+            part.e = ui::requireNumber(Text9);
+            part.e2 = ui::requireNumber(Text12);
+            part.k2 = ui::requireNumber(Text13);
+            part.n = ui::requireNumber(Text14);
+            part.h = ui::requireNumber(Text15);
+            part.density = ui::requireNumber(density);
             ui::writeNumber(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                 return casingHeadWeight(part, unit);
                             }));
@@ -216,15 +215,15 @@ void Form17::buildCasingAndFlangePage(QWidget* page) {
         auto* density = flange.density;
         ui::onClick(flange.compute, [=, units = flange.units] {
             WeldNeckFlange part{};
-            part.D = readStrict(Text60);
-            part.T = readStrict(Text61);
-            part.neck1 = readStrict(Text63);
-            part.neck2 = readStrict(Text64);
-            part.L = readStrict(Text65);
-            part.b = readStrict(Text62);
-            part.n = readStrict(Text29);
-            part.h = readStrict(Text30);
-            part.density = readStrict(density);
+            part.D = ui::requireNumber(Text60);
+            part.T = ui::requireNumber(Text61);
+            part.neck1 = ui::requireNumber(Text63);
+            part.neck2 = ui::requireNumber(Text64);
+            part.L = ui::requireNumber(Text65);
+            part.b = ui::requireNumber(Text62);
+            part.n = ui::requireNumber(Text29);
+            part.h = ui::requireNumber(Text30);
+            part.density = ui::requireNumber(density);
             ui::writeNumber(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                 return weldNeckFlangeWeight(part, unit);
                             }));
@@ -393,10 +392,10 @@ void Form17::buildSectionsPage(QWidget* page) {
 
     auto bar = [](const SectionPanel& p, BarShape shape) {
         ui::onClick(p.compute, [p, shape] {
-            const double size = readDouble(p.dimensions[0]);
-            const double L = readDouble(p.dimensions[1]);
+            const double size = ui::lenientRead(p.dimensions[0]);
+            const double L = ui::lenientRead(p.dimensions[1]);
             parts::writeWeight(p.output, byMaterial<double>(p, [&](SectionMaterial material) {
-                                   return barWeight(shape, material, size, L, readStrict(p.count));
+                                   return barWeight(shape, material, size, L, ui::requireNumber(p.count));
                                }));
         });
     };
@@ -408,17 +407,17 @@ void Form17::buildSectionsPage(QWidget* page) {
         const float d = readSingle(p.dimensions[1]);
         const float L = readSingle(p.dimensions[2]);
         parts::writeWeight(p.output, byMaterial<float>(p, [&](SectionMaterial material) {
-                               return sectionTubeWeight(material, D, d, L, readStrict(p.count));
+                               return sectionTubeWeight(material, D, d, L, ui::requireNumber(p.count));
                            }));
     });
     parts::clearPanel(tube.clear, {tube.dimensions[0], tube.dimensions[1], tube.dimensions[2], tube.output},
                       {});
     ui::onClick(plate.compute, [p = plate] {
-        const double L = readDouble(p.dimensions[0]);
-        const double W = readDouble(p.dimensions[1]);
-        const double T = readDouble(p.dimensions[2]);
+        const double L = ui::lenientRead(p.dimensions[0]);
+        const double W = ui::lenientRead(p.dimensions[1]);
+        const double T = ui::lenientRead(p.dimensions[2]);
         parts::writeWeight(p.output, byMaterial<double>(p, [&](SectionMaterial material) {
-                               return plateWeight(material, L, W, T, readStrict(p.count));
+                               return plateWeight(material, L, W, T, ui::requireNumber(p.count));
                            }));
     });
     ui::readingTabOrder(page, {round.output, square.output, hexagon.output, tube.output, plate.output});

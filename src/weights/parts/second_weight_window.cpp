@@ -12,9 +12,7 @@ namespace varnuk {
 
 using parts::LowerPanel;
 using parts::PanelSketch;
-using parts::readDouble;
 using parts::readSingle;
-using parts::readStrict;
 using parts::SectionSketch;
 using parts::UpperPanel;
 using parts::WeightPanel;
@@ -103,14 +101,14 @@ void Form17::buildSleevesPage(QWidget* page) {
         auto* density = three.density;
         ui::onClick(three.compute, [=, units = three.units] {
             ThreeStepBoreSleeve part{};
-            part.D = readDouble(txtText33);
-            part.L = readDouble(txtText31);
-            part.d1 = readDouble(txtText32);
-            part.l1 = readDouble(txtText35);
-            part.d2 = readDouble(txtText36);
-            part.l2 = readDouble(txtText37);
-            part.d3 = readDouble(txtText34);
-            part.density = readDouble(density);
+            part.D = ui::lenientRead(txtText33);
+            part.L = ui::lenientRead(txtText31);
+            part.d1 = ui::lenientRead(txtText32);
+            part.l1 = ui::lenientRead(txtText35);
+            part.d2 = ui::lenientRead(txtText36);
+            part.l2 = ui::lenientRead(txtText37);
+            part.d3 = ui::lenientRead(txtText34);
+            part.density = ui::lenientRead(density);
             parts::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                    return threeStepBoreSleeveWeight(part, unit);
                                }));
@@ -267,16 +265,16 @@ void Form17::buildValvesPage(QWidget* page) {
         auto* density = valve.density;
         ui::onClick(valve.compute, [=, units = valve.units] {
             ValveBody part{};
-            part.L = readStrict(t85);
-            part.F = readStrict(t88);
-            part.T = readStrict(t82);
-            part.B = readStrict(t83);
-            part.C = readStrict(t81);
-            part.H = readStrict(t86);
-            part.b = readStrict(t87);
-            part.c = readStrict(t80);
-            part.k = readStrict(t84);
-            part.density = readStrict(density);
+            part.L = ui::requireNumber(t85);
+            part.F = ui::requireNumber(t88);
+            part.T = ui::requireNumber(t82);
+            part.B = ui::requireNumber(t83);
+            part.C = ui::requireNumber(t81);
+            part.H = ui::requireNumber(t86);
+            part.b = ui::requireNumber(t87);
+            part.c = ui::requireNumber(t80);
+            part.k = ui::requireNumber(t84);
+            part.density = ui::requireNumber(density);
             ui::writeNumber(output, parts::weightInUnits<double>(
                                         units, [&](LengthUnit unit) { return valveBodyWeight(part, unit); }));
         });
@@ -329,14 +327,14 @@ void Form17::buildValvesPage(QWidget* page) {
         auto* output = combined.output;
         ui::onClick(combined.compute, [=] {
             CombinedValve part{};
-            part.z = readStrict(z);
-            part.x = readStrict(x);
-            part.v = readStrict(v);
-            part.a = readStrict(a);
-            part.s = readStrict(s);
-            part.n = readStrict(n);
-            part.b = readStrict(b);
-            part.c = readStrict(c);
+            part.z = ui::requireNumber(z);
+            part.x = ui::requireNumber(x);
+            part.v = ui::requireNumber(v);
+            part.a = ui::requireNumber(a);
+            part.s = ui::requireNumber(s);
+            part.n = ui::requireNumber(n);
+            part.b = ui::requireNumber(b);
+            part.c = ui::requireNumber(c);
             ui::writeNumber(output, combinedValveWeight(part), "0.0");
         });
         parts::clearPanel(combined.clear, {z, x, c, v, b, n, output, a, s}, {});

@@ -69,14 +69,16 @@ inline constexpr SteelSection AngleSteelTable[] = {
     {"10#-100*16",    23.257},
 };
 
-// Item: section number, height * flange width. The 12.6 item is listed without its hyphen.
+// Item: section number, height * flange width. The 12.6 item is listed without its hyphen. Its mass
+// follows the standard as its neighbours' do (GB/T 707-1988 12.318, GB/T 706-2016 12.3), not the
+// misprinted 12.37.
 inline constexpr SteelSection ChannelSteelTable[] = {
     // item           kg/m
     {"5#-50*37",      5.44},
     {"6.3#-63*40",    6.63},
     {"8#-80*43",      8.04},
     {"10#-100*48",    10.0},
-    {"12.6#126*53",   12.37},
+    {"12.6#126*53",   12.32},
     {"14a#-140*58",   14.53},
     {"14b#-140*60",   16.73},
     {"16a#-160*63",   17.23},

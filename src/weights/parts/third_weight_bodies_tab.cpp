@@ -13,9 +13,7 @@
 
 namespace varnuk {
 
-using parts::readDouble;
 using parts::readSingle;
-using parts::readStrict;
 using parts::SectionSketch;
 using parts::WeightPanel;
 using ui::Twips;
@@ -61,7 +59,8 @@ void Form39::buildRingAndSleevePage(QWidget* page) {
         auto* output = ring.output;
         auto* density = ring.density;
         ui::onClick(ring.compute, [=] {
-            const double weight = ringWeight(readStrict(A1), readStrict(A2), readStrict(density));
+            const double weight =
+                ringWeight(ui::requireNumber(A1), ui::requireNumber(A2), ui::requireNumber(density));
             ui::writeNumber(output, weight);
             ui::formatOwnText(output, parts::WeightPattern);
         });
@@ -101,7 +100,7 @@ void Form39::buildRingAndSleevePage(QWidget* page) {
             part.I5 = readSingle(txtI5);
             part.I6 = readSingle(txtI6);
             part.I7 = readSingle(txtI7);
-            part.density = readDouble(density);
+            part.density = ui::lenientRead(density);
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                    return threeBoreSleeveWeight(part, unit);
                                }));
@@ -280,21 +279,21 @@ void Form39::buildCombinationValvePage(QWidget* page) {
     auto* density = panel.density;
     ui::onClick(panel.compute, [=] {
         CombinationValve part{};
-        part.q1 = readDouble(txtq1);
-        part.q2 = readDouble(txtq2);
-        part.q3 = readDouble(txtq3);
-        part.q4 = readDouble(txtQ4);
-        part.q5 = readDouble(txtq5);
-        part.q6 = readDouble(txtq6);
-        part.q7 = readDouble(txtq7);
-        part.q8 = readDouble(txtq8);
-        part.q9 = readDouble(txtq9);
-        part.q10 = readDouble(txtq10);
-        part.q11 = readDouble(txtq11);
-        part.q12 = readDouble(txtq12);
-        part.q13 = readDouble(txtq13);
-        part.q14 = readDouble(txtq14);
-        part.density = readDouble(density);
+        part.q1 = ui::lenientRead(txtq1);
+        part.q2 = ui::lenientRead(txtq2);
+        part.q3 = ui::lenientRead(txtq3);
+        part.q4 = ui::lenientRead(txtQ4);
+        part.q5 = ui::lenientRead(txtq5);
+        part.q6 = ui::lenientRead(txtq6);
+        part.q7 = ui::lenientRead(txtq7);
+        part.q8 = ui::lenientRead(txtq8);
+        part.q9 = ui::lenientRead(txtq9);
+        part.q10 = ui::lenientRead(txtq10);
+        part.q11 = ui::lenientRead(txtq11);
+        part.q12 = ui::lenientRead(txtq12);
+        part.q13 = ui::lenientRead(txtq13);
+        part.q14 = ui::lenientRead(txtq14);
+        part.density = ui::lenientRead(density);
         // The weight rounded to three decimals, then shown without trailing zeros: " 12.3".
         const float weight = combinationValveWeight(part);
         const float rounded = toSingle(strictNumber(formatNumber(weight, parts::WeightPattern)));
@@ -347,13 +346,16 @@ void Form39::buildSegmentPage(QWidget* page) {
 
     ui::onClick(CommandPP, [=] {
         const SegmentPi pi{3.1415926, 3.1415926};
-        const double R = readStrict(P9);
-        const double c = readStrict(P5);
+        // The length and the density are read after the angle is written: tested first, a box that
+        // holds no number leaves every box of the panel as it was.
+        ui::requireNumbers({P9, P5, P2, P01});
+        const double R = ui::requireNumber(P9);
+        const double c = ui::requireNumber(P5);
         // The sector is formed from the angle as the box shows it.
         ui::writeNumber(Text2, segmentAngle(R, c, pi.angle));
-        const double angle = readStrict(Text2);
-        const double t = readStrict(P2);
-        const double density = readStrict(P01);
+        const double angle = strictNumber(Text2->str());
+        const double t = ui::requireNumber(P2);
+        const double density = ui::requireNumber(P01);
         const double weight = segmentPrismWeight(segmentArea(R, c, angle, pi.sector), t, density);
         ui::writeNumber(PP, weight);
         ui::formatOwnText(PP, parts::WeightPattern);
@@ -399,21 +401,21 @@ void Form39::buildRotaryBodyPage(QWidget* page) {
     auto* Text12 = panel.count;
     ui::onClick(panel.compute, [=, units = panel.units] {
         RotaryBody part{};
-        part.T1 = readStrict(Text1);
-        part.T3 = readStrict(Text3);
-        part.T4 = readStrict(Text4);
-        part.T5 = readStrict(Text5);
-        part.T6 = readStrict(Text6);
-        part.T7 = readStrict(Text7);
-        part.T8 = readStrict(Text8);
-        part.T9 = readStrict(Text9);
-        part.T10 = readStrict(Text10);
-        part.T11 = readStrict(Text11);
-        part.T12 = readStrict(Text12);
-        part.T13 = readStrict(Text13);
-        part.T16 = readStrict(Text16);
-        part.T17 = readStrict(Text17);
-        part.T18 = readStrict(Text18);
+        part.T1 = ui::requireNumber(Text1);
+        part.T3 = ui::requireNumber(Text3);
+        part.T4 = ui::requireNumber(Text4);
+        part.T5 = ui::requireNumber(Text5);
+        part.T6 = ui::requireNumber(Text6);
+        part.T7 = ui::requireNumber(Text7);
+        part.T8 = ui::requireNumber(Text8);
+        part.T9 = ui::requireNumber(Text9);
+        part.T10 = ui::requireNumber(Text10);
+        part.T11 = ui::requireNumber(Text11);
+        part.T12 = ui::requireNumber(Text12);
+        part.T13 = ui::requireNumber(Text13);
+        part.T16 = ui::requireNumber(Text16);
+        part.T17 = ui::requireNumber(Text17);
+        part.T18 = ui::requireNumber(Text18);
         parts::writeWeight(output, parts::weightInUnits<double>(
                                        units, [&](LengthUnit unit) { return rotaryBodyWeight(part, unit); }));
     });

@@ -11,7 +11,6 @@
 namespace varnuk {
 
 using parts::readSingle;
-using parts::readStrict;
 using parts::WeightPanel;
 using ui::Twips;
 
@@ -153,16 +152,16 @@ void Form39::buildYValvePage(QWidget* page) {
                                     QStringLiteral("请输入参数")))
             return;
         YValve part{};
-        part.K2 = readStrict(K2);
-        part.K3 = readStrict(K3);
-        part.K4 = readStrict(K4);
-        part.K5 = readStrict(K5);
-        part.K6 = readStrict(K6);
-        part.K7 = readStrict(K7);
-        part.K8 = readStrict(K8);
-        part.K10 = readStrict(K10);
-        part.thickness = readStrict(KK2);
-        part.density = readStrict(density);
+        part.K2 = ui::requireNumber(K2);
+        part.K3 = ui::requireNumber(K3);
+        part.K4 = ui::requireNumber(K4);
+        part.K5 = ui::requireNumber(K5);
+        part.K6 = ui::requireNumber(K6);
+        part.K7 = ui::requireNumber(K7);
+        part.K8 = ui::requireNumber(K8);
+        part.K10 = ui::requireNumber(K10);
+        part.thickness = ui::requireNumber(KK2);
+        part.density = ui::requireNumber(density);
         ui::writeNumber(output, yValveWeight(part), "0.00");
     });
     parts::clearPanel(panel.clear, {K2, K3, K4, K5, K6, K7, K8, K10, KK2, output}, {});
@@ -201,13 +200,13 @@ void Form39::buildThreadedCrossPage(QWidget* page) {
     auto* density = panel.density;
     ui::onClick(panel.compute, [=] {
         ThreadedCross part{};
-        part.mainDiameter = readStrict(Text35);
-        part.mainBore = readStrict(Text36);
-        part.mainLength = readStrict(Text37);
-        part.branchLength = readStrict(Text34);
-        part.branchDiameter = readStrict(Text41);
-        part.branchBore = readStrict(Text40);
-        part.density = readStrict(density);
+        part.mainDiameter = ui::requireNumber(Text35);
+        part.mainBore = ui::requireNumber(Text36);
+        part.mainLength = ui::requireNumber(Text37);
+        part.branchLength = ui::requireNumber(Text34);
+        part.branchDiameter = ui::requireNumber(Text41);
+        part.branchBore = ui::requireNumber(Text40);
+        part.density = ui::requireNumber(density);
         ui::writeNumber(output, threadedCrossWeight(part), parts::WeightPattern);
     });
     parts::clearPanel(panel.clear, {}, {Text34, Text35, Text36, Text37, Text40, Text41, output});
@@ -272,21 +271,21 @@ void Form39::buildCastCrossPage(QWidget* page) {
     auto* density = panel.density;
     ui::onClick(panel.compute, [=] {
         CastCross part{};
-        part.verticalFlange = readStrict(Text20);
-        part.verticalFlangeThickness = readStrict(Text32);
-        part.verticalHoles = readStrict(Text33);
-        part.verticalHole = readStrict(Text23);
-        part.verticalBody = readStrict(Text29);
-        part.verticalLength = readStrict(Text24);
-        part.verticalBore = readStrict(Text21);
-        part.sideFlange = readStrict(Text25);
-        part.sideFlangeThickness = readStrict(Text31);
-        part.sideHoles = readStrict(Text22);
-        part.sideHole = readStrict(Text30);
-        part.sideBody = readStrict(Text27);
-        part.sideLength = readStrict(Text28);
-        part.sideBore = readStrict(Text26);
-        part.density = readStrict(density);
+        part.verticalFlange = ui::requireNumber(Text20);
+        part.verticalFlangeThickness = ui::requireNumber(Text32);
+        part.verticalHoles = ui::requireNumber(Text33);
+        part.verticalHole = ui::requireNumber(Text23);
+        part.verticalBody = ui::requireNumber(Text29);
+        part.verticalLength = ui::requireNumber(Text24);
+        part.verticalBore = ui::requireNumber(Text21);
+        part.sideFlange = ui::requireNumber(Text25);
+        part.sideFlangeThickness = ui::requireNumber(Text31);
+        part.sideHoles = ui::requireNumber(Text22);
+        part.sideHole = ui::requireNumber(Text30);
+        part.sideBody = ui::requireNumber(Text27);
+        part.sideLength = ui::requireNumber(Text28);
+        part.sideBore = ui::requireNumber(Text26);
+        part.density = ui::requireNumber(density);
         ui::writeNumber(output, castCrossWeight(part), parts::WeightPattern);
     });
     parts::clearPanel(panel.clear, {},

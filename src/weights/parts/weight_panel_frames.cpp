@@ -14,15 +14,7 @@ using ui::Twips;
 namespace grid = ui::grid;
 
 float readSingle(const ui::TextBox* box) {
-    return toSingle(lenientSize(box->str()));
-}
-
-double readDouble(const ui::TextBox* box) {
-    return lenientSize(box->str());
-}
-
-double readStrict(const ui::TextBox* box) {
-    return ui::requireNumber(box);
+    return toSingle(ui::lenientRead(box));
 }
 
 void writeWeight(ui::TextBox* output, float weight) {

@@ -16,12 +16,10 @@
 
 namespace varnuk::parts {
 
-// How a panel reads a box: lenient into a single- or double-precision value, or strict (a box that
-// holds no number stops the compute). A lenient box holding a fraction or a comma stops too: those
-// belong in no decimal box.
+// A box a panel reads leniently (ui::lenientRead) and holds in single precision: the panels whose
+// weights keep the rounding of single-precision sizes. Double-precision panels call ui::lenientRead,
+// strict ones ui::requireNumber.
 float readSingle(const ui::TextBox* box);
-double readDouble(const ui::TextBox* box);
-double readStrict(const ui::TextBox* box);
 
 struct UnitOptions {
     ui::OptionButton* millimetre = nullptr;

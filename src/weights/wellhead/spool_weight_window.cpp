@@ -1,6 +1,7 @@
 #include "weights/wellhead/spool_weight_window.h"
 
 #include "common/calculation_stop.h"
+#include "common/numbers.h"
 #include "ui/events.h"
 #include "ui/window_helpers.h"
 #include "weights/wellhead/spool_flanges.h"
@@ -89,9 +90,11 @@ void Form48::buildDrawingFrame(QWidget* frame) {
         ui::button(frame, QStringLiteral("Commandwg3"), QStringLiteral("清 除"), {4800, 3870, 660, 315});
 }
 
-// 显 示. Every box the press fills is emptied or rewritten before anything can stop, so no box keeps
-// the value of an earlier key beside the new one.
+// 显 示. The typed length, count and density are tested before anything is written, so a box that
+// holds no number leaves the earlier press whole; a key without a row empties every box the press
+// fills, so no box keeps the value of an earlier key beside the new one.
 void Form48::showSpoolWeight() {
+    ui::requireNumbers({W17, T12, W19});
     const auto pressure = wellhead::selectedKey(Frame2_0);
     const auto bore = wellhead::selectedKey(Frame1_1);
     const wellhead::SpoolFlangeRow* row =
@@ -112,12 +115,12 @@ void Form48::showSpoolWeight() {
     ui::writeText(WW, {});
 
     wellhead::SpoolDimensions d{};
-    d.totalThickness = ui::requireNumber(W11);
-    d.outsideDiameter = ui::requireNumber(W13);
-    d.maxBore = ui::requireNumber(W14);
-    d.hubDiameter = ui::requireNumber(W15);
-    d.holeCount = ui::requireNumber(T17);
-    d.holeDiameter = ui::requireNumber(T18);
+    d.totalThickness = strictNumber(W11->str());
+    d.outsideDiameter = strictNumber(W13->str());
+    d.maxBore = strictNumber(W14->str());
+    d.hubDiameter = strictNumber(W15->str());
+    d.holeCount = strictNumber(T17->str());
+    d.holeDiameter = strictNumber(T18->str());
     d.length = ui::requireNumber(W17);
     // A spool shorter than its two flanges has no body: the volume formula would take a negative body.
     if (d.length < d.totalThickness + d.totalThickness) stopWith("请输入参数");

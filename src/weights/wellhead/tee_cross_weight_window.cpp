@@ -1,5 +1,6 @@
 #include "weights/wellhead/tee_cross_weight_window.h"
 
+#include "common/numbers.h"
 #include "ui/events.h"
 #include "ui/window_helpers.h"
 #include "weights/wellhead/wellhead_weight_drawings.h"
@@ -101,11 +102,11 @@ void TeeCrossWeightWindow::computeWeight() {
 
     // The boxes just written are read back, as the weights of a typed body would be.
     auto readBackWeight = [this] {
-        const double a = ui::requireNumber(w60);
-        const double b = ui::requireNumber(w61);
-        const double t = ui::requireNumber(w62);
-        const double mainBore = ui::requireNumber(Text1);
-        const double branchBore = ui::requireNumber(Text2);
+        const double a = strictNumber(w60->str());
+        const double b = strictNumber(w61->str());
+        const double t = strictNumber(w62->str());
+        const double mainBore = strictNumber(Text1->str());
+        const double branchBore = strictNumber(Text2->str());
         return wellhead::bodyWeight(
             wellhead::bodyVolume(a, b, t, mainBore, branchBore, design_.branchDivisor));
     };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/calculation_stop.h"
 #include "common/numbers.h"
 #include "weights/parts/bolt_nut_weights.h"
 #include "weights/parts/material_densities.h"
@@ -20,7 +21,7 @@ TEST(WeightTables, SteelSectionRowsAndItems) {
     EXPECT_EQ(AngleSteelTable[50].kilogramsPerMetre, 23.257);
     // The 12.6 channel is listed without the hyphen its neighbours have.
     EXPECT_EQ(ChannelSteelTable[4].item, "12.6#126*53");
-    EXPECT_EQ(ChannelSteelTable[4].kilogramsPerMetre, 12.37);
+    EXPECT_EQ(ChannelSteelTable[4].kilogramsPerMetre, 12.32);
     for (const SteelSection& row : ChannelSteelTable) {
         if (row.item != "12.6#126*53") {
             EXPECT_NE(row.item.find("#-"), std::string_view::npos) << row.item;
@@ -86,9 +87,13 @@ TEST(BoltSetWeights, MetricSizeText) {
         const char* text;
         double d;
     };
-    const Case cases[] = {{"M8", 8},   {"M100", 100}, {"16", 16}, {" M 20 ", 20},
-                          {"m24", 24}, {"", 0},       {"M", 0}};
+    const Case cases[] = {{"M8", 8},   {"M100", 100}, {"16", 16},   {" M 20 ", 20},
+                          {"m24", 24}, {"", 0},       {"M2 2", 22}, {"M20mm", 20}};
     for (const Case& c : cases) EXPECT_EQ(metricSizeDiameter(c.text), c.d) << c.text;
+    // A size that holds no number, or more than one number, computes nothing.
+    for (const char* text :
+         {"M", "abc", "Mabc", "M12abc", "2oo", "MM20", "7/16", "M1,5", "M1e100", "M-1e300"})
+        EXPECT_THROW(metricSizeDiameter(text), CalculationStopped) << text;
 }
 
 TEST(BoltSetWeights, InchSize) {
