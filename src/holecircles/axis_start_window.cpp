@@ -32,8 +32,9 @@ const BoxPlacement Holes20{
 };
 
 // Twenty-four holes: the pairs of the five top holes stand side by side above the circle, those
-// at 45° and 135° further out on leaders; at the bottom the pairs left of the 270° hole step up
-// the circle's side, those to its right are set off on leaders.
+// at 45° and 135° further out on leaders. At the bottom the 255° and 285° pairs stand level with
+// the 270° box and the 300° and 315° pairs further out, all four on leaders; the pairs from 195° to
+// 240° move up the circle's side to make room.
 const BoxPlacement Holes24{
     .slid = {{60, {332, 52}},
              {75, {145, -3}},
