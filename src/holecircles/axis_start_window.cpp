@@ -5,33 +5,12 @@
 namespace varnuk {
 
 using holecircles::BoxPlacement;
-using holecircles::ButtonHeight;
-using holecircles::ButtonWidth;
 using holecircles::CircleDrawing;
-using holecircles::InputLabelWidth;
 using ui::Twips;
 
 namespace {
 
-constexpr int WindowWidth = 8220;
-constexpr int WindowHeight = 8460;
-constexpr Twips FrameArea{60, 60, 7980, 7515};
-constexpr Twips Circle{840, 990, 5730, 5595};
-
-constexpr int InputWidth = 1320;
-constexpr int InputHeight = 330;
-
-// The input in the middle of the circle with its label above it and the buttons below it.
-constexpr Twips CentreLabel{3705 - InputLabelWidth / 2, 3060, InputLabelWidth, 270};
-constexpr Twips CentreInput{3705 - InputWidth / 2, 3360, InputWidth, InputHeight};
-constexpr Twips CentreCompute{3705 - ButtonWidth / 2, 3840, ButtonWidth, ButtonHeight};
-constexpr Twips CentrePrint{3705 - ButtonWidth / 2, 4260, ButtonWidth, ButtonHeight};
-
-// The input at the top left, the buttons at the top right.
-constexpr Twips CornerLabel{180, 270, InputLabelWidth, 270};
-constexpr Twips CornerInput{360, 570, InputWidth, InputHeight};
-constexpr Twips CornerCompute{6300, 270, ButtonWidth, ButtonHeight};
-constexpr Twips CornerPrint{6300, 750, ButtonWidth, ButtonHeight};
+constexpr Twips Circle{1350, 990, 5730, 5595};
 
 std::vector<double> diameters(int count, double step) {
     std::vector<double> lines;
@@ -39,68 +18,68 @@ std::vector<double> diameters(int count, double step) {
     return lines;
 }
 
+// Twenty holes: the pairs next to the 36° and 54° holes (and their mirror images) make room for
+// each other; the 288° pair stands below the others' row, on a leader.
+const BoxPlacement Holes20{
+    .slid = {{36, {30, 30}},
+             {54, {45, -30}},
+             {126, {-45, -30}},
+             {144, {-30, 30}},
+             {216, {-30, -30}},
+             {234, {-45, 30}},
+             {324, {30, -30}}},
+    .led = {{288, {0, 300}}},
+};
+
+// Twenty-four holes: the pairs of the five top holes stand side by side above the circle, those
+// at 45° and 135° further out on leaders. At the bottom the 255° and 285° pairs stand level with
+// the 270° box and the 300° and 315° pairs further out, all four on leaders; the pairs from 195° to
+// 240° move up the circle's side to make room.
+const BoxPlacement Holes24{
+    .slid = {{60, {332, 52}},
+             {75, {145, -3}},
+             {105, {-144, -3}},
+             {120, {-331, 52}},
+             {195, {-2, -202}},
+             {210, {-8, -385}},
+             {225, {-182, -335}},
+             {240, {-331, -52}}},
+    .led = {{45, {604, -135}},
+            {135, {-586, -135}},
+            {255, {-145, 179}},
+            {285, {145, 179}},
+            {300, {332, 282}},
+            {315, {604, 35}}},
+};
+
 }  // namespace
 
-Form28::Form28() : Window(Name, QStringLiteral("28.孔中心距计算"), WindowWidth, WindowHeight) {
-    SSTab1 = ui::tabDialog(this, QStringLiteral("SSTab1"), {0, 0, WindowWidth, WindowHeight});
+Form28::Form28()
+    : Window(Name, QStringLiteral("28.孔中心距计算"), holecircles::WindowWidth, holecircles::WindowHeight) {
+    SSTab1 = ui::tabDialog(this, QStringLiteral("SSTab1"),
+                           {0, 0, holecircles::WindowWidth, holecircles::WindowHeight});
 
-    buildTab({"3只孔",
-              "Frame1(3)",
-              "T99",
-              "Label5",
-              {6180, 570, InputWidth, InputHeight},
-              {6000, 270, InputLabelWidth, 270},
-              "Command7",
-              {6720, 6540, ButtonWidth, ButtonHeight},
-              "Command8",
-              {6720, 6960, ButtonWidth, ButtonHeight}},
-             holecircles::AxisStart3, {QStringLiteral("Shape4"), Circle, {0, 60, 120}}, {});
-    buildTab({"6只孔", "Frame1(1)", "T1", "Label3", CentreInput, CentreLabel, "Command4", CentreCompute,
-              "Command3", CentrePrint},
-             holecircles::AxisStart6, {QStringLiteral("Shape2"), Circle, {0, 60, 120}}, {});
-    buildTab({"8只孔", "Frame1(4)", "X15", "Label6", CornerInput, CornerLabel, "Command10", CornerCompute,
-              "Command9", CornerPrint},
-             holecircles::AxisStart8, {QStringLiteral("Shape5"), Circle, diameters(4, 45)}, {});
-    buildTab({"12只孔", "Frame1(0)", "T25", "Label2", CentreInput, CentreLabel, "Command1", CentreCompute,
-              "Command2", CentrePrint},
-             holecircles::AxisStart12, {QStringLiteral("Shape1"), Circle, diameters(6, 30)}, {});
-    buildTab({"16只孔",
-              "Frame1(5)",
-              "A0",
-              "Label7",
-              {240, 630, InputWidth, InputHeight},
-              {120, 270, InputLabelWidth, 270},
-              "Command11",
-              {6210, 330, ButtonWidth, ButtonHeight},
-              "Command12",
-              {6210, 810, ButtonWidth, ButtonHeight}},
-             holecircles::AxisStart16, {QStringLiteral("Shape6"), Circle, diameters(8, 22.5)},
-             {.moved = {{45, {5800, 1170}}}});
-    buildTab({"20只孔",
-              "Frame1(6)",
-              "B40",
-              "Label4(1)",
-              {360, 570, InputWidth, InputHeight},
-              {180, 270, InputLabelWidth, 270},
-              "Command14",
-              {6300, 270, ButtonWidth, ButtonHeight},
-              "Command13",
-              {6300, 750, ButtonWidth, ButtonHeight}},
-             holecircles::AxisStart20, {QStringLiteral("Shape3(1)"), Circle, diameters(10, 18)},
-             {.inside = {18, 54, 126, 162, 198, 234, 306, 342}});
-    buildTab({"24只孔", "Frame1(2)", "T94", "Label4(0)", CornerInput, CornerLabel, "Command5", CornerCompute,
-              "Command6", CornerPrint},
-             holecircles::AxisStart24, {QStringLiteral("Shape3(0)"), Circle, diameters(12, 15)},
-             {.gap = 30,
-              .inside = {15, 45, 75, 105, 135, 165, 195, 225, 255, 285, 315, 345},
-              .moved = {{120, {1740, 560}}, {60, {4800, 560}}}});
+    buildTab({"3只孔", "Frame1(3)", "T99", "Label5", "Command7", "Command8"}, holecircles::AxisStart3,
+             {QStringLiteral("Shape4"), Circle, {0, 60, 120}}, {});
+    buildTab({"6只孔", "Frame1(1)", "T1", "Label3", "Command4", "Command3"}, holecircles::AxisStart6,
+             {QStringLiteral("Shape2"), Circle, {0, 60, 120}}, {});
+    buildTab({"8只孔", "Frame1(4)", "X15", "Label6", "Command10", "Command9"}, holecircles::AxisStart8,
+             {QStringLiteral("Shape5"), Circle, diameters(4, 45)}, {});
+    buildTab({"12只孔", "Frame1(0)", "T25", "Label2", "Command1", "Command2"}, holecircles::AxisStart12,
+             {QStringLiteral("Shape1"), Circle, diameters(6, 30)}, {});
+    buildTab({"16只孔", "Frame1(5)", "A0", "Label7", "Command11", "Command12"}, holecircles::AxisStart16,
+             {QStringLiteral("Shape6"), Circle, diameters(8, 22.5)}, {});
+    buildTab({"20只孔", "Frame1(6)", "B40", "Label4(1)", "Command14", "Command13"}, holecircles::AxisStart20,
+             {QStringLiteral("Shape3(1)"), Circle, diameters(10, 18)}, Holes20);
+    buildTab({"24只孔", "Frame1(2)", "T94", "Label4(0)", "Command5", "Command6"}, holecircles::AxisStart24,
+             {QStringLiteral("Shape3(0)"), Circle, diameters(12, 15)}, Holes24);
 
     SSTab1->setCurrentIndex(6);
 }
 
 void Form28::buildTab(const holecircles::TabControls& c, const holecircles::HoleCircleLayout& layout,
                       const CircleDrawing& drawing, const BoxPlacement& placement) {
-    holecircles::buildTab(this, SSTab1, c, layout, drawing, placement, FrameArea, nextLabel_, true);
+    holecircles::buildTab(this, SSTab1, c, layout, drawing, placement, nextLabel_, true);
 }
 
 }  // namespace varnuk

@@ -9,32 +9,14 @@
 namespace varnuk {
 
 using holecircles::BoxPlacement;
-using holecircles::ButtonHeight;
-using holecircles::ButtonWidth;
 using holecircles::CircleDrawing;
-using holecircles::InputLabelWidth;
 using ui::Twips;
 
 namespace {
 
-constexpr int WindowWidth = 8250;
-constexpr int WindowHeight = 8460;
-constexpr Twips FrameArea{60, 60, 8010, 7515};
-
-constexpr Twips Circle8{840, 990, 5730, 5595};
-constexpr Twips Circle12{840, 960, 5730, 5595};
-constexpr Twips Circle16{810, 1020, 5730, 5595};
-
-constexpr int SmallButtonWidth = 765;
-constexpr int SmallButtonHeight = 360;
-
-// The label over an input box in the middle of the circle.
-constexpr Twips labelAbove(const Twips& input) {
-    return {input.left + input.width / 2 - InputLabelWidth / 2, input.top - 330, InputLabelWidth, 270};
-}
-
-constexpr Twips Input12{3120, 3780, 1020, 300};
-constexpr Twips Input16{3210, 3630, 1050, 330};
+constexpr Twips Circle8{1350, 990, 5730, 5595};
+constexpr Twips Circle12{1350, 960, 5730, 5595};
+constexpr Twips Circle16{1320, 1020, 5730, 5595};
 
 // An angle caption near the centre, on the bisector of the angle it names.
 void angleLabel(QWidget* frame, const char* name, const QString& caption, const Twips& circle, double from,
@@ -65,45 +47,24 @@ std::vector<double> withCentreLine(std::vector<double> lines) {
 
 }  // namespace
 
-Form33::Form33() : Window(Name, QStringLiteral("34.孔中心距计算2"), WindowWidth, WindowHeight) {
-    SSTab1 = ui::tabDialog(this, QStringLiteral("SSTab1"), {0, 0, WindowWidth, WindowHeight});
+Form33::Form33()
+    : Window(Name, QStringLiteral("34.孔中心距计算2"), holecircles::WindowWidth, holecircles::WindowHeight) {
+    SSTab1 = ui::tabDialog(this, QStringLiteral("SSTab1"),
+                           {0, 0, holecircles::WindowWidth, holecircles::WindowHeight});
 
-    const Twips input8{300, 960, 1320, 330};
+    // The large hole marks of the eight holes reach past the ends of their lines.
     QWidget* frame8 = buildTab(
-        {"8只孔",
-         "Frame1(4)",
-         "X15",
-         "Label6",
-         input8,
-         {180, 660, InputLabelWidth, 270},
-         "Command10",
-         {6300, 420, ButtonWidth, ButtonHeight},
-         "Command9",
-         {6300, 960, ButtonWidth, ButtonHeight},
-         "Command4",
-         {6330, 1470, ButtonWidth, ButtonHeight}},
-        holecircles::HalfPitch8,
+        {"8只孔", "Frame1(4)", "X15", "Label6", "Command10", "Command9", "Command4"}, holecircles::HalfPitch8,
         {QStringLiteral("Shape5"), Circle8, withCentreLine(throughHoles(holecircles::HalfPitch8)), 495},
-        {.gap = 280});
+        {.gap = 120});
     angleLabel(frame8, "Label8", QStringLiteral("22.5°"), Circle8, 0, 22.5, 1500);
     angleLabel(frame8, "Label9", QStringLiteral("45°"), Circle8, 22.5, 67.5, 1200);
 
     QWidget* frame12 = buildTab(
-        {"12只孔",
-         "Frame1(0)",
-         "T25",
-         "Label2",
-         Input12,
-         labelAbove(Input12),
-         "Command1",
-         {6270, 450, ButtonWidth, ButtonHeight},
-         "Command2",
-         {480, 420, ButtonWidth, ButtonHeight},
-         "Command5",
-         {6330, 6840, ButtonWidth, ButtonHeight}},
+        {"12只孔", "Frame1(0)", "T25", "Label2", "Command1", "Command2", "Command5"},
         holecircles::HalfPitch12,
         {QStringLiteral("Shape1"), Circle12, withCentreLine(throughHoles(holecircles::HalfPitch12)), 360},
-        {.gap = 200});
+        {});
     angleLabel(frame12, "Label10", QStringLiteral("15°"), Circle12, 0, 15, 1800);
     angleLabel(frame12, "Label11", QStringLiteral("30°"), Circle12, 15, 45, 1500);
     // The one narrower box of the window.
@@ -111,27 +72,16 @@ Form33::Form33() : Window(Name, QStringLiteral("34.孔中心距计算2"), Window
         T13->resize(ui::toPixels(660), T13->height());
     }
 
-    buildTab({"16只孔",
-              "Frame1(5)",
-              "A0",
-              "Label7",
-              Input16,
-              labelAbove(Input16),
-              "Command11",
-              {6510, 390, SmallButtonWidth, SmallButtonHeight},
-              "Command12",
-              {240, 450, SmallButtonWidth, SmallButtonHeight},
-              "Command3",
-              {240, 960, SmallButtonWidth, SmallButtonHeight}},
+    buildTab({"16只孔", "Frame1(5)", "A0", "Label7", "Command11", "Command12", "Command3"},
              holecircles::HalfPitch16,
-             {QStringLiteral("Shape6"), Circle16, throughHoles(holecircles::HalfPitch16), 300}, {.gap = 180});
+             {QStringLiteral("Shape6"), Circle16, throughHoles(holecircles::HalfPitch16), 300}, {});
 
     SSTab1->setCurrentIndex(0);
 }
 
 QWidget* Form33::buildTab(const holecircles::TabControls& c, const holecircles::HoleCircleLayout& layout,
                           const CircleDrawing& drawing, const BoxPlacement& placement) {
-    return holecircles::buildTab(this, SSTab1, c, layout, drawing, placement, FrameArea, nextLabel_, false);
+    return holecircles::buildTab(this, SSTab1, c, layout, drawing, placement, nextLabel_, false);
 }
 
 }  // namespace varnuk

@@ -18,10 +18,6 @@ using ui::Twips;
 
 namespace {
 
-// How far the diameter lines reach beyond the circle.
-constexpr int LineOverhang = 180;
-// Boxes keep this far inside the frame's border.
-constexpr int FrameMargin = 90;
 // A zero label stands this far below the top of the box above it, or above the box below it.
 constexpr int ZeroLabelStep = 300;
 constexpr int ZeroLabelWidth = 420;
@@ -61,41 +57,50 @@ double radians(double degrees) {
     return degrees * std::numbers::pi / 180;
 }
 
-bool contains(const std::vector<double>& holes, double hole) {
-    return std::find(holes.begin(), holes.end(), hole) != holes.end();
+QPoint shiftOf(const std::vector<BoxPlacement::Shift>& shifts, double hole) {
+    for (const BoxPlacement::Shift& shift : shifts) {
+        if (shift.hole == hole) return shift.by;
+    }
+    return {};
 }
 
-// The top-left corner of a hole's box group: beside the hole, on the side the placement asks for,
-// and inside the frame. A group that the frame pushes back over its hole moves up or down off it.
-QPoint groupCorner(const HoleBoxes& hole, const Twips& circle, const QSize& frame,
-                   const BoxPlacement& placement) {
-    for (const BoxPlacement::Moved& moved : placement.moved) {
-        if (moved.hole == hole.hole) return moved.topLeft;
-    }
+// A hole's box group, sign labels included: straight on from the end of the hole's line, its near
+// edge `gap` beyond it, then shifted as the placement asks.
+QRect groupArea(const HoleBoxes& hole, const Twips& circle, const BoxPlacement& placement) {
     const double ux = std::cos(radians(hole.hole));
     const double uy = -std::sin(radians(hole.hole));
-    const QPoint at = holePoint(circle, hole.hole);
+    const QPoint end = lineEnd(circle, hole.hole);
     const double halfWidth = GroupWidth / 2.0;
     const double halfHeight = hole.height() / 2.0;
     // From the group's centre to its edge along the hole's radius.
     const double reach = std::min(std::abs(ux) > 1e-9 ? halfWidth / std::abs(ux) : 1e9,
                                   std::abs(uy) > 1e-9 ? halfHeight / std::abs(uy) : 1e9);
-    const bool inside = contains(placement.inside, hole.hole);
-    const double side = inside ? -1 : 1;
-    const double distance = (inside ? placement.insideGap : placement.gap) + reach;
-    double left = at.x() + side * ux * distance - halfWidth;
-    double top = at.y() + side * uy * distance - halfHeight;
-    left = std::clamp(left, double(FrameMargin), double(frame.width() - FrameMargin - GroupWidth));
-    top = std::clamp(top, double(FrameMargin), double(frame.height() - FrameMargin - hole.height()));
-    const int keep = placement.gap;
-    const bool overHole = left < at.x() + keep && at.x() - keep < left + GroupWidth && top < at.y() + keep &&
-                          at.y() - keep < top + hole.height();
-    // A hole on the X axis keeps its box just below it, where its zero label follows it down.
-    if (overHole) top = uy < -1e-9 ? at.y() - keep - hole.height() : at.y() + keep;
-    return {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top))};
+    const double distance = placement.gap + reach;
+    const QPoint shift = shiftOf(placement.slid, hole.hole) + shiftOf(placement.led, hole.hole);
+    const int left = static_cast<int>(std::lround(end.x() + ux * distance - halfWidth)) + shift.x();
+    const int top = static_cast<int>(std::lround(end.y() + uy * distance - halfHeight)) + shift.y();
+    return {left, top, GroupWidth, hole.height()};
 }
 
-void drawCircle(QWidget* frame, const CircleDrawing& d, const HoleCircleLayout& layout) {
+// A leader from the end of the hole's line to the nearest side of its boxes, away from the corners,
+// where it could be taken for a neighbour's.
+void drawLeader(ui::Drawing* drawing, const QPoint& end, const QRect& group) {
+    const int insetX = group.width() / 4;
+    const int insetY = group.height() / 4;
+    int x = std::clamp(end.x(), group.left() + insetX, group.left() + group.width() - insetX);
+    int y = std::clamp(end.y(), group.top() + insetY, group.top() + group.height() - insetY);
+    // Onto the side that faces the end.
+    const int outsideX = std::max(group.left() - end.x(), end.x() - (group.left() + group.width()));
+    const int outsideY = std::max(group.top() - end.y(), end.y() - (group.top() + group.height()));
+    if (outsideX >= outsideY) {
+        x = end.x() < group.left() ? group.left() : group.left() + group.width();
+    } else {
+        y = end.y() < group.top() ? group.top() : group.top() + group.height();
+    }
+    drawing->line(end.x(), end.y(), x, y);
+}
+
+ui::Drawing* drawCircle(QWidget* frame, const CircleDrawing& d, const HoleCircleLayout& layout) {
     auto* drawing = ui::drawing(
         frame, d.name, {0, 0, frame->width() * ui::TwipsPerPixel, frame->height() * ui::TwipsPerPixel});
     onPaper(drawing);
@@ -114,6 +119,7 @@ void drawCircle(QWidget* frame, const CircleDrawing& d, const HoleCircleLayout& 
             drawing->ellipse({at.x() - d.holeMark / 2, at.y() - d.holeMark / 2, d.holeMark, d.holeMark});
         }
     }
+    return drawing;
 }
 
 }  // namespace
@@ -125,17 +131,16 @@ void onPaper(QWidget* control) {
     control->setAutoFillBackground(true);
 }
 
-QPoint holePoint(const Twips& circle, double degrees) {
+QPoint holePoint(const Twips& circle, double degrees, int beyond) {
     const double cx = circle.left + circle.width / 2.0;
     const double cy = circle.top + circle.height / 2.0;
-    return {static_cast<int>(std::lround(cx + circle.width / 2.0 * std::cos(radians(degrees)))),
-            static_cast<int>(std::lround(cy - circle.height / 2.0 * std::sin(radians(degrees))))};
+    return {static_cast<int>(std::lround(cx + (circle.width / 2.0 + beyond) * std::cos(radians(degrees)))),
+            static_cast<int>(std::lround(cy - (circle.height / 2.0 + beyond) * std::sin(radians(degrees))))};
 }
 
 CoordinateBoxes buildHoleCircle(QWidget* frame, const HoleCircleLayout& layout, const CircleDrawing& drawing,
                                 const BoxPlacement& placement, int& nextLabel) {
-    drawCircle(frame, drawing, layout);
-    const QSize frameTwips(frame->width() * ui::TwipsPerPixel, frame->height() * ui::TwipsPerPixel);
+    ui::Drawing* lines = drawCircle(frame, drawing, layout);
 
     CoordinateBoxes result{&layout, std::vector<ui::TextBox*>(layout.boxes.size(), nullptr)};
     auto label = [&](const QString& caption, const Twips& area, Qt::Alignment alignment) {
@@ -154,9 +159,12 @@ CoordinateBoxes buildHoleCircle(QWidget* frame, const HoleCircleLayout& layout, 
     };
 
     for (const HoleBoxes& hole : holesOf(layout)) {
-        const QPoint corner = groupCorner(hole, drawing.circle, frameTwips, placement);
-        const int left = corner.x();
-        const int top = corner.y();
+        const QRect group = groupArea(hole, drawing.circle, placement);
+        if (!shiftOf(placement.led, hole.hole).isNull()) {
+            drawLeader(lines, lineEnd(drawing.circle, hole.hole), group);
+        }
+        const int left = group.left();
+        const int top = group.top();
         const int boxLeft = left + SignLabelOffset;
         const Qt::Alignment zeroAlignment = Qt::AlignLeft | Qt::AlignVCenter;
         if (hole.x && hole.y) {
@@ -196,19 +204,24 @@ std::vector<QWidget*> widgets(const CoordinateBoxes& c) {
 
 QWidget* buildTab(ui::Window* window, ui::TabDialog* tabs, const TabControls& c,
                   const HoleCircleLayout& layout, const CircleDrawing& drawing, const BoxPlacement& placement,
-                  const Twips& frameArea, int& nextLabel, bool checkFirst) {
+                  int& nextLabel, bool checkFirst) {
     QWidget* page = tabs->addPage(QString::fromUtf8(c.page));
-    auto* frame = ui::frame(page, QString::fromLatin1(c.frame), {}, frameArea);
+    auto* frame = ui::frame(page, QString::fromLatin1(c.frame), {}, FrameArea);
     const CoordinateBoxes boxes = buildHoleCircle(frame, layout, drawing, placement, nextLabel);
 
+    // The control column: the label, the input under it, then the buttons one under another.
+    constexpr int Left = ControlColumnLeft;
+    constexpr int ButtonStep = ButtonHeight + 90;
     onPaper(ui::label(frame, QString::fromLatin1(c.inputLabel), QStringLiteral("输入孔中心距(直径)"),
-                      c.inputLabelArea));
-    ui::TextBox* input = ui::textBox(frame, QString::fromLatin1(c.input), c.inputArea);
-    auto* compute = ui::button(frame, QString::fromLatin1(c.compute), QStringLiteral("显 示"), c.computeArea);
-    auto* print = ui::button(frame, QString::fromLatin1(c.print), QStringLiteral("打 印"), c.printArea);
-    auto* clear = c.clear
-                      ? ui::button(frame, QString::fromLatin1(c.clear), QStringLiteral("清 除"), c.clearArea)
-                      : nullptr;
+                      {Left, 270, InputLabelWidth, ui::grid::LabelHeight}));
+    ui::TextBox* input = ui::textBox(frame, QString::fromLatin1(c.input), {Left, 570, 1320, 330});
+    auto button = [&](const char* name, const QString& caption, int row) {
+        return ui::button(frame, QString::fromLatin1(name), caption,
+                          {Left, 1110 + row * ButtonStep, ButtonWidth, ButtonHeight});
+    };
+    auto* compute = button(c.compute, QStringLiteral("显 示"), 0);
+    auto* print = button(c.print, QStringLiteral("打 印"), 1);
+    auto* clear = c.clear ? button(c.clear, QStringLiteral("清 除"), 2) : nullptr;
 
     ui::onClick(compute, [input, boxes, checkFirst] { computeHoleCircle(input, boxes, checkFirst); });
     ui::printWindow(print, window);

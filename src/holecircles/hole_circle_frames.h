@@ -24,6 +24,15 @@ inline constexpr int SignLabelOffset = 285;
 inline constexpr int ButtonWidth = 915;
 inline constexpr int ButtonHeight = 330;
 inline constexpr int InputLabelWidth = 1680;
+// How far each line reaches beyond the circle: its end marks the hole.
+inline constexpr int LineOverhang = 180;
+
+// Both windows: every tab holds its circle at the same place, with the diameter input and the
+// buttons in one column to the right of the circle's boxes, so that they do not move from tab to tab.
+inline constexpr int WindowWidth = 10350;
+inline constexpr int WindowHeight = 8460;
+inline constexpr ui::Twips FrameArea{60, 60, 10170, 7800};
+inline constexpr int ControlColumnLeft = 8400;
 
 // The drawing of a tab: the bolt circle and the diameters through its holes.
 struct CircleDrawing {
@@ -36,19 +45,19 @@ struct CircleDrawing {
     int holeMark = 0;
 };
 
-// Where each hole's boxes stand. By default they stand outside the circle, `gap` twips from the
-// hole, pushed back into the frame where the frame is too narrow; holes listed in `inside` have
-// their boxes inside the circle instead, and `moved` places a hole's boxes by hand.
+// Where each hole's boxes stand: outside the circle, `gap` twips beyond the end of the hole's line,
+// straight on from the line. Where neighbours would crowd each other, `slid` moves a hole's boxes
+// sideways by hand, still against the end of its line, and `led` sets them further off, joined to
+// the end of the line by a short leader so that they cannot be read as a neighbour's.
 struct BoxPlacement {
     int gap = 60;
-    std::vector<double> inside = {};
-    int insideGap = 180;
-    struct Moved {
+    struct Shift {
         double hole;
-        // Top-left corner of the hole's box group, sign labels included.
-        QPoint topLeft;
+        // Twips right and down from the boxes' place straight on from the line.
+        QPoint by;
     };
-    std::vector<Moved> moved = {};
+    std::vector<Shift> slid = {};
+    std::vector<Shift> led = {};
 };
 
 // The coordinate boxes of one tab, in the order of layout.boxes.
@@ -67,8 +76,14 @@ CoordinateBoxes buildHoleCircle(QWidget* frame, const HoleCircleLayout& layout, 
 // reads clearly.
 void onPaper(QWidget* control);
 
-// Where the hole lies on the drawn circle, in the frame's twips.
-QPoint holePoint(const ui::Twips& circle, double degrees);
+// Where the hole lies on the drawn circle, in the frame's twips; with `beyond`, the point that far
+// outside the circle on the hole's radius.
+QPoint holePoint(const ui::Twips& circle, double degrees, int beyond = 0);
+
+// The end of the line that marks the hole, where its boxes stand.
+inline QPoint lineEnd(const ui::Twips& circle, double degrees) {
+    return holePoint(circle, degrees, LineOverhang);
+}
 
 // The click of a tab's "显 示": reads the diameter from `input`, writes every box its default text
 // in the order of the box numbers, then rewrites each box that does not keep it from its own text
@@ -79,27 +94,22 @@ void computeHoleCircle(const ui::TextBox* input, const CoordinateBoxes& boxes, b
 // The coordinate boxes of a tab as plain widgets, for the tab order and the clear button.
 std::vector<QWidget*> widgets(const CoordinateBoxes& boxes);
 
-// A tab's frame, its input box with the label above it, its compute and print buttons, and the clear
-// button of the windows that have one.
+// The names of a tab's frame, its input box with the label above it, its compute and print buttons,
+// and the clear button of the windows that have one.
 struct TabControls {
     const char* page;
     const char* frame;
     const char* input;
     const char* inputLabel;
-    ui::Twips inputArea;
-    ui::Twips inputLabelArea;
     const char* compute;
-    ui::Twips computeArea;
     const char* print;
-    ui::Twips printArea;
     const char* clear = nullptr;
-    ui::Twips clearArea = {};
 };
 
 // Adds a page to `tabs` with a frame over the whole page, the circle with its coordinate boxes and the
-// tab's controls; `checkFirst` as for computeHoleCircle. Returns the frame.
+// tab's controls in the control column; `checkFirst` as for computeHoleCircle. Returns the frame.
 QWidget* buildTab(ui::Window* window, ui::TabDialog* tabs, const TabControls& controls,
                   const HoleCircleLayout& layout, const CircleDrawing& drawing, const BoxPlacement& placement,
-                  const ui::Twips& frameArea, int& nextLabel, bool checkFirst);
+                  int& nextLabel, bool checkFirst);
 
 }  // namespace varnuk::holecircles

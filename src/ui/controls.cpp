@@ -363,6 +363,17 @@ void Drawing::paintEvent(QPaintEvent*) {
 Picture::Picture(QWidget* parent) : QLabel(parent) {
     setFrameShape(QFrame::Box);
     setAlignment(Qt::AlignCenter);
+    // Until an image comes, the frame is a screenshot we do not ship; an empty frame would look
+    // broken, so it says so, quietly, as a package that is not supplied does.
+    note_ = new QLabel(QStringLiteral("此截图未随本软件提供"), this);
+    note_->setObjectName(QStringLiteral("note"));
+    note_->setAlignment(Qt::AlignCenter);
+    QPalette quiet = note_->palette();
+    quiet.setColor(QPalette::WindowText, Qt::gray);
+    note_->setPalette(quiet);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(note_);
 }
 
 void Picture::setImage(const QString& resourcePath) {
@@ -370,6 +381,7 @@ void Picture::setImage(const QString& resourcePath) {
     if (!pixmap.isNull()) {
         setPixmap(pixmap.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         setFrameShape(QFrame::NoFrame);
+        note_->hide();
     }
 }
 

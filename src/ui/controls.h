@@ -209,12 +209,15 @@ class Drawing : public QWidget {
 };
 
 // Picture: an image from the program's resources, or an empty picture frame where the image is a
-// screenshot of an outside program that we do not ship.
+// screenshot of an outside program that we do not ship; the empty frame says so in one grey line.
 class Picture : public QLabel {
     Q_OBJECT
   public:
     explicit Picture(QWidget* parent = nullptr);
     void setImage(const QString& resourcePath);
+
+  private:
+    QLabel* note_;
 };
 
 // Container of an embedded package: shows an icon and the package's name; a double-click opens the

@@ -28,21 +28,83 @@ struct Tab {
     const char* frame;
     const HoleCircleLayout* layout;
     ui::Twips circle;
+    // The diameter input and the buttons, which stand at one place on every tab of a window.
+    std::vector<const char*> controls;
 };
 
-constexpr ui::Twips Circle{840, 990, 5730, 5595};
+constexpr ui::Twips Circle{1350, 990, 5730, 5595};
 
 const Tab Tabs[] = {
-    {"Form28", 0, "3只孔", "Frame1(3)", &holecircles::AxisStart3, Circle},
-    {"Form28", 1, "6只孔", "Frame1(1)", &holecircles::AxisStart6, Circle},
-    {"Form28", 2, "8只孔", "Frame1(4)", &holecircles::AxisStart8, Circle},
-    {"Form28", 3, "12只孔", "Frame1(0)", &holecircles::AxisStart12, Circle},
-    {"Form28", 4, "16只孔", "Frame1(5)", &holecircles::AxisStart16, Circle},
-    {"Form28", 5, "20只孔", "Frame1(6)", &holecircles::AxisStart20, Circle},
-    {"Form28", 6, "24只孔", "Frame1(2)", &holecircles::AxisStart24, Circle},
-    {"Form33", 0, "8只孔", "Frame1(4)", &holecircles::HalfPitch8, Circle},
-    {"Form33", 1, "12只孔", "Frame1(0)", &holecircles::HalfPitch12, {840, 960, 5730, 5595}},
-    {"Form33", 2, "16只孔", "Frame1(5)", &holecircles::HalfPitch16, {810, 1020, 5730, 5595}},
+    {"Form28",
+     0,
+     "3只孔",
+     "Frame1(3)",
+     &holecircles::AxisStart3,
+     Circle,
+     {"Label5", "T99", "Command7", "Command8"}},
+    {"Form28",
+     1,
+     "6只孔",
+     "Frame1(1)",
+     &holecircles::AxisStart6,
+     Circle,
+     {"Label3", "T1", "Command4", "Command3"}},
+    {"Form28",
+     2,
+     "8只孔",
+     "Frame1(4)",
+     &holecircles::AxisStart8,
+     Circle,
+     {"Label6", "X15", "Command10", "Command9"}},
+    {"Form28",
+     3,
+     "12只孔",
+     "Frame1(0)",
+     &holecircles::AxisStart12,
+     Circle,
+     {"Label2", "T25", "Command1", "Command2"}},
+    {"Form28",
+     4,
+     "16只孔",
+     "Frame1(5)",
+     &holecircles::AxisStart16,
+     Circle,
+     {"Label7", "A0", "Command11", "Command12"}},
+    {"Form28",
+     5,
+     "20只孔",
+     "Frame1(6)",
+     &holecircles::AxisStart20,
+     Circle,
+     {"Label4(1)", "B40", "Command14", "Command13"}},
+    {"Form28",
+     6,
+     "24只孔",
+     "Frame1(2)",
+     &holecircles::AxisStart24,
+     Circle,
+     {"Label4(0)", "T94", "Command5", "Command6"}},
+    {"Form33",
+     0,
+     "8只孔",
+     "Frame1(4)",
+     &holecircles::HalfPitch8,
+     Circle,
+     {"Label6", "X15", "Command10", "Command9", "Command4"}},
+    {"Form33",
+     1,
+     "12只孔",
+     "Frame1(0)",
+     &holecircles::HalfPitch12,
+     {1350, 960, 5730, 5595},
+     {"Label2", "T25", "Command1", "Command2", "Command5"}},
+    {"Form33",
+     2,
+     "16只孔",
+     "Frame1(5)",
+     &holecircles::HalfPitch16,
+     {1320, 1020, 5730, 5595},
+     {"Label7", "A0", "Command11", "Command12", "Command3"}},
 };
 
 class HoleCircleWindowsTest : public ::testing::Test {
@@ -84,6 +146,18 @@ double distance(const QRect& area, QPointF point) {
     return std::hypot(dx, dy);
 }
 
+// No point of the area lies inside the ellipse drawn in `circle`.
+bool outsideEllipse(const QRect& area, const ui::Twips& circle) {
+    const double cx = (circle.left + circle.width / 2.0) / ui::TwipsPerPixel;
+    const double cy = (circle.top + circle.height / 2.0) / ui::TwipsPerPixel;
+    const double a = circle.width / 2.0 / ui::TwipsPerPixel;
+    const double b = circle.height / 2.0 / ui::TwipsPerPixel;
+    // The area's point nearest the centre, scaled so that the ellipse becomes the unit circle.
+    const double x = (std::clamp(cx, double(area.left()), double(area.right() + 1)) - cx) / a;
+    const double y = (std::clamp(cy, double(area.top()), double(area.bottom() + 1)) - cy) / b;
+    return x * x + y * y >= 1;
+}
+
 TEST_F(HoleCircleWindowsTest, TabsCarryTheirCaptionsAndTheWindowsOpenOnTheirFirstPages) {
     for (const Tab& tab : Tabs) {
         QWidget* window = ui::WindowRegistry::instance().find(QString::fromLatin1(tab.window));
@@ -113,19 +187,23 @@ TEST_F(HoleCircleWindowsTest, EveryBoxStandsBesideItsHoleWithItsSignLabel) {
 
             groups[entry.hole] |= box->geometry() | sign->geometry();
         }
-        // A hole's boxes and labels are nearer to it than to any other hole, and close to it.
-        auto pixels = [&](double degrees) {
-            const QPoint hole = holecircles::holePoint(tab.circle, degrees);
-            return QPointF(hole.x() / double(ui::TwipsPerPixel), hole.y() / double(ui::TwipsPerPixel));
+        // The end of a hole's line marks the hole. A hole's pair is read by the nearest end, so it
+        // stands nearer its own end than any other hole's, within a leader's reach, and outside the
+        // circle, where no diameter line runs under it.
+        auto end = [&](double degrees) {
+            const QPoint at = holecircles::lineEnd(tab.circle, degrees);
+            return QPointF(at.x() / double(ui::TwipsPerPixel), at.y() / double(ui::TwipsPerPixel));
         };
         for (const auto& [degrees, group] : groups) {
-            const double own = distance(group, pixels(degrees));
-            EXPECT_LT(own, 30) << degrees;
+            SCOPED_TRACE(degrees);
+            const double own = distance(group, end(degrees));
+            EXPECT_LT(own, 40);
             for (const auto& other : groups) {
                 if (other.first != degrees) {
-                    EXPECT_LT(own, distance(group, pixels(other.first))) << degrees << " " << other.first;
+                    EXPECT_LT(own + 5, distance(group, end(other.first))) << other.first;
                 }
             }
+            EXPECT_TRUE(outsideEllipse(group, tab.circle));
         }
         // A hole's X box stands straight above its Y box.
         for (std::size_t i = 0; i + 1 < tab.layout->boxes.size(); ++i) {
@@ -138,6 +216,27 @@ TEST_F(HoleCircleWindowsTest, EveryBoxStandsBesideItsHoleWithItsSignLabel) {
             EXPECT_EQ(yBox->y() - xBox->y(), ui::toPixels(holecircles::CoordinateRowPitch)) << x.name;
         }
     }
+}
+
+TEST_F(HoleCircleWindowsTest, TheInputAndTheButtonsStandAtOnePlaceOnEveryTab) {
+    std::map<std::string, std::vector<QRect>> places;
+    for (const Tab& tab : Tabs) {
+        QWidget* frame = frameOf(tab);
+        std::vector<QRect> place;
+        for (const char* name : tab.controls) {
+            const QWidget* control = frame->findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(control, nullptr) << tab.window << " " << name;
+            place.emplace_back(control->mapTo(frame->window(), QPoint()), control->size());
+        }
+        auto [known, added] = places.try_emplace(tab.window, place);
+        if (!added) {
+            EXPECT_EQ(known->second, place) << tab.window << " " << tab.caption;
+        }
+    }
+    // Both windows keep them at the same place too, the clear button aside.
+    const std::vector<QRect>& axisStart = places.at("Form28");
+    const std::vector<QRect>& halfPitch = places.at("Form33");
+    EXPECT_TRUE(std::equal(axisStart.begin(), axisStart.end(), halfPitch.begin()));
 }
 
 TEST_F(HoleCircleWindowsTest, AHoleOnAnAxisShowsTheZeroOfItsOtherCoordinate) {

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <utility>
@@ -311,6 +313,33 @@ TEST(ComboBoxText, AWrittenTextShowsFromItsFirstCharacter) {
     ComboBox* combo = comboBox(&window, QStringLiteral("Combo1"), {0, 0, 600, 300}, {"3", "4"});
     combo->put("0.206051864131176");
     EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0);
+}
+
+TEST(PictureFrame, AScreenshotNotShippedSaysSoInOneGreyLineAndAnImageTakesItsPlace) {
+    Window window(QStringLiteral("TestWindow"), QStringLiteral("t"), 9000, 6000);
+    // The smallest frame of the guides.
+    Picture* empty = picture(&window, QStringLiteral("Picture1"), {0, 0, 5400, 2760});
+    QTemporaryDir folder;
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    const QString file = folder.filePath(QStringLiteral("shot.png"));
+    ASSERT_TRUE(image.save(file));
+    Picture* shown = picture(&window, QStringLiteral("Picture2"), {0, 3000, 5400, 2760}, file);
+    window.show();
+    test::settle();
+
+    const auto* note = empty->findChild<QLabel*>(QStringLiteral("note"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("此截图未随本软件提供"));
+    EXPECT_EQ(note->palette().color(QPalette::WindowText), QColor(Qt::gray));
+    EXPECT_LE(note->fontMetrics().horizontalAdvance(note->text()), note->contentsRect().width());
+    EXPECT_EQ(empty->frameShape(), QFrame::Box);
+    // The note is no value of the picture's own.
+    EXPECT_EQ(textOf(empty), "");
+
+    EXPECT_FALSE(shown->findChild<QLabel*>(QStringLiteral("note"))->isVisible());
+    EXPECT_FALSE(shown->pixmap().isNull());
 }
 
 }  // namespace

@@ -51,9 +51,35 @@ const MetricNut* metricNut(double d) {
     return nullptr;
 }
 
+namespace {
+
+// The size with each inch mark written as the table writes it: a keyboard's double quote or the
+// full-width one is typed far more often than ″.
+std::string withPrimeInchMarks(std::string_view size) {
+    static constexpr std::string_view Prime = "\xE2\x80\xB3";
+    static constexpr std::string_view FullWidthQuote = "\xEF\xBC\x82";
+    std::string text;
+    while (!size.empty()) {
+        if (size.front() == '"') {
+            text += Prime;
+            size.remove_prefix(1);
+        } else if (size.starts_with(FullWidthQuote)) {
+            text += Prime;
+            size.remove_prefix(FullWidthQuote.size());
+        } else {
+            text += size.front();
+            size.remove_prefix(1);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 const InchNut* inchNut(std::string_view size) {
+    const std::string key = withPrimeInchMarks(size);
     for (const InchNut& row : InchNutWeightTable) {
-        if (row.size == size) return &row;
+        if (row.size == key) return &row;
     }
     return nullptr;
 }

@@ -82,7 +82,7 @@ double metricSizeDiameter(std::string_view text);
 
 // The metric row of a nominal diameter, or nullptr.
 const MetricNut* metricNut(double d);
-// The inch row whose size text equals `size` exactly, or nullptr.
+// The inch row whose size text equals `size`, or nullptr; ", ″ and ＂ are one inch mark.
 const InchNut* inchNut(std::string_view size);
 
 struct BoltSetWeights {

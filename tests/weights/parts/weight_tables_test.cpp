@@ -58,8 +58,27 @@ TEST(WeightTables, NutRowsAndSizeItems) {
     EXPECT_EQ(InchNutWeightTable[4].size, "1");
     EXPECT_NE(inchNut("1/2\u2033"), nullptr);
     EXPECT_EQ(InchNutCount - FirstListedInchNut, 16u);
-    EXPECT_EQ(inchNut("2\""), nullptr);
     EXPECT_EQ(inchNut("1\u2033"), nullptr);
+}
+
+TEST(WeightTables, EveryInchMarkFindsTheSameInchRow) {
+    // The keyboard's double quote, the full-width quote and ″ (U+2033) are one inch mark.
+    const struct {
+        const char* typed;
+        const char* row;
+    } cases[] = {
+        {"1-1/8\"", "1-1/8\u2033"}, {"1-1/8\uFF02", "1-1/8\u2033"}, {"3/4\"", "3/4\u2033"},
+        {"2\"", "2\u2033"},         {"1/2\"", "1/2\u2033"},         {"1", "1"},
+    };
+    for (const auto& c : cases) {
+        const InchNut* row = inchNut(c.typed);
+        ASSERT_NE(row, nullptr) << c.typed;
+        EXPECT_EQ(row->size, c.row) << c.typed;
+    }
+    // Still the whole size: no mark, a mark twice, or a mark where the table has none is no key.
+    for (const char* typed : {"2", "2\"\"", "1\"", "2\u2033\"", "\"", "3/4 \""}) {
+        EXPECT_EQ(inchNut(typed), nullptr) << typed;
+    }
 }
 
 TEST(WeightTables, InchVolumeFactorForms) {
