@@ -4,14 +4,17 @@ namespace varnuk::test {
 namespace {
 
 // Form15's external tab after M16x2 6g, its internal tab after M16x2 6H and its check plugs after
-// M16x2 6h. Every row is a stop for want of data: a position or grade that is no item, a pitch below
-// a position's first pitch, a diameter and pitch without a tolerance, or a thread beyond the gauge
-// tables.
+// M16x2 6h; Form22's external tab after M10x1.25 6g and its internal tab after M16x2 6H. Every row
+// is a stop for want of data: a position or grade that is no item, a pitch below a position's first
+// pitch, a diameter and pitch without a tolerance, or a thread beyond the gauge tables.
 const std::vector<Input> External15 = {
     {"txtd", "16"}, {"txte", "2"}, {"Combo1", "6"}, {"Combo2", "g"}, {"txtd01", "1.157"}};
 const std::vector<Input> Internal15 = {{"txta", "16"}, {"txtb", "2"}, {"Combo4", "6"}, {"txtd02", "1.157"}};
 const std::vector<Input> CheckPlugs15 = {
     {"txtZ", "16"}, {"txtX", "2"}, {"Combo5", "6"}, {"Combo3", "h"}, {"txtd03", "1.157"}};
+const std::vector<Input> External22 = {
+    {"txtd", "10"}, {"e", "1.25"}, {"Combo1", "6"}, {"Combo2", "g"}, {"txtd01", "0.724"}};
+const std::vector<Input> Internal22 = {{"m3", "16"}, {"m4", "2"}, {"Combo4", "6"}, {"txtd02", "1.157"}};
 
 std::vector<Input> external15(const char* d, const char* P, const char* grade, const char* position) {
     return {{"txtd", d}, {"txte", P}, {"Combo1", grade}, {"Combo2", position}, {"txtd01", "1.157"}};
@@ -23,6 +26,13 @@ std::vector<Input> internal15(const char* D, const char* P, const char* grade, c
 std::vector<Input> checkPlugs15(const char* d, const char* P, const char* grade, const char* position) {
     return {{"txtZ", d}, {"txtX", P}, {"Combo5", grade}, {"Combo3", position}, {"txtd03", "1.157"}};
 }
+std::vector<Input> external22(const char* grade, const char* position) {
+    return {{"txtd", "10"}, {"e", "1.25"}, {"Combo1", grade}, {"Combo2", position}, {"txtd01", "0.724"}};
+}
+std::vector<Input> internal22(const char* D, const char* P, const char* grade, const char* option = "OpH") {
+    return {{"m3", D}, {"m4", P}, {"Combo4", grade}, {"txtd02", "1.157"}, {option, ""}};
+}
+
 constexpr char NoData[] = "螺纹无参数";
 constexpr char NoE[] = "螺距<0.5,基本偏差e级的螺纹无参数";
 constexpr char NoF[] = "螺距<0.35,基本偏差f级的螺纹无参数";
@@ -90,6 +100,19 @@ const StaleCase Cases[] = {
     {"check plugs: d 355.1 lies in no band", "Form15", 2, CheckPlugs15, checkPlugs15("355.1", "8", "6", "h"),
      "Command6", NoData},
 
+    // Form22.
+    {"formulas, external: grade 2 is no item", "Form22", 0, External22, external22("2", "g"), "Command3",
+     NoData},
+    {"formulas, external: position G is no item", "Form22", 0, External22, external22("6", "G"), "Command3",
+     NoData},
+    {"formulas, internal: grade 9 is no item", "Form22", 1, Internal22, internal22("16", "2", "9"),
+     "Command1", NoData},
+    {"formulas, internal: D 400, P 8, grade 8 lies above the last gauge band", "Form22", 1, Internal22,
+     internal22("400", "8", "8"), "Command1", NoData},
+    {"formulas, internal: the same with G", "Form22", 1, Internal22, internal22("400", "8", "8", "OpG"),
+     "Command1", NoData},
+    {"formulas, internal: a TD2 of 0.024 lies below the first gauge band", "Form22", 1, Internal22,
+     internal22("10", "0.0348691114638627", "4"), "Command1", NoData},
 };
 
 INSTANTIATE_TEST_SUITE_P(Metric, StaleResults, testing::ValuesIn(Cases));
