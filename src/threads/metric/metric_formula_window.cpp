@@ -312,7 +312,7 @@ void Form22::computeExternalThread() {
 
     // A fraction or a comma in the diameter would compute from its leading digits, and an empty or
     // non-numeric diameter would read as 0 and show negative diameters: each stops before any write.
-    const double d = lenientSize(txtd->str(), InputMessage);
+    const double d = ui::lenientRead(txtd, InputMessage);
     if (!(d > 0)) stopWith(InputMessage);
     const float dm = toSingle(representativeDiameter(d));
 

@@ -294,10 +294,10 @@ void Form32::computeMetricBlank() {
 
 void Form32::computeUnifiedBlank() {
     // Fractions belong in the fraction boxes: "1/2" in one box is no number.
-    const double n = lenientSize(txtw4->str());
-    const double whole = lenientSize(txtw1->str());
-    const double numerator = lenientSize(txtw2->str());
-    const double denominator = lenientSize(txtw3->str());
+    const double n = ui::lenientRead(txtw4);
+    const double whole = ui::lenientRead(txtw1);
+    const double numerator = ui::lenientRead(txtw2);
+    const double denominator = ui::lenientRead(txtw3);
     const double D = rolling::mixedInchDiameter(whole, numerator, denominator);
     const unified::UnifiedClass unifiedClass = Op3->isChecked()   ? unified::UnifiedClass::A3
                                                : Op2->isChecked() ? unified::UnifiedClass::A2
