@@ -85,6 +85,11 @@ void clearTab(QAbstractButton* button, std::initializer_list<QWidget*> boxes) {
     clearTab(button, std::move(items));
 }
 
+void emptyAndStop(const std::vector<QWidget*>& boxes, const std::string& message) {
+    for (QWidget* box : boxes) setTextOf(box, {});
+    stopWith(message);
+}
+
 void printWindow(QAbstractButton* button, QWidget* window) {
     QPointer<QWidget> target(window);
     onClick(button, [target] {

@@ -41,6 +41,11 @@ void clearTab(QAbstractButton* button, std::vector<ClearItem> items);
 // The same with every text empty.
 void clearTab(QAbstractButton* button, std::initializer_list<QWidget*> boxes);
 
+// A click that finds no data for its inputs (no table row, no gauge) ends here: it empties `boxes`,
+// the results it does not give for these inputs, so that no earlier click's value stands beside them,
+// then stops with `message`.
+[[noreturn]] void emptyAndStop(const std::vector<QWidget*>& boxes, const std::string& message);
+
 // A print button: its click prints the window's current image.
 void printWindow(QAbstractButton* button, QWidget* window);
 

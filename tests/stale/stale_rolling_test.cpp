@@ -3,8 +3,33 @@
 namespace varnuk::test {
 namespace {
 
+// Form32's metric tab after M10x1.5 6h. Every row is a thread the tables hold nothing for.
+const std::vector<Input> Metric = {
+    {"txtd", "10"}, {"txte", "1.5"}, {"Text101", "0"}, {"Combo1", "6"}, {"Combo2", "h"}};
+
+std::vector<Input> metric(const char* d, const char* P, const char* grade, const char* position) {
+    return {{"txtd", d}, {"txte", P}, {"Text101", "0"}, {"Combo1", grade}, {"Combo2", position}};
+}
+
 // {title, window, page, first inputs, second inputs, button, message}
-const std::vector<StaleCase> Cases = {};
+const StaleCase Cases[] = {
+    {"metric: position e below pitch 0.45", "Form32", 0, Metric, metric("4", "0.45", "6", "e"), "Command3",
+     "螺距<0.45,基本偏差e级的螺纹无参数"},
+    {"metric: position f below pitch 0.325", "Form32", 0, Metric, metric("4", "0.32", "6", "f"), "Command3",
+     "螺距<0.3,基本偏差f级的螺纹无参数"},
+    {"metric: position g has no deviation at pitch 0.1", "Form32", 0, Metric, metric("10", "0.1", "6", "g"),
+     "Command3", "螺纹无参数"},
+    {"metric: position G is no item", "Form32", 0, Metric, metric("10", "1.5", "6", "G"), "Command3",
+     "螺纹无参数"},
+    {"metric: grade 9 has no tolerances", "Form32", 0, Metric, metric("10", "1.5", "9", "h"), "Command3",
+     "螺纹无参数"},
+    {"metric: grade 8 has no d 10 with pitch 0.75", "Form32", 0, Metric, metric("10", "0.75", "8", "h"),
+     "Command3", "螺纹无参数"},
+    {"metric: grade 7 has no d 2 with pitch 0.25", "Form32", 0, Metric, metric("2", "0.25", "7", "h"),
+     "Command3", "螺纹无参数"},
+    {"metric: d 400 lies in no band", "Form32", 0, Metric, metric("400", "1", "6", "h"), "Command3",
+     "螺纹无参数"},
+};
 
 INSTANTIATE_TEST_SUITE_P(Rolling, StaleResults, testing::ValuesIn(Cases));
 

@@ -120,6 +120,19 @@ TEST_F(HelpersTest, ClearButtonsWriteTheirTextsInOrderAndTouchNothingElse) {
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
 }
 
+TEST_F(HelpersTest, ANoDataStopEmptiesItsBoxesThenStopsWithItsMessage) {
+    TextBox* stale = textBox(&window, QStringLiteral("a"), {0, 0, 1000, 300}, QStringLiteral("16.030"));
+    TextBox* written = textBox(&window, QStringLiteral("b"), {0, 400, 1000, 300}, QStringLiteral("94.804"));
+    selfFormatting(stale, "0.000");
+    CommandButton* compute = button(&window, QStringLiteral("Command1"), "compute", {2000, 0, 1000, 400});
+    onClick(compute, [&] { emptyAndStop({stale}, "螺纹无参数"); });
+    compute->click();
+    EXPECT_EQ(stale->str(), "");
+    EXPECT_EQ(written->str(), "94.804");
+    ASSERT_EQ(services.messages.log.size(), 1u);
+    EXPECT_EQ(services.messages.log[0].text, QStringLiteral("螺纹无参数"));
+}
+
 TEST_F(HelpersTest, NumericCheckStopsAtTheFirstBoxThatIsNoNumber) {
     TextBox* first = textBox(&window, QStringLiteral("Text03"), {0, 0, 1000, 300});
     TextBox* second = textBox(&window, QStringLiteral("Text02"), {0, 400, 1000, 300}, QStringLiteral("64"));

@@ -93,8 +93,10 @@ constexpr ui::DeviationColumns shifted(const ui::DeviationColumns& c, int dx) {
 
 Form22::Form22() : Window(Name, QStringLiteral("22.非标-米制普通螺纹(公式计算)"), WindowWidth, WindowHeight) {
     SSTab1 = ui::tabDialog(this, QStringLiteral("SSTab1"), TabArea);
-    buildExternalPage(SSTab1->addPage(QStringLiteral("外螺纹参数(米制普通螺纹)")));
-    buildInternalPage(SSTab1->addPage(QStringLiteral("内螺纹参数(米制普通螺纹)")));
+    externalPage = SSTab1->addPage(QStringLiteral("外螺纹参数(米制普通螺纹)"));
+    internalPage = SSTab1->addPage(QStringLiteral("内螺纹参数(米制普通螺纹)"));
+    buildExternalPage(externalPage);
+    buildInternalPage(internalPage);
     SSTab1->setCurrentIndex(0);
 }
 
@@ -259,6 +261,7 @@ void Form22::buildInternalPage(QWidget* page) {
     const int gaugesHeight = LeftBottom - gaugesTop;
     auto* gauges = ui::frame(page, ui::arrayName("Frame3", 5), QStringLiteral("螺纹规参数"),
                              {RightX, gaugesTop, RightWidth, gaugesHeight});
+    plugGaugeFrame = gauges;
     constexpr int halfWidth = 3660;
     constexpr int sizeOffset = 900;
     constexpr int toleranceOffset = 2160;
@@ -309,16 +312,19 @@ void Form22::computeExternalThread() {
 
     // A fraction or a comma in the diameter would compute from its leading digits, and an empty or
     // non-numeric diameter would read as 0 and show negative diameters: each stops before any write.
-    const double d = lenientSize(txtd->str(), InputMessage);
+    const double d = ui::lenientRead(txtd, InputMessage);
     if (!(d > 0)) stopWith(InputMessage);
     const float dm = toSingle(representativeDiameter(d));
 
     // A grade or position the formulas do not cover has no tolerance; a zero in its place would be
-    // shown as if it were one.
+    // shown as if it were one, and no earlier thread's results may stand beside these inputs.
+    const auto noTolerance = [this] {
+        ui::emptyAndStop(ui::resultBoxes(externalPage, {txtd, e, Text4, Text3}), NoThreadDataMessage);
+    };
     const GradeFactorRow* grade = gradeFactorRow(Combo1->str());
-    if (!grade) noThreadData();
+    if (!grade) noTolerance();
     const std::optional<ExternalPosition> position = externalPositionOf(Combo2->str());
-    if (!position) noThreadData();
+    if (!position) noTolerance();
 
     // Position h needs no pitch: an invalid pitch stops only after mm4 is written.
     const double es = *position == ExternalPosition::h ? 0.0 : isoFundamentalDeviation(*position, P());
@@ -332,10 +338,10 @@ void Form22::computeExternalThread() {
     const double td2 = isoPitchDiameterTolerance(P(), dm, grade->factor);
     ui::writeNumber(mm8, roundedPitchDiameterLowerDeviation(es, td2));
 
-    ui::writeNumber(Text5, d + ui::requireNumber(mm4), "0.000");
-    ui::writeNumber(Text6, d + ui::requireNumber(mm5), "0.000");
-    ui::writeNumber(Text8, basicPitchDiameter(d, P()) + ui::requireNumber(mm4), "0.000");
-    ui::writeNumber(Text7, basicPitchDiameter(d, P()) + ui::requireNumber(mm8), "0.000");
+    ui::writeNumber(Text5, d + strictNumber(mm4->str()), "0.000");
+    ui::writeNumber(Text6, d + strictNumber(mm5->str()), "0.000");
+    ui::writeNumber(Text8, basicPitchDiameter(d, P()) + strictNumber(mm4->str()), "0.000");
+    ui::writeNumber(Text7, basicPitchDiameter(d, P()) + strictNumber(mm8->str()), "0.000");
     ui::writeText(mm11, mm7->str());
     ui::writeText(mm12, mm8->str());
 
@@ -353,7 +359,7 @@ void Form22::computeInternalThread() {
     const auto P = [this] { return ui::requireNumber(m4); };
     const auto D2 = [&] { return basicPitchDiameter(D(), P()); };
     const auto D1 = [&] { return basicMinorDiameter(D(), P()); };
-    const auto number = [](const ui::TextBox* box) { return ui::requireNumber(box); };
+    const auto number = [](const ui::TextBox* box) { return strictNumber(box->str()); };
     const auto write = [](ui::TextBox* box, double value) { ui::writeNumber(box, value); };
 
     // As on the external tab, a diameter of 0 or less is no thread: it stops before any write.
@@ -362,7 +368,7 @@ void Form22::computeInternalThread() {
     const std::optional<double> k = InternalGrades.contains(QString::fromStdString(Combo4->str()))
                                         ? gradeFactor(Combo4->str())
                                         : std::nullopt;
-    if (!k) noThreadData();
+    if (!k) ui::emptyAndStop(ui::resultBoxes(internalPage, {m3, m4, m1, m2}), NoThreadDataMessage);
 
     const bool withG = OpG->isChecked();
     if (!withG) {
@@ -391,29 +397,25 @@ void Form22::computeInternalThread() {
     // With H the key is the upper deviation as written; with G the bare TD2, held in single precision.
     const std::optional<PlugGaugeTolerances> gauge =
         withG ? plugGaugeTolerances(toSingle(td2)) : plugGaugeTolerances(number(m8));
-    // A TD2 outside the gauge table has no gauge tolerances: gauges of tolerance 0 would be wrong, and
-    // no earlier thread's gauges may stand beside this thread's limits.
-    if (!gauge) {
-        for (ui::TextBox* box : {m16, m17, m18, m19, m20, m21, m23, m24, m25, m26, m27, m28})
-            ui::writeText(box, "");
-        noThreadData();
+    // A TD2 outside the gauge table has no plug gauges (gauges of tolerance 0 would be wrong): the
+    // thread itself is still shown, and the gauge frame is emptied at the end.
+    if (gauge) {
+        const PlugGaugeTolerances& t = *gauge;
+        const double ei = withG ? isoFundamentalDeviation(InternalPosition::G, P()) / 1000 : number(m50);
+        write(m18, goPlugPitchDiameter(D2(), ei, t));
+        write(m25, notGoPlugPitchDiameter(D2(), number(m8), t));
+        write(m19, plugPitchDiameterTolerance(t));
+        write(m26, plugPitchDiameterTolerance(t));
+        const double wire = ui::requireNumber(txtd02);
+        write(m20, plugOverWire(number(m18), P(), wire));
+        write(m27, plugOverWire(notGoPlugPitchDiameter(D2(), number(m8), t), P(), wire));
+        write(m16, goPlugMajorDiameter(D(), ei, t));
+        write(m23, notGoPlugMajorDiameter(D2(), number(m8), t, P()));
+        write(m17, plugMajorDiameterTolerance(t));
+        write(m24, plugMajorDiameterTolerance(t));
+        write(m21, plugWearLimit(number(m18), t.tpl, t.wgo));
+        write(m28, plugWearLimit(number(m25), t.tpl, t.wng));
     }
-    const PlugGaugeTolerances& t = *gauge;
-
-    const double ei = withG ? isoFundamentalDeviation(InternalPosition::G, P()) / 1000 : number(m50);
-    write(m18, goPlugPitchDiameter(D2(), ei, t));
-    write(m25, notGoPlugPitchDiameter(D2(), number(m8), t));
-    write(m19, plugPitchDiameterTolerance(t));
-    write(m26, plugPitchDiameterTolerance(t));
-    const double wire = ui::requireNumber(txtd02);
-    write(m20, plugOverWire(number(m18), P(), wire));
-    write(m27, plugOverWire(notGoPlugPitchDiameter(D2(), number(m8), t), P(), wire));
-    write(m16, goPlugMajorDiameter(D(), ei, t));
-    write(m23, notGoPlugMajorDiameter(D2(), number(m8), t, P()));
-    write(m17, plugMajorDiameterTolerance(t));
-    write(m24, plugMajorDiameterTolerance(t));
-    write(m21, plugWearLimit(number(m18), t.tpl, t.wgo));
-    write(m28, plugWearLimit(number(m25), t.tpl, t.wng));
 
     if (withG) {
         // EI enters the minor-diameter deviation as its micrometres rounded to three decimals.
@@ -436,6 +438,7 @@ void Form22::computeInternalThread() {
         ui::writeText(m50, "0");
         ui::writeText(m51, "0");
     }
+    if (!gauge) ui::emptyAndStop(ui::resultBoxes(plugGaugeFrame), NoThreadDataMessage);
 }
 
 }  // namespace varnuk

@@ -23,6 +23,9 @@ class Form22 : public ui::Window {
     void computeInternalThread();
 
     ui::TabDialog* SSTab1;
+    QWidget* externalPage;
+    QWidget* internalPage;
+    QWidget* plugGaugeFrame;  // "螺纹规参数": the sizes of both plugs
 
     // External tab.
     ui::TextBox* txtd;

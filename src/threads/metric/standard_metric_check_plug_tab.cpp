@@ -112,6 +112,7 @@ void Form15::buildCheckPlugTab(QWidget* page) {
 
     auto* Frame11 =
         ui::frame(page, QStringLiteral("Frame11"), QString(), lowerBandFrame(GridFrameLeft, GridFrameWidth));
+    checkPlugGrid = Frame11;
     const auto caption = [Frame11](const char* text, int left, int width) {
         ui::label(Frame11, QString(), QString::fromUtf8(text), {left, CaptionRow, width, LabelHeight});
     };
@@ -193,18 +194,21 @@ void Form15::computeCheckPlugs() {
 
     // A typed position or grade that is no item, and a thread the tables hold no tolerance for,
     // have no check plugs: a zero in place of a deviation or tolerance would be shown as if it were
-    // one.
+    // one, and an earlier thread's plugs may not stand beside these inputs.
+    const auto noCheckPlugs = [this](const std::string& message) {
+        ui::emptyAndStop(ui::resultBoxes(checkPlugGrid), message);
+    };
     const std::optional<TolerancePosition> position = externalPositionFromText(Combo3->str());
-    if (!position) noThreadData();
-    if (*position == TolerancePosition::e && P < 0.5) stopWith("螺距<0.5,基本偏差e级的螺纹无参数");
-    if (*position == TolerancePosition::f && P < 0.35) stopWith("螺距<0.35,基本偏差f级的螺纹无参数");
+    if (!position) noCheckPlugs(NoThreadDataMessage);
+    if (*position == TolerancePosition::e && P < 0.5) noCheckPlugs("螺距<0.5,基本偏差e级的螺纹无参数");
+    if (*position == TolerancePosition::f && P < 0.35) noCheckPlugs("螺距<0.35,基本偏差f级的螺纹无参数");
     const std::optional<double> es = checkPlugUpperDeviation(*position, P);
-    if (!es) noThreadData();
+    if (!es) noCheckPlugs(NoThreadDataMessage);
 
     const std::optional<ToleranceGrade> grade = toleranceGradeFromText(Combo5->str(), GradeItemsToNine);
-    if (!grade || checkPlugGradeHasNoParameters(*grade, d, P)) noThreadData();
+    if (!grade || checkPlugGradeHasNoParameters(*grade, d, P)) noCheckPlugs(NoThreadDataMessage);
     const std::optional<float> minusTd2 = checkPlugPitchTolerance(*grade, d, P);
-    if (!minusTd2) noThreadData();
+    if (!minusTd2) noCheckPlugs(NoThreadDataMessage);
 
     CheckPlugInputs in{};
     in.d = d;
@@ -214,7 +218,7 @@ void Form15::computeCheckPlugs() {
     // A Td2 beyond the last ring-gauge band has no gauge tolerances: check plugs of tolerance 0 would
     // be wrong.
     const RingGaugeTolerances* ring = checkPlugRingTolerances(*minusTd2);
-    if (!ring) noThreadData();
+    if (!ring) noCheckPlugs(NoThreadDataMessage);
     in.gauge = *ring;
     in.reductions = checkPlugReductions(*position, *grade, d, P);
 
@@ -253,7 +257,7 @@ void Form15::computeCheckPlugs() {
         // M starts from the pitch diameter as just written, all its digits, with the wire as the combo
         // holds it at that moment.
         ui::writeNumber(row.overWire,
-                        checkPlugOverWire(strictNumber(row.pitch->str()), P, strictNumber(txtd03->str())));
+                        checkPlugOverWire(strictNumber(row.pitch->str()), P, ui::requireNumber(txtd03)));
     }
 
     ui::formatOwnText({tt1,  tt2,  tt3,    tt22,   tz1,    tz2,    tz3,    tz22,   ts1,   ts2, ts3,

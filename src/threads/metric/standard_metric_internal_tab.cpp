@@ -209,6 +209,7 @@ void Form15::buildInternalTab(QWidget* page) {
 
     auto* gauges = ui::frame(page, ui::arrayName("Frame3", 5), QStringLiteral("螺纹规参数"),
                              lowerBandFrame(GaugeFrameLeft, GaugeFrameWidth));
+    plugGaugeFrame = gauges;
     drawPlugGauge(ui::drawing(gauges, QString(), SketchArea));
     const auto onSketch = [gauges](const char* name, int left, int top, int width) {
         return ui::textBox(gauges, QString::fromLatin1(name),
@@ -290,6 +291,12 @@ void Form15::buildInternalTab(QWidget* page) {
     ui::printWindow(Command2, this);
 }
 
+void Form15::noInternalThreadData(std::initializer_list<QWidget*> written) {
+    std::vector<QWidget*> stale = ui::resultBoxes(internalPage, {txta, txtb, m1, m2});
+    for (QWidget* box : written) std::erase(stale, box);
+    ui::emptyAndStop(stale, NoThreadDataMessage);
+}
+
 void Form15::computeInternalThread() {
     const double D = ui::requireNumber(txta, "请输入公称直径");
     // The pitch is held in single precision for the whole press: keys, thresholds and formulas.
@@ -298,7 +305,7 @@ void Form15::computeInternalThread() {
     // A typed grade that is no item has no tolerances: a zero in their place would be shown as if it
     // were one. Nor has a grade below its first pitch.
     const std::optional<ToleranceGrade> grade = toleranceGradeFromText(Combo4->str(), InternalGradeItems);
-    if (!grade || internalPitchBelowGrade(*grade, P)) noThreadData();
+    if (!grade || internalPitchBelowGrade(*grade, P)) noInternalThreadData({});
 
     if (OpH->isChecked()) {
         ui::writeText(EI, "0");
@@ -306,19 +313,24 @@ void Form15::computeInternalThread() {
     }
     if (OpG->isChecked()) {
         const std::optional<double> ei = internalLowerDeviation(TolerancePosition::G, P);
-        if (!ei) {
-            // No earlier press's deviation may stand for this pitch.
-            ui::writeText(EI, "");
-            ui::writeText(EI1, "");
-            noThreadData();
-        }
+        if (!ei) noInternalThreadData({});
         ui::writeNumber(EI, *ei);
         ui::writeText(EI1, EI->str());
     }
 
     const std::optional<double> td1 = minorDiameterTolerance(*grade, P);
     const InternalPitchDiameterTolerance td2 = internalPitchDiameterTolerance(*grade, D, P);
-    if (td2.noParameters || !td2.td2 || !td1) noThreadData();
+    if (td2.noParameters || !td2.td2 || !td1) noInternalThreadData({EI, EI1});
+
+    const StandardPlugGaugeTolerances gauge = standardPlugGaugeTolerances(*td2.td2);
+    if (!gauge.zpl || !gauge.tpl || !gauge.wgo || !gauge.wng) {
+        // A TD2 beyond the gauge tables has no plug gauges (gauges of tolerance 0 would be wrong): the
+        // thread itself is shown, and nothing of an earlier thread's gauges stays beside it.
+        writeInternalLimits(D, P, *td1);
+        ui::writeNumber(m30, finite(strictNumber(EI->str()) + *td2.td2));
+        formatInternalLimits();
+        ui::emptyAndStop(ui::resultBoxes(plugGaugeFrame), NoThreadDataMessage);
+    }
 
     writePlugGaugeBlank(D, P);
 
@@ -332,7 +344,8 @@ void Form15::computeInternalThread() {
             allowanceText = defaultNumberText(*allowance);
         }
     }
-    writeInternalResults(D, P, *td1, *td2.td2, strictNumber(allowanceText));
+    writeInternalResults(D, P, *td1, *td2.td2, strictNumber(allowanceText),
+                         {*gauge.zpl, *gauge.tpl, *gauge.wgo, *gauge.wng});
 }
 
 void Form15::writePlugGaugeBlank(double D, float pitch) {
@@ -344,31 +357,11 @@ void Form15::writePlugGaugeBlank(double D, float pitch) {
     ui::writeText(dd1, blank ? defaultNumberText(blank->dd1) : std::string());
 }
 
-void Form15::writeInternalResults(double D, float pitch, double td1, double td2, double allowance) {
+void Form15::writeInternalLimits(double D, float pitch, double td1) {
     const double p = pitch;
-    const StandardPlugGaugeTolerances gauge = standardPlugGaugeTolerances(td2);
-    // A TD2 beyond the gauge tables has no gauge tolerances: gauges of tolerance 0 would be wrong, and
-    // no earlier thread's gauges may stand beside this thread's limits.
-    if (!gauge.zpl || !gauge.tpl || !gauge.wgo || !gauge.wng) {
-        for (ui::TextBox* box : {m16, m17, m18, m19, m20, m21, m23, m24, m25, m26, m27, m28, Text60, Text55,
-                                 Text67, Text68, Text57, Text56}) {
-            ui::writeText(box, "");
-        }
-        noThreadData();
-    }
-    const double zpl = *gauge.zpl;
-    const double tpl = *gauge.tpl;
-    const double wgo = *gauge.wgo;
-    const double wng = *gauge.wng;
-    // EI is read back from its box wherever a formula needs it, and the wire at each over-wire value.
-    const auto ei = [this] { return strictNumber(EI->str()); };
-    const auto wire = [this] { return strictNumber(txtd02->str()); };
-    const double D2 = MetricBasicProfile::pitchDiameter(D, p);
-    const double D1 = MetricBasicProfile::minorDiameter(D, p);
-
     ui::writeNumber(m6, D);
-    ui::writeNumber(m7, D2);
-    ui::writeNumber(m9, D1);
+    ui::writeNumber(m7, MetricBasicProfile::pitchDiameter(D, p));
+    ui::writeNumber(m9, MetricBasicProfile::minorDiameter(D, p));
     ui::writeNumber(m10, finite(strictNumber(EI1->str()) + td1));
     const TappingData tapping = tappingData(D, p);
     ui::writeNumber(m11, tapping.tapDrillDiameter);
@@ -376,20 +369,45 @@ void Form15::writeInternalResults(double D, float pitch, double td1, double td2,
     ui::writeNumber(m13, tapping.tappedDepth);
     ui::writeNumber(m14, tapping.tool.threadHeight);
     ui::writeNumber(m15, tapping.tool.toolTipWidth);
+}
+
+void Form15::formatInternalLimits() {
+    ui::formatOwnText({m7, m9}, "0.000");
+    ui::formatOwnText(m10, "+0.000");
+    ui::formatOwnText({m11, m12, m13}, "0.0");
+    ui::formatOwnText({m14, m15}, "0.00");
+    ui::formatOwnText(m30, "+0.000");
+    // G shows its deviation with its sign; H's zero deviation reads "0".
+    if (OpG->isChecked()) ui::formatOwnText({EI, EI1}, "+0.000");
+    if (OpH->isChecked()) ui::formatOwnText({EI, EI1}, "0");
+}
+
+void Form15::writeInternalResults(double D, float pitch, double td1, double td2, double allowance,
+                                  const PlugGaugeTolerances& gauge) {
+    const double p = pitch;
+    const double zpl = gauge.zpl;
+    const double tpl = gauge.tpl;
+    // EI is read back from its box wherever a formula needs it, and the wire at each over-wire value.
+    const auto ei = [this] { return strictNumber(EI->str()); };
+    const auto wire = [this] { return ui::requireNumber(txtd02); };
+    const double D2 = MetricBasicProfile::pitchDiameter(D, p);
+    const double D1 = MetricBasicProfile::minorDiameter(D, p);
+
+    writeInternalLimits(D, pitch, td1);
     ui::writeNumber(m16, standardGoPlugMajorDiameter(D, zpl, tpl, ei()));
     ui::writeNumber(m17, -2 * tpl);
     ui::writeNumber(m18, standardGoPlugPitchDiameter(D2, zpl, tpl, ei()));
     ui::writeNumber(m19, -tpl);
     // The GO over-wire value starts from the pitch diameter as just written, all its digits.
     ui::writeNumber(m20, plugOverWire(strictNumber(m18->str()), p, wire()));
-    ui::writeNumber(m21, plugWearDeviation(wgo, tpl));
+    ui::writeNumber(m21, plugWearDeviation(gauge.wgo, tpl));
     ui::writeNumber(m22, finite(D1 + ei()));
     ui::writeNumber(m23, standardNotGoPlugMajorDiameter(D2, ei(), td2, tpl, p));
     ui::writeNumber(m24, -2 * tpl);
     ui::writeNumber(m25, standardNotGoPlugPitchDiameter(D2, ei(), td2, tpl));
     ui::writeNumber(m26, -tpl);
     ui::writeNumber(m27, standardNotGoPlugOverWire(D2, td2, ei(), tpl, p, wire()));
-    ui::writeNumber(m28, plugWearDeviation(wng, tpl));
+    ui::writeNumber(m28, plugWearDeviation(gauge.wng, tpl));
     ui::writeNumber(m29, standardNotGoPlugMinorDiameter(D1, ei(), allowance));
     ui::writeNumber(m30, finite(ei() + td2));
     ui::writeText(Text63, m7->str());
@@ -410,19 +428,12 @@ void Form15::writeInternalResults(double D, float pitch, double td1, double td2,
     ui::writeNumber(Text57, zpl);
     ui::writeNumber(Text56, tpl);
 
-    ui::formatOwnText({m7, m9}, "0.000");
-    ui::formatOwnText(m10, "+0.000");
-    ui::formatOwnText({m11, m12, m13}, "0.0");
-    ui::formatOwnText({m14, m15}, "0.00");
     ui::formatOwnText({m16, m17, m18, m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29}, "0.000");
-    ui::formatOwnText(m30, "+0.000");
     ui::formatOwnText({Text63, Text62, Text61, Text60, Text59, Text52, Text53, Text54, Text55, Text65, Text66,
                        Text67, Text68, Text64, Text58, Text57, Text56},
                       "0.000");
-
-    // G shows its deviation with its sign; H's zero deviation reads "0".
-    if (OpG->isChecked()) ui::formatOwnText({EI, EI1}, "+0.000");
-    if (OpH->isChecked()) ui::formatOwnText({EI, EI1, Text53, Text62, Text58, Text66}, "0");
+    formatInternalLimits();
+    if (OpH->isChecked()) ui::formatOwnText({Text53, Text62, Text58, Text66}, "0");
 }
 
 }  // namespace varnuk

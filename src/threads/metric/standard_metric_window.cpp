@@ -263,7 +263,7 @@ void Form15::computeExternalThread() {
 
     const TolerancePosition position = writeFundamentalDeviation(P);
     const std::optional<ToleranceGrade> grade = toleranceGradeFromText(Combo1->str(), ExternalGradeItems);
-    if (!grade) noThreadData();
+    if (!grade) noExternalThreadData({mm4});
     const GradeTolerances tolerances = lookUpGradeTolerances(*grade, d, P);
     ui::writeText(cc, "0");
     if (const auto reduction = notGoRingReduction(position, *grade, d, P)) ui::writeNumber(cc, *reduction);
@@ -278,7 +278,7 @@ void Form15::computeExternalThread() {
     ui::writeNumber(mm9, MetricBasicProfile::minorDiameter(d, p));
     // M on the unrounded pitch diameter just written, with the wire as the combo holds it.
     ui::writeNumber(mm10,
-                    MetricBasicProfile::overWireM(strictNumber(mm6->str()), strictNumber(txtd01->str()), p));
+                    MetricBasicProfile::overWireM(strictNumber(mm6->str()), ui::requireNumber(txtd01), p));
     const DeviationTexts mDeviations = mValueDeviations({mm7->str(), mm8->str()});
     ui::writeText(mm11, mDeviations.upper);
     ui::writeText(mm12, mDeviations.lower);
@@ -300,19 +300,21 @@ void Form15::computeExternalThread() {
     ui::formatOwnText(Text120, "0.000");
 }
 
+void Form15::noExternalThreadData(std::initializer_list<QWidget*> written, const std::string& message) {
+    std::vector<QWidget*> stale = ui::resultBoxes(externalPage, {txtd, txte, Text4, Text3});
+    for (QWidget* box : written) std::erase(stale, box);
+    ui::emptyAndStop(stale, message);
+}
+
 TolerancePosition Form15::writeFundamentalDeviation(float pitch) {
     const std::optional<TolerancePosition> position = externalPositionFromText(Combo2->str());
-    if (!position) noThreadData();
+    if (!position) noExternalThreadData({});
     if (*position == TolerancePosition::e && pitch < single(0.5))
-        stopWith("螺距<0.5,基本偏差e级的螺纹无参数");
+        noExternalThreadData({}, "螺距<0.5,基本偏差e级的螺纹无参数");
     if (*position == TolerancePosition::f && pitch < single(0.35))
-        stopWith("螺距<0.35,基本偏差f级的螺纹无参数");
+        noExternalThreadData({}, "螺距<0.35,基本偏差f级的螺纹无参数");
     const std::optional<double> es = fundamentalDeviation(*position, pitch);
-    if (!es) {
-        // No earlier press's deviation may stand for this pitch.
-        ui::writeText(mm4, "");
-        noThreadData();
-    }
+    if (!es) noExternalThreadData({});
     ui::writeNumber(mm4, *es);
     return *position;
 }
@@ -320,11 +322,12 @@ TolerancePosition Form15::writeFundamentalDeviation(float pitch) {
 Form15::GradeTolerances Form15::lookUpGradeTolerances(ToleranceGrade grade, double d, float pitch) {
     // Grade 8 has no major-diameter tolerance below pitch 0.8: its column is empty there.
     const std::optional<double> td = majorDiameterTolerance(grade, pitch);
-    if (!td || externalGradeHasNoParameters(grade, d, pitch)) noThreadData();
+    if (!td || externalGradeHasNoParameters(grade, d, pitch)) noExternalThreadData({mm4});
     const std::optional<double> td2 = pitchDiameterTolerance(grade, d, pitch);
-    if (!td2) noThreadData();
+    if (!td2) noExternalThreadData({mm4});
+    // Every Td2 of the tables lies in a ring-gauge band; a thread outside them would have no gauges.
     const RingGaugeTolerances* gauge = ringGaugeTolerances(*td2);
-    if (!gauge) noThreadData();
+    if (!gauge) noExternalThreadData({mm4});
     return {-*td, -*td2, *gauge};
 }
 

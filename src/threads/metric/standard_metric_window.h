@@ -1,9 +1,13 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
+#include <string>
 
+#include "threads/metric/plug_gauges.h"
 #include "threads/metric/ring_gauges.h"
 #include "threads/metric/tolerance_class.h"
+#include "threads/shared/thread_stops.h"
 #include "ui/controls.h"
 #include "ui/window.h"
 
@@ -34,6 +38,10 @@ class Form15 : public ui::Window {
     };
 
     void computeExternalThread();
+    // A press of tab 0 that finds no data for its thread ends here: every result of the tab but those
+    // it has `written` for its inputs is emptied, then the message.
+    [[noreturn]] void noExternalThreadData(std::initializer_list<QWidget*> written,
+                                           const std::string& message = NoThreadDataMessage);
     // Writes es into mm4 and gives the position; a position without a deviation for this pitch stops
     // the press with its own message.
     TolerancePosition writeFundamentalDeviation(float pitch);
@@ -43,7 +51,13 @@ class Form15 : public ui::Window {
     void writeRingBlanks(double d, float pitch);
 
     void computeInternalThread();
-    void writeInternalResults(double D, float pitch, double td1, double td2, double allowance);
+    // The same for tab 1.
+    [[noreturn]] void noInternalThreadData(std::initializer_list<QWidget*> written);
+    // The thread's own limits and tapping data, which need no gauge, and their patterns.
+    void writeInternalLimits(double D, float pitch, double td1);
+    void formatInternalLimits();
+    void writeInternalResults(double D, float pitch, double td1, double td2, double allowance,
+                              const PlugGaugeTolerances& gauge);
     void writePlugGaugeBlank(double D, float pitch);
 
     void computeCheckPlugs();
@@ -102,6 +116,7 @@ class Form15 : public ui::Window {
     ui::TextBox *Text64, *Text58, *Text57, *Text56;
     ui::TextBox *Text63, *Text62, *Text61, *Text60, *Text59;
     ui::TextBox *Text52, *Text53, *Text54, *Text55;
+    QWidget* plugGaugeFrame;  // "螺纹规参数": the sizes, the blank and the working lines of both plugs
 
     // Tab 2 "校对螺纹塞规参数".
     ui::TextBox* Text19;   // pitch of the best-wire frame
@@ -124,7 +139,8 @@ class Form15 : public ui::Window {
     // Tolerances: of the TT, ZT, ZZ and ZS majors; of the TZ and TS majors; of the pitch and M columns.
     ui::TextBox *Text20, *Text21, *Text22, *Text23;
     ui::TextBox *Text31, *Text32, *Text39;
-    ui::TextArea* Text24;  // the gauge requirements
+    ui::TextArea* Text24;    // the gauge requirements
+    QWidget* checkPlugGrid;  // the grid with its tolerance boxes
 };
 
 }  // namespace varnuk

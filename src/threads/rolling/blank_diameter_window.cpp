@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/calculation_stop.h"
 #include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/metric/tolerance_class.h"
@@ -265,12 +266,18 @@ void writeSpread(ui::TextBox* maximum, ui::TextBox* minimum, ui::TextBox* nomina
 void Form32::computeMetricBlank() {
     if (!ui::checkNumericInputs({txtd}, QStringLiteral("请输入公称直径"))) return;
     if (!ui::checkNumericInputs({txte}, QStringLiteral("请输入螺距"))) return;
-    const double d = lenientNumber(txtd->str());
-    const float P = toSingle(lenientNumber(txte->str()));
+    const double d = ui::lenientRead(txtd, "请输入公称直径");
+    const float P = toSingle(ui::lenientRead(txte, "请输入螺距"));
     const std::string grade = Combo1->str();
     const std::string position = Combo2->str();
-    const std::string coating = Text101->str();
-    const rolling::MetricBlankLimits limits = rolling::metricBlankLimits({d, P, grade, position, coating});
+    rolling::MetricBlankTerms terms{};
+    try {
+        terms = rolling::metricBlankTerms({d, P, grade, position});
+    } catch (const CalculationStopped& stop) {
+        // The tables hold nothing for this thread: no earlier thread's blank may stand beside it.
+        ui::emptyAndStop(ui::resultBoxes(metricPage, {txtd, txte, Text101}), stop.message());
+    }
+    const rolling::MetricBlankLimits limits = rolling::metricBlankLimits(terms, ui::requireNumber(Text101));
 
     const auto& [d2max, daMax, dfMax] = limits.maximum;
     ui::writeNumber(Text3, rolling::rollingBlankDiameter(limits.P, d2max, daMax, dfMax));
@@ -287,10 +294,10 @@ void Form32::computeMetricBlank() {
 
 void Form32::computeUnifiedBlank() {
     // Fractions belong in the fraction boxes: "1/2" in one box is no number.
-    const double n = lenientSize(txtw4->str());
-    const double whole = lenientSize(txtw1->str());
-    const double numerator = lenientSize(txtw2->str());
-    const double denominator = lenientSize(txtw3->str());
+    const double n = ui::lenientRead(txtw4);
+    const double whole = ui::lenientRead(txtw1);
+    const double numerator = ui::lenientRead(txtw2);
+    const double denominator = ui::lenientRead(txtw3);
     const double D = rolling::mixedInchDiameter(whole, numerator, denominator);
     const unified::UnifiedClass unifiedClass = Op3->isChecked()   ? unified::UnifiedClass::A3
                                                : Op2->isChecked() ? unified::UnifiedClass::A2

@@ -47,8 +47,9 @@ GradeBlock gradeBlock(std::string_view text, double d, float P) {
 
 }  // namespace
 
-MetricBlankLimits metricBlankLimits(const MetricBlankInput& in) {
-    MetricBlankLimits out{};
+MetricBlankTerms metricBlankTerms(const MetricBlankInput& in) {
+    MetricBlankTerms out{};
+    out.d = in.d;
     out.P = in.P;
     const double P = in.P;
     out.es = fundamentalDeviationOf(in.position, in.P);
@@ -58,21 +59,31 @@ MetricBlankLimits metricBlankLimits(const MetricBlankInput& in) {
 
     RolledProfileOffsets c{};
     if (const RolledProfileOffsets* row = rolledProfileOffsets(in.P)) c = *row;
-    const double c1 = c.c1.value_or(0), c2 = c.c2.value_or(0), c3 = c.c3.value_or(0), c4 = c.c4.value_or(0);
+    out.c1 = c.c1.value_or(0);
+    out.c2 = c.c2.value_or(0);
+    out.c3 = c.c3.value_or(0);
+    out.c4 = c.c4.value_or(0);
     const double L = pitchErrorLength(in.d, in.P);
 
     // The operand order of each term is part of its last digit.
-    const double fAlpha = (grade.Va * (0.36 * P)) * 0.001;
-    const double fP = ((grade.V / 25) * 1.732) * L;
-    const double fG = (gauge.ZR + gauge.TR / 2.0) * 0.001;
+    out.fAlpha = (grade.Va * (0.36 * P)) * 0.001;
+    out.fP = ((grade.V / 25) * 1.732) * L;
+    out.fG = (gauge.ZR + gauge.TR / 2.0) * 0.001;
+    return out;
+}
 
-    out.t = strictNumber(in.coating);
-    const double d2c = (in.d - 0.64952 * P) - 4 * out.t;
+MetricBlankLimits metricBlankLimits(const MetricBlankTerms& in, double t) {
+    MetricBlankLimits out{};
+    out.P = in.P;
+    out.es = in.es;
+    out.minusTd2 = in.minusTd2;
+    out.t = t;
+    const double d2c = (in.d - 0.64952 * in.P) - 4 * t;
 
-    const double d2max = (((d2c + out.es) - fP) - fAlpha) - fG;
-    out.maximum = {d2max, d2max + 2 * c1, d2max - c2};
-    const double d2min = (d2c + grade.minusTd2) + out.es;
-    out.minimum = {d2min, d2min + c3, d2min - 2 * c4};
+    const double d2max = (((d2c + in.es) - in.fP) - in.fAlpha) - in.fG;
+    out.maximum = {d2max, d2max + 2 * in.c1, d2max - in.c2};
+    const double d2min = (d2c + in.minusTd2) + in.es;
+    out.minimum = {d2min, d2min + in.c3, d2min - 2 * in.c4};
     return out;
 }
 

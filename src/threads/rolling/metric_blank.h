@@ -18,8 +18,24 @@ struct MetricBlankInput {
     float P;                    // pitch, held in single precision
     std::string_view grade;     // the grade combo's text
     std::string_view position;  // the position combo's text
-    std::string_view coating;   // the coating box's text, read where the coating enters
 };
+
+// What the tables give the thread, up to the point where the coating enters.
+struct MetricBlankTerms {
+    double d;
+    double P;               // the single-precision pitch, widened
+    double es;              // fundamental deviation (negative, 0 for h)
+    double minusTd2;        // the grade's pitch-diameter tolerance, negative
+    double fAlpha;          // flank-angle term
+    double fP;              // pitch-error term
+    double fG;              // ring-gauge term
+    double c1, c2, c3, c4;  // offsets of the rolled profile's crest and root
+};
+
+// Stops with the position's message (e below 0.45, f below 0.3), and with "螺纹无参数" where the
+// tables hold no tolerance for the thread (an unknown position or grade, no es interval, grades 7
+// and 8 on small threads, no Td2).
+MetricBlankTerms metricBlankTerms(const MetricBlankInput& in);
 
 // One limit of the rolled profile: what rollingBlankDiameter takes.
 struct RolledLimit {
@@ -37,11 +53,8 @@ struct MetricBlankLimits {
     RolledLimit minimum;
 };
 
-// Everything up to the rolled profile's limits. Stops with the position's message (e below 0.45,
-// f below 0.3), with "螺纹无参数" where the tables hold no tolerance for the thread (an unknown
-// position or grade, no es interval, grades 7 and 8 on small threads, no Td2), and where the coating
-// text is no number.
-MetricBlankLimits metricBlankLimits(const MetricBlankInput& in);
+// The rolled profile's limits for a coating thickness t.
+MetricBlankLimits metricBlankLimits(const MetricBlankTerms& terms, double t);
 
 // The empirical blank diameters as the window writes them (default text): the pitch-diameter limits
 // of the uncoated thread widened by 0.3·Td2, each brought to three decimals, less 4·t.

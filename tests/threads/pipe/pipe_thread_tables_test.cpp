@@ -350,7 +350,8 @@ TEST(SealingPipeThread55Table, GaugesUpToSize2AndZeroAbove) {
             EXPECT_EQ(r(row, "R28"), r(row, "R13")) << "ring length = largest useful thread";
             for (int k = 20; k <= 28; ++k) EXPECT_GT(value(r(row, "R" + std::to_string(k))), 0) << "R" << k;
             EXPECT_LT(value(r(row, "R21")), value(r(row, "R5")));
-            EXPECT_GT(value(r(row, "R27")), value(r(row, "R6")));
+            // The ring takes the external thread: its bore clears the pitch diameter.
+            EXPECT_GT(value(r(row, "R27")), value(r(row, "R5")));
         } else {
             for (int k = 20; k <= 28; ++k) EXPECT_EQ(r(row, "R" + std::to_string(k)), "0") << "R" << k;
         }
@@ -359,8 +360,8 @@ TEST(SealingPipeThread55Table, GaugesUpToSize2AndZeroAbove) {
 
 // The plain gauges follow the gauge plane along the 1:16 taper: the plug's large end stands the same
 // distance above the minor diameter for every size of one pitch, and the ring's small end lies the
-// gauge length and one pitch below the major diameter. Size 1/2 keeps its printed ring bore 19.355,
-// which lies about 0.97 mm below that rule (and below the pitch diameter); it is checked as printed.
+// gauge length and one pitch below the major diameter, within 0.003 mm, in every row with gauges
+// (size 1/2 included: its printed 19.355 lay below the pitch diameter).
 TEST(SealingPipeThread55Table, PlainGaugesFollowTheTaper) {
     std::map<std::string_view, Decimal> plugAboveMinor;
     for (const auto& row : SealingPipeThread55Table) {
@@ -371,11 +372,7 @@ TEST(SealingPipeThread55Table, PlainGaugesFollowTheTaper) {
         EXPECT_LE(std::llabs(aboveMinor - first->second), 10) << "R21";
         const Decimal ringBelowMajor = value(r(row, "R4")) - value(r(row, "R27"));
         const Decimal taper = value(r(row, "R7")) + value(r(row, "R2"));
-        if (row.size == "1/2") {
-            EXPECT_EQ(r(row, "R27"), "19.355");
-        } else {
-            EXPECT_LE(std::llabs(16 * ringBelowMajor - taper), 16 * 30) << "R27";
-        }
+        EXPECT_LE(std::llabs(16 * ringBelowMajor - taper), 16 * 30) << "R27";
     }
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 std::string stopMessage(const MetricBlankInput& in) {
     try {
-        metricBlankLimits(in);
+        metricBlankTerms(in);
     } catch (const CalculationStopped& stop) {
         return stop.message().empty() ? "(stop)" : stop.message();
     }
@@ -24,46 +24,43 @@ struct StopCase {
     double P;
     const char* grade;
     const char* position;
-    const char* coating;
     const char* message;
 };
 
-TEST(MetricBlankLimits, StopWhereTheTablesHoldNothingForTheThread) {
+TEST(MetricBlankTerms, StopWhereTheTablesHoldNothingForTheThread) {
     const StopCase cases[] = {
-        {10, 0.45, "6", "e", "0", NoEPositionMessage},
-        {10, 0.475, "6", "e", "0", NoEPositionMessage},
-        {10, 0.32, "6", "f", "0", NoFPositionMessage},
-        {10, 0.1, "6", "g", "0", "螺纹无参数"},
-        {10, 12.5, "6", "g", "0", "螺纹无参数"},
-        {10, 12.5, "6", "e", "0", "螺纹无参数"},
-        {10, 1.5, "6", "G", "0", "螺纹无参数"},
-        {10, 1.5, "6", "", "0", "螺纹无参数"},
-        {10, 1.5, "9", "h", "0", "螺纹无参数"},
-        {10, 1.5, "", "h", "0", "螺纹无参数"},
-        {10, 0.75, "8", "h", "0", "螺纹无参数"},
-        {10, 0.8, "8", "h", "0", "螺纹无参数"},
-        {2, 0.3, "7", "h", "0", "螺纹无参数"},
-        {0.99, 0.2, "6", "h", "0", "螺纹无参数"},
-        {400, 1, "6", "h", "0", "螺纹无参数"},
+        {10, 0.45, "6", "e", NoEPositionMessage},
+        {10, 0.475, "6", "e", NoEPositionMessage},
+        {10, 0.32, "6", "f", NoFPositionMessage},
+        {10, 0.1, "6", "g", "螺纹无参数"},
+        {10, 12.5, "6", "g", "螺纹无参数"},
+        {10, 12.5, "6", "e", "螺纹无参数"},
+        {10, 1.5, "6", "G", "螺纹无参数"},
+        {10, 1.5, "6", "", "螺纹无参数"},
+        {10, 1.5, "9", "h", "螺纹无参数"},
+        {10, 1.5, "", "h", "螺纹无参数"},
+        {10, 0.75, "8", "h", "螺纹无参数"},
+        {10, 0.8, "8", "h", "螺纹无参数"},
+        {2, 0.3, "7", "h", "螺纹无参数"},
+        {0.99, 0.2, "6", "h", "螺纹无参数"},
+        {400, 1, "6", "h", "螺纹无参数"},
         // The position's message comes before the grade's.
-        {10, 0.45, "9", "e", "0", NoEPositionMessage},
-        // The coating is read after the tables.
-        {10, 1.5, "6", "h", "", "(stop)"},
-        {10, 1.5, "9", "h", "", "螺纹无参数"},
-        {10, 1.5, "6", "h", "0", "(none)"},
-        {10, 12.5, "6", "h", "0", "(none)"},
+        {10, 0.45, "9", "e", NoEPositionMessage},
+        {10, 1.5, "6", "h", "(none)"},
+        {10, 12.5, "6", "h", "(none)"},
         // Va and V without a row stay 0; the Td2 of the interval stands.
-        {8, 1.1, "6", "h", "0", "(none)"},
+        {8, 1.1, "6", "h", "(none)"},
     };
     for (const StopCase& c : cases) {
-        EXPECT_EQ(stopMessage({c.d, static_cast<float>(c.P), c.grade, c.position, c.coating}), c.message)
+        EXPECT_EQ(stopMessage({c.d, static_cast<float>(c.P), c.grade, c.position}), c.message)
             << c.d << " " << c.P << " " << c.grade << c.position;
     }
 }
 
 TEST(MetricBlankLimits, ReduceThePitchDiameterByTheCoatingAndTheErrorTerms) {
     // M10×1.5 6h: Va 30, V 0.03, L 12, Td2 0.132 (TR 18, ZR 8), c1..c4 of 1.5.
-    const MetricBlankLimits a = metricBlankLimits({10, 1.5f, "6", "h", "0"});
+    const MetricBlankTerms terms = metricBlankTerms({10, 1.5f, "6", "h"});
+    const MetricBlankLimits a = metricBlankLimits(terms, 0);
     const double d2c = 10 - 0.64952 * 1.5;
     const double fAlpha = (30 * (0.36 * 1.5)) * 0.001;
     const double fP = ((0.03 / 25) * 1.732) * 12;
@@ -75,7 +72,7 @@ TEST(MetricBlankLimits, ReduceThePitchDiameterByTheCoatingAndTheErrorTerms) {
     EXPECT_EQ(a.minimum.da, a.minimum.d2 + 1.004);
     EXPECT_EQ(a.minimum.df, a.minimum.d2 - 2 * 0.433);
 
-    const MetricBlankLimits coated = metricBlankLimits({10, 1.5f, "6", "h", "0.01"});
+    const MetricBlankLimits coated = metricBlankLimits(terms, 0.01);
     EXPECT_NEAR(a.maximum.d2 - coated.maximum.d2, 0.04, 1e-12);
     const EmpiricalBlank bare = empiricalBlankDiameters(10, a);
     const EmpiricalBlank thin = empiricalBlankDiameters(10, coated);
