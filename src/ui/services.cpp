@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "ui/window.h"
+
 namespace varnuk::ui {
 
 namespace {
@@ -32,7 +34,7 @@ class DesktopPrinter : public PrintService {
             showMessage(QStringLiteral("没有可用的打印机，未能打印。"));
             return;
         }
-        const QPixmap image = window->grab();
+        const QPixmap image = windowImage(window);
         QPrinter printer(info, QPrinter::HighResolution);
         printer.setDocName(window->windowTitle());
         QPainter painter;
@@ -89,6 +91,10 @@ std::unique_ptr<QMessageBox> messageBox(const QString& text, const QString& titl
     return box;
 }
 
+QPixmap windowImage(QWidget* window) {
+    return designedPage(window)->grab();
+}
+
 Services& services() {
     static DesktopMessages messages;
     static DesktopPrinter printer;
@@ -102,7 +108,7 @@ void showMessage(const QString& text, const QString& title) {
 }
 
 void RecordingPrinter::print(QWidget* window) {
-    window->grab();  // as the real printer does: the window must render
+    windowImage(window);  // as the real printer does: the window must render
     printed << window->objectName();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QMessageBox;
+class QPixmap;
 class QWidget;
 
 namespace varnuk::ui {
@@ -24,7 +25,7 @@ class MessageService {
 class PrintService {
   public:
     virtual ~PrintService() = default;
-    // The window's current image on the default printer, one page, no dialog.
+    // The window's current image (windowImage) on the default printer, one page, no dialog.
     virtual void print(QWidget* window) = 0;
 };
 
@@ -49,6 +50,10 @@ struct Services {
 
 // The services in use: the desktop's by default; tests install the recording doubles.
 Services& services();
+
+// The window's image as printing shows it: its whole designed page, also where the window shows
+// only part of it in a scroll frame.
+QPixmap windowImage(QWidget* window);
 
 // Shows a message with the application's title unless a title is given.
 void showMessage(const QString& text, const QString& title = {});

@@ -60,11 +60,12 @@ const char* const OwnFocusPolicy = "varnukOwnFocusPolicy";
 }  // namespace
 
 bool outsideVisibleArea(const QWidget* control) {
-    const QWidget* window = control->window();
-    if (control == window || control->rect().isEmpty()) return false;
+    const QWidget* page = designedPage(control->window());
+    // The window's own parts around its page (a scroll frame) are no controls.
+    if (!page->isAncestorOf(control) || control->rect().isEmpty()) return false;
     // Positions only: a tab page that was never shown has no size of its own yet.
-    const QRect area(control->mapTo(window, QPoint(0, 0)), control->size());
-    return !area.intersects(window->rect());
+    const QRect area(control->mapTo(page, QPoint(0, 0)), control->size());
+    return !area.intersects(page->rect());
 }
 
 void refuseFocusOutside(QWidget* window) {
@@ -106,6 +107,12 @@ Window* WindowRegistry::open(const QString& name) {
     auto it = factories_.find(name);
     if (it == factories_.end()) return nullptr;
     return open(name, it->second);
+}
+
+Window* WindowRegistry::create(const QString& name) {
+    auto it = factories_.find(name);
+    if (it == factories_.end()) return nullptr;
+    return create(name, it->second);
 }
 
 Window* WindowRegistry::create(const QString& name, const WindowFactory& factory) {

@@ -4,6 +4,7 @@
 // instance, or creates a new one with its design texts and runs its load step. A closed window is
 // destroyed. No window owns another.
 
+#include <QMargins>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -13,11 +14,29 @@
 #include <vector>
 
 class QAbstractButton;
+class QScrollArea;
 
 namespace varnuk::ui {
 
 class Window : public QWidget {
     Q_OBJECT
+    // Screen fit: where the designed page is larger than the screen's available area, the window
+    // opens with its controls on a page inside a scroll frame (see fitToScreen).
+  public:
+    // Before the window first shows: fitToScreen.
+    void setVisible(bool visible) override;
+    // The scroll frame around the designed page, or nullptr where the window shows its page whole.
+    QScrollArea* scrollFrame() const { return scrollFrame_; }
+
+  private:
+    // Where the designed page with the desktop's frame around it is larger than the available area
+    // of the window's screen, the window's controls move onto a page of the designed size inside a
+    // scroll frame, and the window opens at the largest size that fits, inside that area. A window
+    // that fits keeps its fixed size and its controls.
+    void fitToScreen();
+    QScrollArea* scrollFrame_ = nullptr;
+    bool fittedToScreen_ = false;
+
   public:
     // name: the design name ("Form15"); caption: the window's title; the client size in twips.
     Window(const QString& name, const QString& caption, int widthTwips, int heightTwips);
@@ -42,8 +61,18 @@ class Window : public QWidget {
     std::vector<std::pair<QPointer<QWidget>, QPointer<QAbstractButton>>> defaultButtons_;
 };
 
-// Whether no part of the control lies inside its window's area: a control placed there on purpose
-// (a hidden box holding a value) that nobody can see.
+// Room for the frame a desktop draws around a window (title bar and borders, at 100 %), in logical
+// pixels: the platform reports the real frame only once the window shows.
+inline constexpr QMargins WindowFrameAllowance(8, 32, 8, 8);
+
+// The widget that holds a window's controls at their designed places: the page inside the window's
+// scroll frame, else the window (or any other widget) itself.
+QWidget* designedPage(QWidget* window);
+const QWidget* designedPage(const QWidget* window);
+
+// Whether no part of the control lies inside its window's designed page: a control placed there on
+// purpose (a hidden box holding a value) that nobody can see. A control that the scroll frame merely
+// scrolls out of view is inside.
 bool outsideVisibleArea(const QWidget* control);
 
 // A control outside its window's visible area takes no keyboard focus (Tab, Shift+Tab, mnemonics);
@@ -67,6 +96,8 @@ class WindowRegistry {
     Window* open(const QString& name, const WindowFactory& factory);
     // Creates the window as open() does without showing it (start-up shows the entry window itself).
     Window* create(const QString& name, const WindowFactory& factory);
+    // create by name; nullptr for an unknown name.
+    Window* create(const QString& name);
 
     // The open instance of a window, or nullptr.
     Window* find(const QString& name) const;

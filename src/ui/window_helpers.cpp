@@ -17,6 +17,7 @@
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/services.h"
+#include "ui/window.h"
 
 namespace varnuk::ui {
 
@@ -199,6 +200,8 @@ bool readsBefore(const QPoint& a, const QPoint& b) {
 }  // namespace
 
 void readingTabOrder(QWidget* container, const std::vector<QWidget*>& results) {
+    // A window's frames stand on its designed page, inside its scroll frame where it has one.
+    container = designedPage(container);
     std::vector<QWidget*> inputs, buttons, outputs;
     for (QWidget* w : container->findChildren<QWidget*>()) {
         if (w->focusPolicy() == Qt::NoFocus || w->isWindow()) continue;

@@ -25,7 +25,8 @@ std::vector<std::pair<QWidget*, QWidget*>> overlappingSiblings(const QWidget* pa
 // (nobody sees it; see focusableOutside).
 bool crossesFrameBorder(const QWidget* control);
 
-// Whether a control that Tab would reach lies wholly outside its window's visible area.
+// Whether a control that Tab would reach lies wholly outside its window's designed page (where the
+// window scrolls its page, a control merely scrolled out of view is on it).
 bool focusableOutside(const QWidget* control);
 
 // A name for a control in a report: its design name, or for an unnamed control its text after the

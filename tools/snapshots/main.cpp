@@ -1,9 +1,10 @@
 // varnuk-snapshots [--strict] <dir>: opens every registered window on Qt's offscreen platform
 // (unless QT_QPA_PLATFORM names another) and renders it to <dir>/<Form>.png, or, for a window with
-// tab controls, each page to <dir>/<Form>-<TabControl>-<page>.png. It reports on standard output
+// tab controls, each page to <dir>/<Form>-<TabControl>-<page>.png: the whole designed page, also
+// where the window shows it in a scroll frame on a smaller screen. It reports on standard output
 // every control whose text does not fit ("clipped: Form.control") and every pair of sibling controls
 // lying on each other ("overlap: Form.a b"), every control that crosses its frame's border
-// ("crossing: Form.control") and every control that Tab reaches outside the window's visible area
+// ("crossing: Form.control") and every control that Tab reaches outside the window's designed page
 // ("off-screen: Form.control"), each control checked with its tab page shown. The exit status is 0,
 // or with --strict 1 when anything was reported.
 
@@ -20,6 +21,7 @@
 #include "layout_check.h"
 #include "test_support.h"
 #include "ui/appearance.h"
+#include "ui/services.h"
 #include "ui/window.h"
 
 namespace varnuk::snapshots {
@@ -116,7 +118,8 @@ class Examiner {
 
     bool save(ui::Window* window, const QString& fileName) {
         const QString path = QDir(folder_).filePath(fileName + QStringLiteral(".png"));
-        if (window->grab().save(path, "PNG")) return true;
+        // The whole designed page, also where the window scrolls it on this screen.
+        if (ui::windowImage(window).save(path, "PNG")) return true;
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
