@@ -84,7 +84,8 @@ void Form40::buildGlossaryPage(QWidget* page) {
 
     // Enter in the search box searches from the start; in the glossary box it stays a line break.
     setDefaultButton(cmdFind, Frame3);
-    ui::readingTabOrder(page);
+    // The keyboard starts in the search box; the glossary it searches comes last.
+    ui::readingTabOrder(page, {txtSource});
 }
 
 void Form40::findText() {

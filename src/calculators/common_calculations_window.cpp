@@ -189,12 +189,10 @@ Form6::Form6() : Window(Name, QStringLiteral("6.常用计算"), WindowWidth, Win
         setDefaultButton(button, button->parentWidget());
     }
 
-    // Tab runs through each tab's inputs, then its buttons, then its results. A fraction and a power
-    // are typed in the order they are read aloud: whole, numerator, denominator; base, exponent.
+    // Tab runs through each tab's frames, each frame's inputs then its button, then the results. A
+    // power is typed in the order it is read aloud: base, exponent.
     ui::readingTabOrder(SSTab1->widget(0), {txtText2000, txtText1100, txtqel3, txtqel4, txtqel5, txtqel6,
                                             txtqel7, txtqel8, Text003, Text01});
-    setTabOrder(txtText1000, txttext3000);
-    setTabOrder(txttext3000, txttext4000);
     setTabOrder(Text001, Text002);
     ui::readingTabOrder(SSTab1->widget(1), {c44, c10, c20, c30, qel66, x2});
     ui::readingTabOrder(SSTab1->widget(2), {Text4});

@@ -101,12 +101,9 @@ Form49::Form49() : Window(Name, QStringLiteral("49.牙形角55°英制螺纹"), 
     ui::selfFormatting(w14, "0.000");
     ui::onClick(Command1, [this] { computeImperialThread55(); });
 
-    // The chosen wire stands among the results but is typed in: it is an input. The size is typed as
-    // it is read: whole inches, numerator, denominator.
+    // The chosen wire stands among the results but is typed in: it is an input.
     setDefaultButton(Command1);
     ui::readingTabOrder(Frame1, {w5, w7, w6, w8, w9, w11, w10, w12, w13, w14, w16});
-    setTabOrder(txtw1, txtw2);
-    setTabOrder(txtw2, txtw3);
 }
 
 void Form49::computeImperialThread55() {

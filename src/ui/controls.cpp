@@ -14,9 +14,11 @@
 #include <QPainterPath>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ui/keyboard.h"
 #include "ui/services.h"
 
 namespace varnuk::ui {
@@ -185,11 +187,62 @@ void Label::mouseDoubleClickEvent(QMouseEvent* event) {
 
 Frame::Frame(QWidget* parent) : QGroupBox(parent) {}
 
+namespace {
+
+// Enter on the main keyboard or the keypad, without Shift, Ctrl or Alt.
+bool isEnter(const QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    return enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+}  // namespace
+
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
 }
 
-OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {}
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+    if (isEnter(event)) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
+    // A new option joins its group's Tab stop at once: a page never shown is in the Tab chain too.
+    keepOneTabStop(this);
+    connect(this, &QAbstractButton::toggled, this, [this] { keepOneTabStop(this); });
+}
+
+void OptionButton::keyPressEvent(QKeyEvent* event) {
+    // Up and down go down the group's columns, left and right along its rows.
+    struct Arrow {
+        Qt::Key key;
+        int step;
+        bool alongRows;
+    };
+    static constexpr Arrow Arrows[] = {{Qt::Key_Up, -1, false},
+                                       {Qt::Key_Down, 1, false},
+                                       {Qt::Key_Left, -1, true},
+                                       {Qt::Key_Right, 1, true}};
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    for (const Arrow& arrow : Arrows) {
+        if (plain && event->key() == arrow.key && moveOptionChoice(this, arrow.step, arrow.alongRows)) return;
+    }
+    QRadioButton::keyPressEvent(event);
+}
+
+void OptionButton::focusInEvent(QFocusEvent* event) {
+    // The base gives the Tab stop to the focused option; the group keeps it on its checked one.
+    QRadioButton::focusInEvent(event);
+    keepOneTabStop(this);
+}
+
+void OptionButton::showEvent(QShowEvent* event) {
+    QRadioButton::showEvent(event);
+    keepOneTabStop(this);
+}
 
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}
 
@@ -241,7 +294,13 @@ void ListBox::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
 }
 
-TabDialog::TabDialog(QWidget* parent) : QTabWidget(parent) {}
+TabDialog::TabDialog(QWidget* parent) : QTabWidget(parent) {
+    // Turning to a page puts the keyboard in it; the page a window opens on gets it when the window
+    // shows.
+    connect(this, &QTabWidget::currentChanged, this, [this] {
+        if (isVisible() && currentWidget()) focusFirstInput(currentWidget());
+    });
+}
 
 QWidget* TabDialog::addPage(const QString& caption) {
     auto* page = new QWidget;
@@ -388,6 +447,8 @@ void Picture::setImage(const QString& resourcePath) {
 EmbeddedPackage::EmbeddedPackage(QWidget* parent, const QString& title, const QString& fileName)
     : QFrame(parent), fileName_(fileName) {
     setFrameShape(QFrame::Box);
+    // In the Tab chain like a button: Enter or Space opens the package.
+    setFocusPolicy(Qt::StrongFocus);
     setToolTip(title);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -422,6 +483,36 @@ void EmbeddedPackage::mouseDoubleClickEvent(QMouseEvent* event) {
     QFrame::mouseDoubleClickEvent(event);
     emit doubleClicked();
     open();
+}
+
+void EmbeddedPackage::keyPressEvent(QKeyEvent* event) {
+    const bool space = event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier;
+    if (!isEnter(event) && !space) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    emit doubleClicked();
+    open();
+}
+
+void EmbeddedPackage::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = contentsRect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+void EmbeddedPackage::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void EmbeddedPackage::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    update();
 }
 
 TextBox* textBox(QWidget* parent, const QString& name, const Twips& area, const QString& text) {

@@ -115,17 +115,28 @@ class Frame : public QGroupBox {
     explicit Frame(QWidget* parent = nullptr);
 };
 
+// Command button: Enter or Space on the focused button presses it (never the default button of its
+// frame).
 class CommandButton : public QPushButton {
     Q_OBJECT
   public:
     explicit CommandButton(QWidget* parent = nullptr);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
-// Option buttons are exclusive among the option buttons of the same container.
+// Option buttons are exclusive among the option buttons of the same container. The group is one Tab
+// stop, its checked option; the arrow keys choose the previous or next option as a click would.
 class OptionButton : public QRadioButton {
     Q_OBJECT
   public:
     explicit OptionButton(QWidget* parent = nullptr);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 };
 
 class CheckBox : public QCheckBox {
@@ -165,7 +176,8 @@ class ListBox : public QListWidget {
 };
 
 // Tab dialog: pages with captions, each holding its own controls (placed in twips relative to the
-// page). It keeps the user's page while its window is open.
+// page). It keeps the user's page while its window is open. Turning to a page puts the keyboard in
+// the page's first input.
 class TabDialog : public QTabWidget {
     Q_OBJECT
   public:
@@ -220,8 +232,9 @@ class Picture : public QLabel {
     QLabel* note_;
 };
 
-// Container of an embedded package: shows an icon and the package's name; a double-click opens the
-// package file, where the build supplies it, with the desktop's handler (never runs it directly).
+// Container of an embedded package: shows an icon and the package's name; a double-click, or Enter or
+// Space while it has the focus, opens the package file, where the build supplies it, with the
+// desktop's handler (never runs it directly).
 class EmbeddedPackage : public QFrame {
     Q_OBJECT
   public:
@@ -237,6 +250,10 @@ class EmbeddedPackage : public QFrame {
 
   protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     QString fileName_;

@@ -8,6 +8,7 @@
 
 #include "ui/events.h"
 #include "ui/geometry.h"
+#include "ui/keyboard.h"
 
 namespace varnuk::ui {
 
@@ -25,7 +26,7 @@ void Window::setDefaultButton(QAbstractButton* button, QWidget* scope) {
 
 void Window::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers() == Qt::NoModifier) {
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         // The innermost scope that holds the focused control decides.
         QWidget* focus = QApplication::focusWidget();
         for (QWidget* w = focus ? focus : this; w; w = w->parentWidget()) {
@@ -50,6 +51,7 @@ void Window::closeEvent(QCloseEvent* event) {
 void Window::showEvent(QShowEvent* event) {
     refuseFocusOutside(this);
     QWidget::showEvent(event);
+    focusOnOpening(this);
 }
 
 namespace {

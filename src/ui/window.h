@@ -54,7 +54,8 @@ class Window : public QWidget {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // Before the window first shows (and on every later show): refuseFocusOutside.
+    // Before the window first shows (and on every later show): refuseFocusOutside; then the keyboard
+    // goes to the first input (focusOnOpening).
     void showEvent(QShowEvent* event) override;
 
   private:

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/keyboard.h"
+
 class QAbstractButton;
 class QListWidget;
 class QWidget;
@@ -93,19 +95,5 @@ void showListRow(ListBox* list, std::vector<QWidget*> boxes, int rowCount, ListR
 // and a later selected one overrides an earlier one; there is no default branch, so with no item
 // selected there is no row and the caller's value keeps its starting value.
 std::optional<int> selectedListRow(const QListWidget* list);
-
-}  // namespace varnuk::ui
-
-namespace varnuk::ui {
-
-// Tab order of a window or a tab page: its inputs, then its buttons, then its result boxes. Within
-// each group the controls follow reading order: frame by frame (the frames top to bottom, left to
-// right), and inside a frame row by row, left to right. Every focusable text box, combo box, list,
-// option button and check box under `container` that is not in `results` counts as an input.
-void readingTabOrder(QWidget* container, const std::vector<QWidget*>& results = {});
-
-// The result boxes of a page for readingTabOrder: every text box and text area under `container`
-// but its inputs.
-std::vector<QWidget*> resultBoxes(QWidget* container, std::initializer_list<QWidget*> inputs = {});
 
 }  // namespace varnuk::ui

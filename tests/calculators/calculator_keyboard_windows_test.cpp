@@ -1,5 +1,5 @@
-// Tab in the calculator windows goes through the inputs in reading order, then the buttons, then
-// the results.
+// Tab in the calculator windows goes panel by panel through the inputs in reading order, each
+// panel's inputs then its buttons, and then the results.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -53,13 +53,16 @@ void expectGroups(const QStringList& stops, const std::vector<QStringList>& grou
     EXPECT_EQ(stops.size(), at);
 }
 
-TEST_F(CalculatorKeyboardTest, BoltDesignTabsThroughInputsThenButtonsThenResults) {
+// The static load in the left column with its button, then the dynamic load's frame with its own.
+TEST_F(CalculatorKeyboardTest, BoltDesignTabsThroughEachColumnThenTheResults) {
     const QStringList stops = tabStops(ui::openWindow<Form13>(), "m1");
     ASSERT_GE(stops.size(), 3);
     EXPECT_EQ(stops.mid(0, 3), (QStringList{"m1", "m2", "m3"}));
-    expectGroups(
-        stops,
-        {{"m1", "m2", "m3", "m5", "m6", "m7", "m8", "m9", "m11"}, {"Command1", "Command2"}, {"m4", "m10"}});
+    expectGroups(stops, {{"m1", "m2", "m3", "m5", "m6", "m7"},
+                         {"Command1"},
+                         {"m8", "m9", "m11"},
+                         {"Command2"},
+                         {"m4", "m10"}});
 }
 
 TEST_F(CalculatorKeyboardTest, CompressionSpringTabsThroughInputsThenButtonsThenResults) {

@@ -1,5 +1,6 @@
-// Tab in the calculator windows runs through a page's inputs, then its buttons, then its results,
-// frame by frame. (Enter in an input pressing its frame's compute button is in the case files.)
+// Tab in the calculator windows runs panel by panel through a page's inputs, each frame's inputs then
+// its own buttons, and then the results. (Enter in an input pressing its frame's compute button is in
+// the case files.)
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -46,14 +47,14 @@ class CalculatorTabOrderTest : public ::testing::Test {
 
 using Names = std::vector<std::string>;
 
-TEST_F(CalculatorTabOrderTest, ThreeWireTabsRunInputsThenButtonsThenResults) {
+TEST_F(CalculatorTabOrderTest, ThreeWireTabsRunFrameByFrameThenResults) {
     auto* window = ui::openWindow<Form8>();
     auto* tabs = control<ui::TabDialog>(window, "SSTab1");
     EXPECT_EQ(
         tabOrder(tabs->widget(0), control(window, "sz1")),
-        (Names{"sz1", "sz2", "sz4", "sz5", "d01", "sz7", "Command3", "Command2", "Command1", "sz3", "sz8"}));
+        (Names{"sz1", "sz2", "Command3", "sz4", "sz5", "d01", "sz7", "Command2", "Command1", "sz3", "sz8"}));
     EXPECT_EQ(tabOrder(tabs->widget(2), control(window, "Text6")),
-              (Names{"Text6", "Text7", "txtd2", "txtt", "txtr", "txtd0", "txtn", "Command9", "Command101",
+              (Names{"Text6", "Text7", "Command9", "txtd2", "txtt", "txtr", "txtd0", "txtn", "Command101",
                      "Command7", "Text8", "Text101", "txtm"}));
 }
 
@@ -74,13 +75,17 @@ TEST_F(CalculatorTabOrderTest, WormAndInchThreadRunInputsThenButtonsThenResults)
 TEST_F(CalculatorTabOrderTest, CommonCalculationsTypeFractionsAndPowersInReadingOrder) {
     auto* window = ui::openWindow<Form6>();
     auto* tabs = control<ui::TabDialog>(window, "SSTab1");
+    // Two columns of frames, the left one first; the package last, before the results.
     const Names order = tabOrder(tabs->widget(0), control(window, "txtText1000"));
-    ASSERT_GE(order.size(), 5U);
-    EXPECT_EQ((Names{order.begin(), order.begin() + 5}),
-              (Names{"txtText1000", "txttext3000", "txttext4000", "Text001", "Text002"}));
+    ASSERT_GE(order.size(), 14U);
+    EXPECT_EQ(
+        (Names{order.begin(), order.begin() + 14}),
+        (Names{"txtText1000", "txttext3000", "txttext4000", "Command1000", "txtqel1", "txtqel2", "Command4",
+               "Text001", "Text002", "Command12", "Text03", "Text02", "Command13", "OLE1"}));
+    // A grid of four frames, row by row.
     EXPECT_EQ(tabOrder(tabs->widget(1), control(window, "c1")),
-              (Names{"c1", "c2", "c3", "c440", "qel55", "x1", "Command101", "Command201", "Command121",
-                     "Command20", "Command789", "Command1", "c44", "c10", "c20", "c30", "qel66", "x2"}));
+              (Names{"c1", "c2", "c3", "Command101", "Command201", "c440", "Command121", "Command20", "qel55",
+                     "Command789", "x1", "Command1", "c44", "c10", "c20", "c30", "qel66", "x2"}));
 }
 
 }  // namespace

@@ -305,37 +305,5 @@ TEST_F(ListRowTest, FocusAloneSelectsNothingAndShowsNothing) {
     EXPECT_EQ(box->str(), "row 0");
 }
 
-// Tab order: inputs frame by frame in reading order, then the buttons, then the result boxes; the
-// controls were created out of that order on purpose.
-TEST_F(HelpersTest, ReadingTabOrderGoesInputsButtonsResultsFrameByFrame) {
-    Frame* right = frame(&window, QStringLiteral("FrameR"), QString(), {3000, 0, 2900, 1400});
-    Frame* below = frame(&window, QStringLiteral("FrameB"), QString(), {0, 1500, 5900, 1400});
-    Frame* left = frame(&window, QStringLiteral("FrameL"), QString(), {0, 0, 2900, 1400});
-    TextBox* result = textBox(left, QStringLiteral("r1"), {1500, 300, 1000, 300});
-    CommandButton* computeBelow = button(below, QStringLiteral("Command2"), "b", {100, 900, 1000, 400});
-    TextBox* belowInput = textBox(below, QStringLiteral("b1"), {100, 300, 1000, 300});
-    TextBox* rightInput = textBox(right, QStringLiteral("c1"), {100, 300, 1000, 300});
-    TextBox* secondRow = textBox(left, QStringLiteral("a2"), {100, 700, 1000, 300});
-    ComboBox* firstRowRight = comboBox(left, QStringLiteral("Combo1"), {1200, 300, 200, 300}, {"1"});
-    TextBox* firstRow = textBox(left, QStringLiteral("a1"), {100, 300, 1000, 300});
-    CommandButton* computeLeft = button(left, QStringLiteral("Command1"), "a", {100, 1000, 1000, 300});
-    OptionButton* option = optionButton(right, QStringLiteral("Option1"), "o", {100, 700, 1000, 300});
-    readingTabOrder(&window, {result});
-
-    const std::vector<QWidget*> expected{firstRow,   firstRowRight, secondRow,    rightInput, option,
-                                         belowInput, computeLeft,   computeBelow, result};
-    std::vector<QWidget*> order{expected.front()};
-    for (QWidget* w = expected.front()->nextInFocusChain(); w != expected.front();
-         w = w->nextInFocusChain()) {
-        if (std::find(expected.begin(), expected.end(), w) != expected.end()) order.push_back(w);
-    }
-    auto names = [](const std::vector<QWidget*>& widgets) {
-        std::vector<std::string> result;
-        for (QWidget* w : widgets) result.push_back(w->objectName().toStdString());
-        return result;
-    };
-    EXPECT_EQ(names(order), names(expected));
-}
-
 }  // namespace
 }  // namespace varnuk::ui

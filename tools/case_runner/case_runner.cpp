@@ -60,6 +60,7 @@ const std::map<QString, Usage>& usages() {
         {"expect-open", {"w", "expect-open <Form>"}},
         {"expect-closed", {"w", "expect-closed <Form>"}},
         {"expect-tab", {"ww", "expect-tab <TabControl> <page>"}},
+        {"expect-focus", {"w", "expect-focus <Control>"}},
         {"expect-printed", {"w", "expect-printed <Form>"}},
         {"expect-launched", {"t", "expect-launched \"<program or address>\""}},
     };
@@ -162,6 +163,7 @@ CaseRunner::CaseRunner(ui::RecordingMessages& messages, ui::RecordingPrinter& pr
         {"expect-open", &CaseRunner::expectOpen},
         {"expect-closed", &CaseRunner::expectClosed},
         {"expect-tab", &CaseRunner::expectTab},
+        {"expect-focus", &CaseRunner::expectFocus},
         {"expect-printed", &CaseRunner::expectPrinted},
         {"expect-launched", &CaseRunner::expectLaunched},
     };
@@ -513,6 +515,21 @@ void CaseRunner::expectTab(const Command& c) {
     const int page = pageNumber(c.arguments[1].text);
     if (tabs->currentIndex() != page)
         mismatch(c.line, quoted(QString::number(page)), quoted(QString::number(tabs->currentIndex())));
+}
+
+void CaseRunner::expectFocus(const Command& c) {
+    const QString& name = c.arguments[0].text;
+    QWidget* target = control(name);
+    QWidget* focused = target->window()->focusWidget();
+    // An editable combo box takes the focus in its edit line.
+    if (focused && qobject_cast<QComboBox*>(focused->parentWidget())) focused = focused->parentWidget();
+    if (focused == target) return;
+    const QString got = focused ? focused->objectName() : QString();
+    mismatch(c.line, quoted(name + QStringLiteral(" focused")),
+             focused
+                 ? quoted((got.isEmpty() ? QString::fromLatin1(focused->metaObject()->className()) : got) +
+                          QStringLiteral(" focused"))
+                 : QStringLiteral("no focus"));
 }
 
 void CaseRunner::expectPrinted(const Command& c) {

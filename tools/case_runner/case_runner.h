@@ -64,6 +64,7 @@ class CaseRunner {
     void expectOpen(const Command& c);
     void expectClosed(const Command& c);
     void expectTab(const Command& c);
+    void expectFocus(const Command& c);
     void expectPrinted(const Command& c);
     void expectLaunched(const Command& c);
 

@@ -23,6 +23,8 @@
 //   expect-no-message                no message is waiting to be expected
 //   expect-open <Form> / expect-closed <Form>
 //   expect-tab <TabControl> <page>
+//   expect-focus <Control>           the control has the keyboard focus of its window (for a combo
+//                                    box, its edit line); where Tab, Enter and typed keys go
 //   expect-printed <Form>            the oldest print not yet expected was of that window
 //   expect-launched "<text>"         the oldest launch not yet expected, compared exactly
 //

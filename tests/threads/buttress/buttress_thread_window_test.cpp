@@ -1,6 +1,6 @@
 // The plan of the three buttress windows: which tab Text2 stands on, the boxes only the metric window
-// has, and the keyboard order of each tab (its inputs in reading order, then its buttons, then its
-// results).
+// has, and the keyboard order of each tab (panel by panel, a frame's inputs then its own buttons, the
+// command frame after the inputs, each option group one stop at its checked option; then its results).
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -49,18 +49,18 @@ TEST(ButtressThreadWindow, OnePlanThreeWindows) {
         {"Form35",
          1,
          true,
-         {"Text15", "t1", "t2", "txtd01", "Op7c", "Op8c", "Op9c", "Command2", "Command4"},
-         {"Text3", "Text4", "Op7A", "Op8A", "Op9A", "Command1", "Command3"}},
+         {"Text15", "t1", "t2", "txtd01", "Op8c", "Command2", "Command4"},
+         {"Text3", "Text4", "Command1", "Command3", "Op9A"}},
         {"Form37",
          0,
          false,
-         {"Text15", "t1", "t2", "txtd01", "Op2A", "Op3A", "Command2", "Command4"},
-         {"Text3", "Text4", "Op2B", "Op3B", "Command1", "Command3"}},
+         {"Text15", "t1", "t2", "txtd01", "Op3A", "Command2", "Command4"},
+         {"Text3", "Text4", "Command1", "Command3", "Op2B"}},
         {"Form38",
          0,
          false,
-         {"Text15", "t1", "t2", "txtd01", "Op4", "Op5", "Op6", "Command2", "Command4"},
-         {"Text3", "Text4", "Op1", "Op2", "Op3", "Command1", "Command3"}},
+         {"Text15", "t1", "t2", "txtd01", "Op4", "Command2", "Command4"},
+         {"Text3", "Text4", "Command1", "Command3", "Op1"}},
     };
     for (const WindowPlan& plan : plans) {
         ui::Window* window = ui::WindowRegistry::instance().open(plan.name);

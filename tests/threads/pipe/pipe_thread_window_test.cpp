@@ -88,7 +88,8 @@ TEST(PipeThreadWindow, TabRunsFromTheListToThePrintButtonThenTheResults) {
     auto* window = new Form7;
     window->show();
     const TabCase cases[] = {
-        {0, {"ListN", "Command1", "N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8"}},
+        // The picture package of the page is a stop too, opened by Enter.
+        {0, {"ListN", "Command1", "OLE1", "N1", "N2", "N3", "N4", "N5", "N6", "N7"}},
         {1, {"ListR", "Command2", "R1", "R2", "R3"}},
         {2, {"ListG", "Command3", "G1", "G2", "G3", "G4", "G5", "G6", "G7"}},
     };

@@ -41,9 +41,9 @@ TEST(UnifiedWindow, TabRunsThroughTheExternalInputsThenButtonsThenResults) {
     test::RecordingServices services;
     Form20* window = ui::openWindow<Form20>();
     QWidget* first = window->findChild<QWidget*>("txtsz10");
-    EXPECT_EQ(tabChain(first, 14),
-              (QStringList{"txtsz10", "Op1", "Op2", "Op3", "txtw1", "txtw4", "txtd01", "Option4", "Option5",
-                           "Command9", "Command1", "Command4", "Command6", "txtsz30"}));
+    // Each option group is one stop, its checked option.
+    EXPECT_EQ(tabChain(first, 11), (QStringList{"txtsz10", "Op2", "txtw1", "txtw4", "txtd01", "Option4",
+                                                "Command9", "Command1", "Command4", "Command6", "txtsz30"}));
     window->close();
 }
 

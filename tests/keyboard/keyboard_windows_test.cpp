@@ -1,0 +1,252 @@
+// The keyboard of the real windows: where it starts on every window and page, the order in which Tab
+// takes the mixed inch boxes, and the panel order of the windows with several panels.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/start_up.h"
+#include "test_support.h"
+#include "ui/controls.h"
+#include "ui/keyboard.h"
+#include "ui/window.h"
+
+namespace varnuk {
+namespace {
+
+using Names = std::vector<std::string>;
+
+// The tab control of a window, if it has one.
+QTabWidget* tabControl(ui::Window* window) {
+    return window->findChild<QTabWidget*>();
+}
+
+class WindowKeyboardTest : public ::testing::Test {
+  protected:
+    WindowKeyboardTest() { registerAllWindows(); }
+    ~WindowKeyboardTest() override { test::closeAllWindows(); }
+
+    // Opens the window, activates it and turns to `page` of its tab control (none: -1).
+    ui::Window* open(const char* name, int page = -1) {
+        ui::Window* window = ui::WindowRegistry::instance().open(QString::fromLatin1(name));
+        EXPECT_NE(window, nullptr) << name;
+        if (!window) return nullptr;
+        QApplication::setActiveWindow(window);
+        if (page >= 0) tabControl(window)->setCurrentIndex(page);
+        return window;
+    }
+
+    // The control that has the keyboard in the window; an editable combo box for its edit line.
+    static QWidget* focused(QWidget* window) {
+        QWidget* f = window->focusWidget();
+        if (f && qobject_cast<QComboBox*>(f->parentWidget())) f = f->parentWidget();
+        return f;
+    }
+
+    static std::string nameOf(const QWidget* w) { return w ? w->objectName().toStdString() : "(none)"; }
+
+    // The controls that Tab reaches, one key press after the other, from the control named first.
+    Names tabbing(QWidget* window, const std::string& first, int presses) {
+        auto* start = window->findChild<QWidget*>(QString::fromStdString(first));
+        EXPECT_NE(start, nullptr) << first;
+        if (!start) return {};
+        start->setFocus(Qt::OtherFocusReason);
+        Names names{nameOf(focused(window))};
+        for (int i = 0; i < presses; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            names.push_back(nameOf(focused(window)));
+        }
+        return names;
+    }
+
+    test::RecordingServices services;
+};
+
+bool isTextInput(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w);
+}
+
+// The views of a window: each page of its tab control, or the window itself.
+std::vector<std::pair<int, QWidget*>> views(ui::Window* window) {
+    auto* tabs = tabControl(window);
+    if (!tabs) return {{-1, window}};
+    std::vector<std::pair<int, QWidget*>> pages;
+    for (int i = 0; i < tabs->count(); ++i) pages.emplace_back(i, tabs->widget(i));
+    return pages;
+}
+
+// Every window and every page: the keyboard starts in an input box where the page has one, never in
+// a result box or the tab bar; every box is known as an input or a result; and Tab takes a page's
+// controls together, its results last.
+TEST_F(WindowKeyboardTest, EveryWindowAndPageStartsInAnInputAndEndsWithItsResults) {
+    for (const QString& name : ui::WindowRegistry::instance().names()) {
+        // The entry window puts the keyboard on its button itself (see the named cases below).
+        if (name == QLatin1String("frmLogin")) continue;
+        ui::Window* window = open(name.toLatin1().constData());
+        ASSERT_NE(window, nullptr);
+        for (const auto& [page, view] : views(window)) {
+            if (page >= 0) tabControl(window)->setCurrentIndex(page);
+            const std::string where = name.toStdString() + " page " + std::to_string(page);
+            // The controls Tab reaches in the window, round the chain once from the window, and the
+            // page's among them.
+            std::vector<QWidget*> cycle;
+            std::vector<QWidget*> stops;
+            bool hasInputBox = false;
+            QWidget* w = window;
+            do {
+                w = w->nextInFocusChain();
+                const bool reachable = (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled();
+                if (!reachable || qobject_cast<QComboBox*>(w->parentWidget())) continue;
+                cycle.push_back(w);
+                if (!view->isAncestorOf(w)) continue;
+                stops.push_back(w);
+                // A box may be a result: the window must have said which.
+                EXPECT_TRUE(!isTextInput(w) || ui::inReadingOrder(w))
+                    << where << ": " << nameOf(w) << " is no known box";
+                hasInputBox = hasInputBox || (isTextInput(w) && !ui::isResultBox(w));
+            } while (w != window);
+            if (stops.empty()) continue;
+            QWidget* start = focused(window);
+            ASSERT_NE(start, nullptr) << where;
+            EXPECT_FALSE(qobject_cast<QTabBar*>(start)) << where;
+            EXPECT_FALSE(ui::isResultBox(start)) << where << ": " << nameOf(start);
+            EXPECT_TRUE(view->isAncestorOf(start)) << where << ": " << nameOf(start);
+            if (hasInputBox) {
+                EXPECT_TRUE(isTextInput(start)) << where << ": " << nameOf(start);
+            }
+
+            // Round the cycle, the page's controls stand together, its results last: from the last
+            // result Tab leaves the page (or, on a window without pages, comes back to its first stop).
+            int runsOfResults = 0;
+            int leavesOfPage = 0;
+            for (std::size_t i = 0; i < cycle.size(); ++i) {
+                const QWidget* before = cycle[(i + cycle.size() - 1) % cycle.size()];
+                const QWidget* at = cycle[i];
+                if (ui::isResultBox(at) && !ui::isResultBox(before)) ++runsOfResults;
+                if (view->isAncestorOf(before) && !view->isAncestorOf(at)) {
+                    ++leavesOfPage;
+                    EXPECT_TRUE(ui::isResultBox(before) ||
+                                !std::any_of(stops.begin(), stops.end(), ui::isResultBox))
+                        << where << ": Tab leaves the page from " << nameOf(before);
+                }
+            }
+            EXPECT_LE(runsOfResults, 1) << where;
+            EXPECT_LE(leavesOfPage, 1) << where;
+        }
+        test::closeAllWindows();
+    }
+}
+
+struct FirstInput {
+    const char* window;
+    int page;
+    const char* control;
+};
+
+// Where the keyboard starts in the windows the users named, and in a few whose first box is no
+// plain reading-order guess.
+TEST_F(WindowKeyboardTest, NamedWindowsStartWhereTheUserTypesFirst) {
+    const FirstInput cases[] = {
+        {"Form19", 0, "t1"},      {"Form19", 1, "Text3"},    {"Form5", -1, "Text15"},
+        {"Form21", 0, "txtmd"},   {"Form21", 1, "txtw100"},  {"Form20", 1, "txtT1"},
+        {"Form32", 1, "txtw1"},   {"Form49", -1, "txtw1"},   {"Form17", 0, "txtt35"},
+        {"Form39", 5, "P5"},      {"Form48", -1, "W19"},     {"Form47", -1, "Option5000"},
+        {"Form20", 2, "L1"},      {"Form40", 2, "Text1111"}, {"frmMain", 0, "Command1(13)"},
+        {"Form10", 0, "OLE1(0)"}, {"frmLogin", -1, "cmdOK"},
+    };
+    for (const FirstInput& c : cases) {
+        ui::Window* window = open(c.window, c.page);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(nameOf(focused(window)), c.control) << c.window << " page " << c.page;
+        test::closeAllWindows();
+    }
+}
+
+TEST_F(WindowKeyboardTest, DigitsTypedAtOnceGoIntoTheFirstBox) {
+    ui::Window* window = open("Form19");
+    QTest::keyClicks(QApplication::focusWidget(), "40");
+    EXPECT_EQ(ui::textOf(window->findChild<QWidget*>(QStringLiteral("t1"))), "40");
+}
+
+struct MixedInch {
+    const char* window;
+    int page;
+    const char* whole;
+    const char* numerator;
+    const char* denominator;
+};
+
+// Tab takes a mixed inch size as it is read: whole inches, numerator, denominator, then the next input.
+TEST_F(WindowKeyboardTest, MixedInchBoxesGoWholeNumeratorDenominator) {
+    const MixedInch cases[] = {
+        {"Form49", -1, "txtw1", "txtw2", "txtw3"},
+        {"Form6", 0, "txtText1000", "txttext3000", "txttext4000"},
+        {"Form21", 0, "Text1000", "text3000", "text4000"},
+        {"Form21", 1, "txtw100", "txtw200", "txtw300"},
+        {"Form20", 3, "txtText43", "txtText42", "txtText41"},
+        {"Form32", 1, "txtw1", "txtw2", "txtw3"},
+    };
+    for (const MixedInch& c : cases) {
+        ui::Window* window = open(c.window, c.page);
+        ASSERT_NE(window, nullptr);
+        const Names order = tabbing(window, c.whole, 3);
+        ASSERT_EQ(order.size(), 4U);
+        EXPECT_EQ(Names(order.begin(), order.begin() + 3), (Names{c.whole, c.numerator, c.denominator}))
+            << c.window << " page " << c.page;
+        QWidget* next = focused(window);
+        EXPECT_FALSE(ui::isResultBox(next)) << c.window << ": " << order.back();
+        test::closeAllWindows();
+    }
+}
+
+struct PanelOrder {
+    const char* window;
+    int page;
+    Names order;
+};
+
+// Panel by panel: a panel's inputs, then its own buttons, then the next panel in reading order.
+TEST_F(WindowKeyboardTest, WindowsWithSeveralPanelsGoPanelByPanel) {
+    const PanelOrder cases[] = {
+        // Two columns: tapping and the flange on the left, drilling and reaming on the right.
+        {"Form5", -1, {"Text15",   "Text12",   "Text7",  "Command1", "Text22",   "Text23",
+                       "Command6", "Text9",    "Text10", "Text13",   "Command3", "Text4",
+                       "Text5",    "Command2", "Text18", "Text19",   "Command5", "Text17",
+                       "Text16",   "Command4", "OLE1",   "Text8"}},
+        // Two weight panels, each its sketch's dimensions, then its density, unit and buttons.
+        {"Form3", 2, {"txtwg01", "Text25",   "Text24",     "txtwg02",    "txtwg05",    "txtwg04", "txtwg07",
+                      "txtwg03", "Option26", "Commandwg0", "Command3",   "txtwg23",    "txtwg24", "txtwg22",
+                      "txtwg21", "txtwg26",  "Option27",   "Commandwg5", "Commandwg6", "txtwg08"}},
+        {"Form17",
+         0,
+         {"txtt35", "txtt30", "txtt31", "txtt32", "txtt36", "txtt34", "Op202", "CommandM", "Command6",
+          "txtText37"}},
+        {"Form39", 5, {"P5", "P9", "P2", "P01", "CommandPP", "CommandP0", "PP"}},
+        // Loose boxes and frames with their button in the left column, a frame with its own on the right.
+        {"Form13", -1, {"m1", "m2", "m3", "m5", "m6", "m7", "Command1", "m8", "m9", "m11", "Command2", "m4"}},
+        // The ACME window: inputs, class, best wire, the converter, then the command frame.
+        {"Form21",
+         0,
+         {"txtmd", "txtw4", "txtd01", "Op1", "txtsz10", "Text1000", "text3000", "text4000", "Command1000",
+          "Command5", "Command101", "Command6", "txtsz30"}},
+    };
+    for (const PanelOrder& c : cases) {
+        ui::Window* window = open(c.window, c.page);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(tabbing(window, c.order.front(), static_cast<int>(c.order.size()) - 1), c.order)
+            << c.window << " page " << c.page;
+        test::closeAllWindows();
+    }
+}
+
+}  // namespace
+}  // namespace varnuk

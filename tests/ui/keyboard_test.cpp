@@ -1,0 +1,289 @@
+// The keyboard rules of every window: Tab order panel by panel, where the keyboard starts, option
+// groups as one stop with arrow keys that choose, Enter and Space on buttons and packages.
+#include "ui/keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+#include "ui/controls.h"
+#include "ui/events.h"
+#include "ui/window.h"
+
+namespace varnuk::ui {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class KeyboardTest : public ::testing::Test {
+  protected:
+    KeyboardTest() : window(QStringLiteral("TestWindow"), QStringLiteral("t"), 9000, 6000) {}
+
+    void showWindow() {
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    // The controls that Tab reaches, one key press after the other, starting at `start`.
+    Names tabbing(QWidget* start, int presses) {
+        start->setFocus(Qt::OtherFocusReason);
+        Names names{start->objectName().toStdString()};
+        for (int i = 0; i < presses; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            names.push_back(focusName());
+        }
+        return names;
+    }
+
+    static std::string focusName() {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused && qobject_cast<QComboBox*>(focused->parentWidget())) focused = focused->parentWidget();
+        return focused ? focused->objectName().toStdString() : std::string("(none)");
+    }
+
+    test::RecordingServices services;
+    Window window;
+};
+
+// The controls were created out of reading order on purpose.
+TEST_F(KeyboardTest, TabGoesPanelByPanelEachPanelsInputsThenItsButtonsThenTheResults) {
+    Frame* right = frame(&window, QStringLiteral("FrameR"), QString(), {3000, 0, 2900, 1400});
+    Frame* below = frame(&window, QStringLiteral("FrameB"), QString(), {0, 1500, 5900, 1400});
+    Frame* left = frame(&window, QStringLiteral("FrameL"), QString(), {0, 0, 2900, 1400});
+    TextBox* result = textBox(left, QStringLiteral("r1"), {1500, 300, 1000, 300});
+    button(below, QStringLiteral("Command2"), "b", {100, 900, 1000, 400});
+    textBox(below, QStringLiteral("b1"), {100, 300, 1000, 300});
+    textBox(right, QStringLiteral("c1"), {100, 300, 1000, 300});
+    textBox(left, QStringLiteral("a2"), {100, 700, 1000, 300});
+    comboBox(left, QStringLiteral("Combo1"), {1200, 300, 200, 300}, {"1"});
+    TextBox* first = textBox(left, QStringLiteral("a1"), {100, 300, 1000, 300});
+    button(left, QStringLiteral("Command1"), "a", {100, 1000, 1000, 300});
+    optionButton(right, QStringLiteral("Option1"), "o", {100, 700, 1000, 300});
+    readingTabOrder(&window, {result});
+    showWindow();
+
+    EXPECT_EQ(tabbing(first, 9),
+              (Names{"a1", "Combo1", "a2", "Command1", "c1", "Option1", "b1", "Command2", "r1", "a1"}));
+}
+
+// Two columns of frames that do not line up in rows: down the left column, then the right one.
+TEST_F(KeyboardTest, ColumnsOfFramesGoOneAfterTheOther) {
+    Frame* topLeft = frame(&window, QStringLiteral("F1"), QString(), {0, 0, 4000, 1000});
+    Frame* bottomLeft = frame(&window, QStringLiteral("F2"), QString(), {0, 1200, 4000, 1000});
+    Frame* tallRight = frame(&window, QStringLiteral("F3"), QString(), {4200, 0, 4000, 1600});
+    Frame* lowRight = frame(&window, QStringLiteral("F4"), QString(), {4200, 1800, 4000, 1000});
+    TextBox* a = textBox(topLeft, QStringLiteral("a"), {100, 300, 1000, 300});
+    textBox(bottomLeft, QStringLiteral("b"), {100, 300, 1000, 300});
+    textBox(tallRight, QStringLiteral("c"), {100, 300, 1000, 300});
+    textBox(lowRight, QStringLiteral("d"), {100, 300, 1000, 300});
+    readingTabOrder(&window);
+    showWindow();
+
+    EXPECT_EQ(tabbing(a, 3), (Names{"a", "b", "c", "d"}));
+}
+
+// The dimensions standing on a sketch are typed first, then the density and the unit beside it: rows
+// by height would put the density between the dimensions.
+TEST_F(KeyboardTest, BoxesOnADrawingComeBeforeTheControlsBesideIt) {
+    Frame* panel = frame(&window, QStringLiteral("Frame1"), QString(), {0, 0, 8000, 3000});
+    drawing(panel, QStringLiteral("Sketch"), {120, 240, 5000, 2600});
+    TextBox* output = textBox(panel, QStringLiteral("weight"), {5400, 300, 1500, 300});
+    textBox(panel, QStringLiteral("density"), {5400, 700, 1500, 300});
+    optionButton(panel, QStringLiteral("mm"), "MM", {5400, 1100, 700, 300}, true);
+    optionButton(panel, QStringLiteral("inch"), "in", {6200, 1100, 700, 300});
+    button(panel, QStringLiteral("compute"), "c", {5400, 1500, 1500, 400});
+    textBox(panel, QStringLiteral("length"), {2000, 2300, 800, 300});
+    textBox(panel, QStringLiteral("bore"), {1000, 1000, 800, 300});
+    TextBox* top = textBox(panel, QStringLiteral("flange"), {500, 400, 800, 300});
+    readingTabOrder(&window, {output});
+    showWindow();
+
+    EXPECT_EQ(tabbing(top, 6), (Names{"flange", "bore", "length", "density", "mm", "compute", "weight"}));
+}
+
+// A mixed inch size: the whole inches, then the fraction stacked beside them, numerator over
+// denominator, then the box after the fraction on the whole's row.
+TEST_F(KeyboardTest, AFractionFollowsItsWholeBoxTopToBottom) {
+    Frame* sizes = frame(&window, QStringLiteral("Frame1"), QString(), {0, 0, 8000, 2000});
+    textBox(sizes, QStringLiteral("threads"), {4000, 480, 800, 315});
+    textBox(sizes, QStringLiteral("denominator"), {2000, 660, 600, 315});
+    textBox(sizes, QStringLiteral("numerator"), {2000, 300, 600, 315});
+    TextBox* whole = textBox(sizes, QStringLiteral("whole"), {1000, 480, 800, 315});
+    readingTabOrder(&window);
+    showWindow();
+
+    EXPECT_EQ(tabbing(whole, 3), (Names{"whole", "numerator", "denominator", "threads"}));
+}
+
+// A frame of buttons alone is the buttons of its page: after the page's inputs. A menu without inputs
+// takes its buttons and packages as they stand.
+TEST_F(KeyboardTest, ACommandFrameFollowsThePagesInputsAndAMenuGoesAsItStands) {
+    Frame* commands = frame(&window, QStringLiteral("Commands"), QString(), {4200, 0, 3000, 1000});
+    Frame* inputs = frame(&window, QStringLiteral("Inputs"), QString(), {0, 0, 4000, 1000});
+    Frame* classes = frame(&window, QStringLiteral("Classes"), QString(), {0, 1200, 4000, 1000});
+    button(commands, QStringLiteral("compute"), "c", {100, 300, 1000, 400});
+    button(commands, QStringLiteral("clear"), "x", {1200, 300, 1000, 400});
+    TextBox* d = textBox(inputs, QStringLiteral("d"), {100, 300, 1000, 300});
+    optionButton(classes, QStringLiteral("class2"), "2", {100, 300, 1000, 300}, true);
+    readingTabOrder(&window);
+
+    Window menu(QStringLiteral("TestMenu"), QStringLiteral("m"), 9000, 6000);
+    Frame* column = frame(&menu, QStringLiteral("Column"), QString(), {0, 0, 4000, 5000});
+    Frame* documents = frame(column, QStringLiteral("Documents"), QString(), {100, 2500, 3800, 2000});
+    embeddedPackage(documents, QStringLiteral("OLE1"), QStringLiteral("标准"), QString(),
+                    {100, 300, 2000, 900});
+    CommandButton* openFirst = button(column, QStringLiteral("open1"), "1", {100, 300, 2000, 400});
+    button(column, QStringLiteral("open2"), "2", {100, 800, 2000, 400});
+    button(&menu, QStringLiteral("open3"), "3", {4500, 300, 2000, 400});
+    readingTabOrder(&menu);
+    showWindow();
+
+    EXPECT_EQ(tabbing(d, 3), (Names{"d", "class2", "compute", "clear"}));
+    menu.show();
+    QApplication::setActiveWindow(&menu);
+    EXPECT_EQ(tabbing(openFirst, 3), (Names{"open1", "open2", "OLE1", "open3"}));
+}
+
+// Where the keyboard is when a window opens and when the user turns to a page.
+TEST_F(KeyboardTest, TheKeyboardStartsInThePagesFirstInputBoxNeverInAResultOrTheTabBar) {
+    TabDialog* tabs = tabDialog(&window, QStringLiteral("SSTab1"), {0, 0, 9000, 6000});
+    QWidget* boxes = tabs->addPage(QStringLiteral("boxes"));
+    QWidget* choices = tabs->addPage(QStringLiteral("choices"));
+    QWidget* menu = tabs->addPage(QStringLiteral("menu"));
+    QWidget* text = tabs->addPage(QStringLiteral("text"));
+    // A result box above the inputs and a density box with its design text.
+    TextBox* result = textBox(boxes, QStringLiteral("result"), {100, 100, 1000, 300});
+    textBox(boxes, QStringLiteral("density"), {100, 600, 1000, 300}, QStringLiteral("7.85"));
+    textBox(boxes, QStringLiteral("length"), {1200, 600, 1000, 300});
+    // An option group and a list before the page's first box.
+    optionButton(choices, QStringLiteral("grade6"), "6", {100, 100, 1000, 300}, true);
+    listBox(choices, QStringLiteral("sizes"), {100, 500, 1000, 1000}, {"M10", "M12"});
+    textBox(choices, QStringLiteral("pitch"), {100, 1600, 1000, 300});
+    button(menu, QStringLiteral("open"), "o", {100, 100, 1000, 400});
+    label(text, QStringLiteral("note"), QStringLiteral("only text"), {100, 100, 3000, 300});
+    for (QWidget* page : {boxes, choices, menu}) readingTabOrder(page, {result});
+    showWindow();
+
+    EXPECT_EQ(focusName(), "density");
+    // What the user types replaces the design text, as after Tab.
+    QTest::keyClicks(QApplication::focusWidget(), "7.9");
+    EXPECT_EQ(textOf(window.findChild<QWidget*>(QStringLiteral("density"))), "7.9");
+
+    const std::pair<int, std::string> turns[] = {{1, "pitch"}, {2, "open"}, {0, "density"}};
+    for (const auto& [page, expected] : turns) {
+        tabs->setCurrentIndex(page);
+        EXPECT_EQ(focusName(), expected) << page;
+        EXPECT_EQ(firstInput(tabs->widget(page))->objectName().toStdString(), expected) << page;
+    }
+    EXPECT_EQ(firstInput(text), nullptr);
+}
+
+TEST_F(KeyboardTest, AWindowThatPutsTheFocusOnAControlItselfKeepsIt) {
+    textBox(&window, QStringLiteral("value"), {100, 100, 1000, 300});
+    CommandButton* enter = button(&window, QStringLiteral("cmdOK"), "ok", {100, 600, 1000, 400});
+    readingTabOrder(&window);
+    enter->setFocus();
+    showWindow();
+    EXPECT_EQ(focusName(), "cmdOK");
+}
+
+// An option group is one Tab stop, at its checked option; the arrow keys choose as a click does.
+class OptionGroupTest : public KeyboardTest {
+  protected:
+    OptionGroupTest() {
+        before = textBox(&window, QStringLiteral("before"), {100, 100, 1000, 300});
+        Frame* group = frame(&window, QStringLiteral("Frame1"), QString(), {100, 600, 5000, 1600});
+        for (int i = 0; i < 4; ++i) {
+            // Two columns of two: 2000 and 3000 down the left column, 5000 and 10000 on the right.
+            const char* names[] = {"Op2000", "Op3000", "Op5000", "Op10000"};
+            options.push_back(optionButton(group, QString::fromLatin1(names[i]),
+                                           QString::fromLatin1(names[i]),
+                                           {200 + (i / 2) * 2000, 300 + (i % 2) * 500, 1800, 300}, i == 1));
+            onSelect(options.back(), [this, i] { chosen.push_back(i); });
+        }
+        after = textBox(&window, QStringLiteral("after"), {100, 2400, 1000, 300});
+        readingTabOrder(&window);
+        showWindow();
+    }
+
+    void arrow(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    TextBox* before;
+    TextBox* after;
+    std::vector<OptionButton*> options;
+    std::vector<int> chosen;
+};
+
+TEST_F(OptionGroupTest, TabStopsOnceAtTheCheckedOption) {
+    EXPECT_EQ(tabbing(before, 2), (Names{"before", "Op3000", "after"}));
+    after->setFocus();
+    QTest::keyClick(after, Qt::Key_Backtab);
+    EXPECT_EQ(focusName(), "Op3000");
+    // A choice made with the mouse moves the stop with it.
+    options[2]->click();
+    EXPECT_EQ(tabbing(before, 2), (Names{"before", "Op5000", "after"}));
+}
+
+TEST_F(OptionGroupTest, ArrowsChooseTheNextOptionDownColumnsOrAlongRowsAndRunItsHandler) {
+    options[1]->setFocus();
+    arrow(Qt::Key_Down);  // from the bottom of the left column to the top of the right one
+    EXPECT_EQ(focusName(), "Op5000");
+    EXPECT_TRUE(options[2]->isChecked());
+    arrow(Qt::Key_Left);  // along the top row, back to the left column
+    EXPECT_EQ(focusName(), "Op2000");
+    arrow(Qt::Key_Up);  // round from the first to the last
+    EXPECT_EQ(focusName(), "Op10000");
+    arrow(Qt::Key_Right);  // round from the last to the first
+    EXPECT_EQ(focusName(), "Op2000");
+    EXPECT_EQ(chosen, (std::vector<int>{2, 0, 3, 0}));
+    EXPECT_TRUE(options[0]->isChecked());
+    EXPECT_FALSE(options[1]->isChecked());
+    // The group's Tab stop went along.
+    EXPECT_EQ(tabbing(before, 1), (Names{"before", "Op2000"}));
+}
+
+// Enter or Space on a focused button presses that button; Enter in a box presses its default button.
+TEST_F(KeyboardTest, EnterOrSpaceOnAButtonPressesItAndEnterInABoxTheDefaultButton) {
+    TextBox* box = textBox(&window, QStringLiteral("d"), {100, 100, 1000, 300});
+    CommandButton* clear = button(&window, QStringLiteral("clear"), "x", {100, 600, 1000, 400});
+    CommandButton* compute = button(&window, QStringLiteral("compute"), "c", {1200, 600, 1000, 400});
+    window.setDefaultButton(compute);
+    Names pressed;
+    onClick(clear, [&] { pressed.push_back("clear"); });
+    onClick(compute, [&] { pressed.push_back("compute"); });
+    showWindow();
+
+    clear->setFocus();
+    QTest::keyClick(clear, Qt::Key_Return);
+    QTest::keyClick(clear, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(clear, Qt::Key_Space);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    // The keypad's Enter, which carries the keypad modifier.
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(pressed, (Names{"clear", "clear", "clear", "compute", "compute"}));
+}
+
+TEST_F(KeyboardTest, TabReachesAPackageAndEnterOrSpaceOpensItAsADoubleClick) {
+    TextBox* box = textBox(&window, QStringLiteral("d"), {100, 100, 1000, 300});
+    EmbeddedPackage* package = embeddedPackage(&window, QStringLiteral("OLE1"), QStringLiteral("量规标准"),
+                                               QStringLiteral("no_such_package.pdf"), {100, 600, 2000, 900});
+    int doubleClicks = 0;
+    QObject::connect(package, &EmbeddedPackage::doubleClicked, [&] { ++doubleClicks; });
+    readingTabOrder(&window);
+    showWindow();
+
+    EXPECT_EQ(tabbing(box, 1), (Names{"d", "OLE1"}));
+    QTest::keyClick(package, Qt::Key_Return);
+    QTest::keyClick(package, Qt::Key_Space);
+    EXPECT_EQ(doubleClicks, 2);
+    ASSERT_EQ(services.messages.log.size(), 2u);
+    EXPECT_EQ(services.messages.log[0].text, QStringLiteral("此文件未随本软件提供：量规标准"));
+}
+
+}  // namespace
+}  // namespace varnuk::ui
