@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -342,6 +343,12 @@ Drawing& Drawing::dimension(int x1, int y1, int x2, int y2) {
     return *this;
 }
 
+Drawing& Drawing::dimension(int x1, int y1, int x2, int y2, const QString& letter) {
+    items_.push_back({Kind::Dimension, x1, y1, x2, y2, letter, penWidth_});
+    update();
+    return *this;
+}
+
 Drawing& Drawing::arrow(int x1, int y1, int x2, int y2) {
     items_.push_back({Kind::Arrow, x1, y1, x2, y2, {}, penWidth_});
     update();
@@ -404,7 +411,27 @@ void Drawing::paintEvent(QPaintEvent*) {
                 painter.drawEllipse(QRectF(p1, p2));
                 break;
             case Kind::Dimension:
-                painter.drawLine(p1, p2);
+                if (item.text.isEmpty()) {
+                    painter.drawLine(p1, p2);
+                } else {
+                    // The line stops short of the letter's box on either side of the middle.
+                    const QPointF middle = (p1 + p2) / 2;
+                    const QPointF d = p2 - p1;
+                    const double length = std::hypot(d.x(), d.y());
+                    const QFontMetricsF metrics(font());
+                    QRectF letter(QPointF(), QSizeF(metrics.horizontalAdvance(item.text), metrics.height()));
+                    letter.moveCenter(middle);
+                    painter.drawText(letter, Qt::AlignCenter, item.text);
+                    if (length > 1e-9) {
+                        // The gap is as long as the letter's ink along the line, and a little more.
+                        const QSizeF ink = metrics.tightBoundingRect(item.text).size();
+                        const QPointF u = d / length;
+                        const double half =
+                            std::abs(u.x()) * ink.width() / 2 + std::abs(u.y()) * ink.height() / 2 + 3;
+                        painter.drawLine(p1, middle - u * half);
+                        painter.drawLine(middle + u * half, p2);
+                    }
+                }
                 arrowHead(painter, p1, p2);
                 arrowHead(painter, p2, p1);
                 break;

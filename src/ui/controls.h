@@ -198,6 +198,9 @@ class Drawing : public QWidget {
     Drawing& ellipse(const Twips& area);
     // A dimension line with an arrow head at both ends.
     Drawing& dimension(int x1, int y1, int x2, int y2);
+    // The same with its letter standing in a gap at the middle of the line, so that the letter names
+    // this line and no neighbour.
+    Drawing& dimension(int x1, int y1, int x2, int y2, const QString& letter);
     // A leader line with an arrow head at its end (x2, y2).
     Drawing& arrow(int x1, int y1, int x2, int y2);
     Drawing& text(int x, int y, const QString& text);

@@ -1,5 +1,11 @@
 #include "ui/layout.h"
 
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
+#include <cmath>
+
 namespace varnuk::ui {
 
 Label* rowLabel(QWidget* parent, const QString& caption, int left, int boxTop, int width,
@@ -61,6 +67,43 @@ DeviationRow deviationRow(QWidget* parent, const QString& caption, int top, cons
                         {columns.deviationLeft, top + stack, columns.deviationWidth, grid::BoxHeight});
     row.value = textBox(parent, valueName, {columns.valueLeft, middle, columns.valueWidth, grid::BoxHeight});
     return row;
+}
+
+namespace {
+
+// The lines a wrapping label of this font shows its text in at `width` pixels.
+QStringList wrappedLines(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+}  // namespace
+
+void breakBetweenPhrases(Label* label, const QStringList& phrases) {
+    QStringList wanted;
+    double widest = 0;
+    const QFontMetricsF metrics(label->font());
+    for (const QString& phrase : phrases) {
+        wanted << phrase.trimmed();
+        widest = std::max(widest, metrics.horizontalAdvance(phrase));
+    }
+    const int margins = label->contentsMargins().left() + label->contentsMargins().right();
+    for (int width = static_cast<int>(std::ceil(widest)); width + margins <= label->width(); ++width) {
+        if (wrappedLines(label->text(), label->font(), width) == wanted) {
+            label->resize(width + margins, label->height());
+            return;
+        }
+    }
 }
 
 CommandButton* rowButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,

@@ -125,6 +125,13 @@ inline constexpr int DeviationRowHeight = 2 * grid::BoxHeight + 15;
 DeviationRow deviationRow(QWidget* parent, const QString& caption, int top, const DeviationColumns& columns,
                           const QString& valueName, const QString& upperName, const QString& lowerName);
 
+// Narrows a wrapping label so that its text, the phrases one after the other (blanks between them are
+// allowed), breaks only between phrases, one phrase a line: Chinese text otherwise breaks between any
+// two characters and can leave the last characters of a word alone on a line. The width is measured in
+// the label's font, so the breaks hold for any font. A label whose phrases cannot be laid out so (a
+// phrase wider than the label) keeps its width.
+void breakBetweenPhrases(Label* label, const QStringList& phrases);
+
 // A command button that stands on a row of boxes, centred on the row's height.
 CommandButton* rowButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                          int width = grid::ButtonWidth);

@@ -1,5 +1,6 @@
 #include "threads/acme/stub_acme_window.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -116,7 +117,6 @@ constexpr int GaugeMajorRow = 690;
 constexpr int GaugePitchRow = 1125;
 constexpr int GaugeMinorRow = 1890;
 constexpr int GaugeWireRow = 2325;
-constexpr int GaugeLengthRow = 2640;
 constexpr int GaugesHeight = GaugeWireRow + StackHeight + 210;
 static_assert(GaugeToleranceX + GaugeToleranceWidth <= GaugeHalf);
 
@@ -285,56 +285,81 @@ void Form18::buildFormulaPage(QWidget* page) {
 
 namespace {
 
+// The gauging thread of a plug gauge, drawn large enough that its profile reads: flat crests and
+// roots and straight flanks at 14.5° to the radial (the 29° thread), the depth shown larger than the
+// Stub ACME's 0.3·P so that the flanks' slope shows.
+namespace plug {
+constexpr int Pitch = 330;
+constexpr int Axis = 1500;
+constexpr int CrestRadius = 500;
+constexpr int RootRadius = 280;
+constexpr int NeckRadius = 240;
+constexpr int HandleRadius = 350;
+constexpr int Depth = CrestRadius - RootRadius;
+constexpr int Run = 57;  // Depth · tan 14.5°
+constexpr int Flat = (Pitch - 2 * Run) / 2;
+// The thread ends on a root at this distance from the left edge of the gauge's half.
+constexpr int Right = 2700;
+// The thread length is dimensioned under the thread, below where the wire's leader comes in, its
+// box standing under the line.
+constexpr int LengthLine = Axis + CrestRadius + 580;
+constexpr int LengthBoxWidth = 780;
+}  // namespace plug
+
 // One thread plug gauge lying on its axis, the handle on the left and the gauging thread on the right,
-// `teeth` pitches long; leaders point from the rows of boxes at the crest (大径), a flank (中径), a
-// root (小径<) and a wire in a groove (三针M值), and the thread length is dimensioned underneath.
-// `left` is the left edge of the gauge's half of the frame.
+// `teeth` pitches long; leaders point from the rows of boxes at a crest (大径), the pitch line (中径),
+// a root (小径<) and a wire in a groove (三针M值), each coming in from outside the gauge, and the
+// thread length is dimensioned underneath. `left` is the left edge of the gauge's half of the frame.
 void drawPlugGauge(ui::Drawing* d, int left, int teeth) {
-    constexpr int pitch = 180;
-    constexpr int axis = 1500;
-    constexpr int crest = 500;
-    constexpr int root = 390;
-    const int threadRight = left + 2700;
-    const int threadLeft = threadRight - teeth * pitch;
+    using namespace plug;
+    const int threadRight = left + Right;
+    const int threadLeft = threadRight - teeth * Pitch;
     const int neck = threadLeft - 120;
+    const int lastTooth = threadRight - Pitch;
 
     for (int side : {-1, 1}) {
-        const int crestY = axis + side * crest;
-        const int rootY = axis + side * root;
+        const int crestY = Axis + side * CrestRadius;
+        const int rootY = Axis + side * RootRadius;
         for (int i = 0; i < teeth; ++i) {
-            const int x = threadLeft + i * pitch;
-            d->line(x, rootY, x + 30, crestY);
-            d->line(x + 30, crestY, x + 90, crestY);
-            d->line(x + 90, crestY, x + 120, rootY);
-            d->line(x + 120, rootY, x + pitch, rootY);
+            const int x = threadLeft + i * Pitch;
+            d->line(x, rootY, x + Run, crestY);
+            d->line(x + Run, crestY, x + Run + Flat, crestY);
+            d->line(x + Run + Flat, crestY, x + 2 * Run + Flat, rootY);
+            d->line(x + 2 * Run + Flat, rootY, x + Pitch, rootY);
         }
-        d->line(neck, axis + side * 300, threadLeft, axis + side * 300);
+        d->line(neck, Axis + side * NeckRadius, threadLeft, Axis + side * NeckRadius);
     }
-    d->line(threadLeft, axis - root, threadLeft, axis + root);
-    d->line(threadRight, axis - root, threadRight, axis + root);
-    d->line(neck, axis - 300, neck, axis + 300);
-    d->rectangle({left + 240, axis - 350, neck - left - 240, 700});
-    d->line(left + 330, axis - 350, left + 330, axis + 350);
-    d->line(neck - 90, axis - 350, neck - 90, axis + 350);
-    d->dashedLine(left + 150, axis, threadRight + 120, axis);
+    d->line(threadLeft, Axis - RootRadius, threadLeft, Axis + RootRadius);
+    d->line(threadRight, Axis - RootRadius, threadRight, Axis + RootRadius);
+    d->line(neck, Axis - NeckRadius, neck, Axis + NeckRadius);
+    d->rectangle({left + 240, Axis - HandleRadius, neck - left - 240, 2 * HandleRadius});
+    d->line(left + 330, Axis - HandleRadius, left + 330, Axis + HandleRadius);
+    d->line(neck - 90, Axis - HandleRadius, neck - 90, Axis + HandleRadius);
+    d->dashedLine(left + 150, Axis, threadRight + 120, Axis);
+    // The pitch diameter's level carried out from the last flank past the thread's end, for the leader.
+    constexpr int pitchY = Axis - (CrestRadius + RootRadius) / 2;
+    d->line(lastTooth + Run + Flat + Run / 2 + 30, pitchY, threadRight + 180, pitchY);
 
-    // The wires in the last full groove but one, top and bottom.
-    const int wireX = threadRight - pitch - 30;
-    d->ellipse({wireX - 50, axis - root - 110, 100, 100});
-    d->ellipse({wireX - 50, axis + root + 10, 100, 100});
+    // The wires in the last full groove but one, top and bottom, between the flanks.
+    constexpr int wireRadius = 70;
+    constexpr int wireCentre = RootRadius + Depth * 2 / 3;
+    const int wireX = lastTooth - Pitch + 2 * Run + Flat + Flat / 2;
+    d->ellipse({wireX - wireRadius, Axis - wireCentre - wireRadius, 2 * wireRadius, 2 * wireRadius});
+    d->ellipse({wireX - wireRadius, Axis + wireCentre - wireRadius, 2 * wireRadius, 2 * wireRadius});
 
     const int leaderX = left + GaugeLabelX - 60;
     constexpr int textMiddle = LabelHeight / 2 + LabelDrop;
-    d->arrow(leaderX, GaugeMajorRow + textMiddle, threadRight - 120, axis - crest);
-    d->arrow(leaderX, GaugePitchRow + (StackHeight - BoxHeight) / 2 + textMiddle, threadRight - 75,
-             axis - 445);
-    d->arrow(leaderX, GaugeMinorRow + textMiddle, threadRight - 30, axis + root);
-    d->arrow(leaderX, GaugeWireRow + (StackHeight - BoxHeight) / 2 + textMiddle, wireX, axis + root + 110);
+    constexpr int stackMiddle = (StackHeight - BoxHeight) / 2 + textMiddle;
+    d->arrow(leaderX, GaugeMajorRow + textMiddle, lastTooth + Run + Flat / 2, Axis - CrestRadius);
+    d->arrow(leaderX, GaugePitchRow + stackMiddle, threadRight + 90, pitchY);
+    d->arrow(leaderX, GaugeMinorRow + textMiddle, lastTooth + 2 * Run + Flat + Flat / 2, Axis + RootRadius);
+    d->arrow(leaderX, GaugeWireRow + stackMiddle, wireX + wireRadius * 7 / 10,
+             Axis + wireCentre + wireRadius * 7 / 10);
 
     // 螺纹长度.
-    d->line(threadLeft, axis + root + 30, threadLeft, axis + crest + 330);
-    d->line(threadRight, axis + crest + 30, threadRight, axis + crest + 330);
-    d->dimension(threadLeft, axis + crest + 270, threadRight, axis + crest + 270);
+    d->line(threadLeft, Axis + RootRadius + 30, threadLeft, LengthLine + 60);
+    d->line(threadRight, Axis + RootRadius + 30, threadRight, LengthLine + 60);
+    d->dimension(threadLeft, LengthLine, threadRight, LengthLine);
 }
 
 }  // namespace
@@ -344,8 +369,9 @@ void Form18::buildGaugeFrame(QWidget* page) {
                              {LeftX, GaugesTop, PageWidth - Margin, GaugesHeight});
     ui::Drawing* drawing =
         ui::drawing(gauges, QStringLiteral("Line5"), {0, 0, PageWidth - Margin, GaugesHeight});
-    drawPlugGauge(drawing, 0, 8);
-    drawPlugGauge(drawing, GaugeHalf, 5);
+    constexpr int goTeeth = 5, notGoTeeth = 4;
+    drawPlugGauge(drawing, 0, goTeeth);
+    drawPlugGauge(drawing, GaugeHalf, notGoTeeth);
 
     const auto value = [&](int half, int top, const char* caption, const char* name) {
         const int left = half * GaugeHalf;
@@ -368,10 +394,15 @@ void Form18::buildGaugeFrame(QWidget* page) {
         *toleranceBox = tolerance(half, plus ? top : lower, plus ? "+" : "-", toleranceName);
         return value(half, top + (StackHeight - BoxHeight) / 2, caption, name);
     };
-    const auto length = [&](int half, const char* name) {
-        const int right = half * GaugeHalf + 2700;
-        ui::rowLabel(gauges, QStringLiteral("螺纹长度"), right - 900 - Gap - 960, GaugeLengthRow, 960);
-        return box(gauges, QString::fromLatin1(name), right - 900, GaugeLengthRow, 900);
+    // The thread length's box stands under its dimension line, kept left of the wire's leader.
+    const auto length = [&](int half, int teeth, const char* name) {
+        const int right = half * GaugeHalf + plug::Right;
+        const int middle = right - teeth * plug::Pitch / 2;
+        const int boxLeft = std::min(middle - plug::LengthBoxWidth / 2, right - 150 - plug::LengthBoxWidth);
+        const int top = plug::LengthLine + 45;
+        ui::rowLabel(gauges, QStringLiteral("螺纹长度"), boxLeft - Gap - 960, top, 960)
+            ->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        return box(gauges, QString::fromLatin1(name), boxLeft, top, plug::LengthBoxWidth);
     };
     for (int half : {0, 1}) {
         ui::label(gauges, QString(), half == 0 ? QStringLiteral("螺通规") : QStringLiteral("螺止规"),
@@ -384,14 +415,14 @@ void Form18::buildGaugeFrame(QWidget* page) {
     A7 = deviated(0, GaugePitchRow, "中径", "A7", true, "A10", &A10);
     A11 = value(0, GaugeMinorRow, "小径<", "A11");
     w32 = deviated(0, GaugeWireRow, "三针M值", "w32", true, "Text3", &Text3);
-    A2 = length(0, "A2");
+    A2 = length(0, goTeeth, "A2");
 
     A5 = value(1, GaugeMajorRow, "大径", "A5");
     A13 = tolerance(1, GaugeMajorRow, "-", "A13");
     A3 = deviated(1, GaugePitchRow, "中径", "A3", false, "A12", &A12);
     A8 = value(1, GaugeMinorRow, "小径<", "A8");
     w33 = deviated(1, GaugeWireRow, "三针M值", "w33", false, "Text7", &Text7);
-    A6 = length(1, "A6");
+    A6 = length(1, notGoTeeth, "A6");
 }
 
 void Form18::buildSeriesPage(QWidget* page) {

@@ -38,13 +38,17 @@ SketchBoxes toothSketch(QWidget* frame, const ui::Twips& area, double loadFlankD
     const int crestStart = rootStart + RootFlat + clearance;
     const int crestEnd = crestStart + CrestFlat;
     const int nextRoot = crestEnd + load;
-    sketch->line(prevCrest, Crest, prevCrest + 150, Crest)
+    // The profile is drawn heavier than its dimension and extension lines, so that the crest level
+    // carried out to the height dimension does not read as a crest.
+    sketch->penWidth(2)
+        .line(prevCrest, Crest, prevCrest + 150, Crest)
         .line(prevCrest + 150, Crest, rootStart, Root)
         .line(rootStart, Root, rootStart + RootFlat, Root)
         .line(rootStart + RootFlat, Root, crestStart, Crest)
         .line(crestStart, Crest, crestEnd, Crest)
         .line(crestEnd, Crest, nextRoot, Root)
-        .line(nextRoot, Root, Right, Root);
+        .line(nextRoot, Root, Right, Root)
+        .penWidth(1);
 
     // The flank angles, each against a radial line through the flank's crest corner.
     sketch->dashedLine(crestStart, Crest - 60, crestStart, Root + 60)
@@ -65,9 +69,11 @@ SketchBoxes toothSketch(QWidget* frame, const ui::Twips& area, double loadFlankD
         .dimension(crestStart, CrestDimension, crestEnd, CrestDimension);
 
     using ui::grid::CompactBoxHeight;
-    return {{area.left + 120, area.top + PitchLine + 90, 660, CompactBoxHeight},
-            {area.left + crestEnd - 300, area.top + CrestDimension - 120 - CompactBoxHeight, 660,
-             CompactBoxHeight}};
+    // The crest width's box stands on its dimension line, centred over it.
+    constexpr int boxWidth = 660;
+    return {{area.left + 120, area.top + PitchLine + 90, boxWidth, CompactBoxHeight},
+            {area.left + (crestStart + crestEnd - boxWidth) / 2,
+             area.top + CrestDimension - 120 - CompactBoxHeight, boxWidth, CompactBoxHeight}};
 }
 
 }  // namespace varnuk::buttress_drawings

@@ -42,7 +42,8 @@ constexpr int RequirementsTop = 180;
 constexpr int RequirementsWidth = 7320;
 
 // The grid fills the lower band: the row labels, the major diameters in three columns (TT, ZT, ZZ
-// and ZS; their tolerances; TZ and TS), then the pitch diameter, M and the minor diameter.
+// and ZS; their tolerances; TZ and TS), then the pitch diameter, M and the minor diameter. Each head
+// stands centred over what it names: "大径" over the three major columns.
 constexpr int GridFrameLeft = 120;
 constexpr int GridFrameWidth = 14760;
 constexpr int RowLabelLeft = 240;
@@ -55,18 +56,30 @@ constexpr int PitchLeft = 5760;
 constexpr int OverWireLeft = 7200;
 constexpr int MinorLeft = 9000;
 constexpr int CellWidth = 1080;
-constexpr int CaptionRow = 240;
-constexpr int HeadZeroRow = 540;
-constexpr int HeadToleranceRow = 810;
-constexpr int FirstGridRow = 1230;
-constexpr int GridRowPitch = 525;
-// A row's cells stand between the "0" over its tolerance box and the box itself.
-constexpr int CellDrop = 120;
+constexpr int CaptionRow = 120;
+// A tolerance stands under its upper deviation, the fixed "0", which sits on the box's top edge in
+// line with the box's text, so that each "0" reads with the box under it.
+constexpr int ZeroHeight = LabelHeight;
+constexpr int ZeroIndent = 45;
 constexpr int RowToleranceHeight = 255;
-constexpr Twips NoteArea{10320, FirstGridRow, 4200, 1080};
+constexpr int HeadZeroRow = CaptionRow + LabelHeight;
+constexpr int HeadToleranceRow = HeadZeroRow + ZeroHeight;
+// Row n's "0" and tolerance box fill the top of its band; its cells stand centred on that pair.
+constexpr int FirstGridRow = HeadToleranceRow + BoxHeight + 90;
+constexpr int GridRowPitch = 555;
+constexpr int CellDrop = (ZeroHeight + RowToleranceHeight - BoxHeight) / 2;
+constexpr Twips NoteArea{10320, FirstGridRow + CellDrop, 4200, 1080};
+static_assert(FirstGridRow + 5 * GridRowPitch + ZeroHeight + RowToleranceHeight <= LowerBandHeight - 60);
 
 int gridRow(int n) {
     return FirstGridRow + n * GridRowPitch;
+}
+
+// The fixed upper deviation "0" over a tolerance box whose top is `boxTop`.
+void zeroOver(QWidget* frame, int boxLeft, int boxTop) {
+    ui::label(frame, QString(), QStringLiteral("0"),
+              {boxLeft + ZeroIndent, boxTop - ZeroHeight, 300, ZeroHeight})
+        ->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 }
 
 }  // namespace
@@ -113,18 +126,21 @@ void Form15::buildCheckPlugTab(QWidget* page) {
     auto* Frame11 =
         ui::frame(page, QStringLiteral("Frame11"), QString(), lowerBandFrame(GridFrameLeft, GridFrameWidth));
     checkPlugGrid = Frame11;
-    const auto caption = [Frame11](const char* text, int left, int width) {
-        ui::label(Frame11, QString(), QString::fromUtf8(text), {left, CaptionRow, width, LabelHeight});
+    const auto caption = [Frame11](const char* text, int left, int width, Qt::Alignment alignment) {
+        ui::label(Frame11, QString(), QString::fromUtf8(text), {left, CaptionRow, width, LabelHeight})
+            ->setAlignment(alignment | Qt::AlignTop);
     };
-    caption("参数", RowLabelLeft, 600);
-    caption("代号", RowLabelLeft + 780, 600);
-    caption("大径", MajorLeft, CellWidth);
-    caption("中径", PitchLeft, CellWidth);
-    caption("选用实际三针  M值", OverWireLeft, 1620);
-    caption("小径≤", MinorLeft, CellWidth);
+    caption("参数", RowLabelLeft, 600, Qt::AlignLeft);
+    caption("代号", RowLabelLeft + 780, 600, Qt::AlignLeft);
+    caption("大径", MajorLeft, ShortMajorLeft + CellWidth - MajorLeft, Qt::AlignHCenter);
+    caption("中径", PitchLeft, CellWidth, Qt::AlignHCenter);
+    constexpr int overWireHeadWidth = 1620;
+    caption("选用实际三针  M值", OverWireLeft - (overWireHeadWidth - CellWidth) / 2, overWireHeadWidth,
+            Qt::AlignHCenter);
+    caption("小径≤", MinorLeft, CellWidth, Qt::AlignHCenter);
     // The column heads' tolerances: the fixed "0" is the upper deviation, the box the lower one.
     const auto headTolerance = [Frame11](const char* name, int left) {
-        ui::label(Frame11, QString(), QStringLiteral("0"), {left, HeadZeroRow, 300, LabelHeight});
+        zeroOver(Frame11, left, HeadToleranceRow);
         return ui::textBox(Frame11, QString::fromLatin1(name),
                            {left, HeadToleranceRow, CellWidth, BoxHeight});
     };
@@ -161,11 +177,11 @@ void Form15::buildCheckPlugTab(QWidget* page) {
         cells[n][2] = cell(row.overWire, OverWireLeft);
         cells[n][3] = cell(row.minor, MinorLeft);
         if (row.tolerance) {
-            ui::label(Frame11, QString(), QStringLiteral("0"),
-                      {RowToleranceLeft, gridRow(n), 300, LabelHeight});
-            cells[n][4] = ui::textBox(
-                Frame11, QString::fromLatin1(row.tolerance),
-                {RowToleranceLeft, gridRow(n) + LabelHeight, RowToleranceWidth, RowToleranceHeight});
+            const int toleranceTop = gridRow(n) + ZeroHeight;
+            zeroOver(Frame11, RowToleranceLeft, toleranceTop);
+            cells[n][4] =
+                ui::textBox(Frame11, QString::fromLatin1(row.tolerance),
+                            {RowToleranceLeft, toleranceTop, RowToleranceWidth, RowToleranceHeight});
         }
     }
     tt1 = cells[0][0], tt2 = cells[0][1], tt22 = cells[0][2], tt3 = cells[0][3], Text20 = cells[0][4];
@@ -175,9 +191,12 @@ void Form15::buildCheckPlugTab(QWidget* page) {
     zz1 = cells[4][0], zz2 = cells[4][1], zz22 = cells[4][2], zz3 = cells[4][3], Text22 = cells[4][4];
     zs1 = cells[5][0], zs2 = cells[5][1], zs22 = cells[5][2], zs3 = cells[5][3], Text23 = cells[5][4];
 
-    ui::label(Frame11, ui::arrayName("lblMD", 96),
-              QStringLiteral("   中径公差3、4对应大径4;中径公差5、6、7对应大径6;中径公差8、9对应大径8."),
-              NoteArea);
+    // One grade rule a line.
+    const QStringList gradeRules{QStringLiteral("   中径公差3、4对应大径4;"),
+                                 QStringLiteral("中径公差5、6、7对应大径6;"),
+                                 QStringLiteral("中径公差8、9对应大径8.")};
+    ui::breakBetweenPhrases(
+        ui::label(Frame11, ui::arrayName("lblMD", 96), gradeRules.join(QString()), NoteArea), gradeRules);
 
     ui::onClick(Command6, [this] { computeCheckPlugs(); });
     // Own tab only: the external tab's ring-gauge boxes belong to that tab's clear.

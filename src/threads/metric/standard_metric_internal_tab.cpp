@@ -95,7 +95,8 @@ std::vector<ui::TextBox*> workingLine(QWidget* frame, int row, std::initializer_
 
 // The double-ended thread plug gauge: the GO end on the left, the knurled handle, the shorter NOT GO
 // end on the right; the overall length above it, the handle diameter in its middle and the length of
-// each end under it. Drawing coordinates; the blank boxes stand on the drawing at these places.
+// each end under it. The handle's dimension line runs on below the handle to its box, which so stands
+// clear of the centre line. Drawing coordinates; the blank boxes stand on the drawing at these places.
 namespace sketch {
 constexpr int GoLeft = 300;
 constexpr int HandleLeft = 1620;
@@ -110,6 +111,7 @@ constexpr int LengthLine = 720;
 constexpr int EndLengthLine = 2640;
 constexpr int DiameterLine = 2880;
 constexpr int EndBoxTop = 2760;
+constexpr int DiameterBoxTop = EndBoxTop;
 constexpr int EndLabelTop = 3180;
 }  // namespace sketch
 
@@ -133,8 +135,9 @@ void drawPlugGauge(ui::Drawing* drawing) {
     drawing->line(GoLeft, EndTop, GoLeft, LengthLine - 120);
     drawing->line(NotGoRight, EndTop, NotGoRight, LengthLine - 120);
     drawing->dimension(GoLeft, LengthLine, NotGoRight, LengthLine);
-    // Handle diameter dd1.
+    // Handle diameter dd1, its line carried down to the box.
     drawing->dimension(DiameterLine, HandleTop, DiameterLine, HandleBottom);
+    drawing->line(DiameterLine, HandleBottom, DiameterLine, DiameterBoxTop);
     // Lengths of the GO and NOT GO ends.
     for (const auto& [left, right] : {std::pair{GoLeft, HandleLeft}, std::pair{NotGoLeft, NotGoRight}}) {
         drawing->line(left, EndBottom, left, EndLengthLine + 120);
@@ -218,7 +221,7 @@ void Form15::buildInternalTab(QWidget* page) {
     {
         using namespace sketch;
         l = onSketch("l", (GoLeft + NotGoRight) / 2 - 420, LengthLine - 420, 840);
-        dd1 = onSketch("dd1", DiameterLine + 90, (HandleTop + HandleBottom) / 2 - BoxHeight / 2, 660);
+        dd1 = onSketch("dd1", DiameterLine - 330, DiameterBoxTop, 660);
         tl2 = onSketch("tl2", (GoLeft + HandleLeft) / 2 - 360, EndBoxTop, 720);
         zl2 = onSketch("zl2", (NotGoLeft + NotGoRight) / 2 - 360, EndBoxTop, 720);
         const auto endLabel = [gauges](const QString& caption, int left, int right) {

@@ -89,7 +89,7 @@ void taperGauges(QWidget* frame, const QString& drawingName, const TaperGaugeBox
 
     // The plug: handle, then the body from its large end (with the step) down to the small end.
     constexpr int HandleLeft = 1500, BodyLeft = 2400, StepRight = 2700, Tip = 5100;
-    constexpr int HandleRadius = 200, LargeRadius = 560, AfterStepRadius = 530, TipRadius = 380;
+    constexpr int HandleRadius = 170, LargeRadius = 560, AfterStepRadius = 530, TipRadius = 380;
     d->rectangle({HandleLeft, Axis - HandleRadius, BodyLeft - HandleLeft, 2 * HandleRadius});
     d->line(BodyLeft, Axis - LargeRadius, BodyLeft, Axis + LargeRadius);
     d->line(BodyLeft, Axis - LargeRadius, StepRight, Axis - LargeRadius);
@@ -106,9 +106,13 @@ void taperGauges(QWidget* frame, const QString& drawingName, const TaperGaugeBox
     d->dimension(800, Axis - LargeRadius, 800, Axis + LargeRadius);
     box(frame, names.plugLargeEnd, 0, Axis - 330);
     mark(frame, labelName, QStringLiteral("-0.05"), 0, Axis, 600);
-    // Handle diameter, inside the handle, its box above it.
+    // Handle diameter, inside the handle; its box stands above it on the line carried up, half-way
+    // between the handle and the large end's extension line.
+    using ui::grid::CompactBoxHeight;
+    constexpr int handleBoxTop = Axis - (LargeRadius + HandleRadius + CompactBoxHeight) / 2;
     d->dimension(1950, Axis - HandleRadius, 1950, Axis + HandleRadius);
-    box(frame, names.handle, 1560, Axis - 530);
+    d->line(1950, Axis - HandleRadius, 1950, handleBoxTop + CompactBoxHeight);
+    ui::textBox(frame, QString::fromLatin1(names.handle), at(1560, handleBoxTop, BoxWidth, CompactBoxHeight));
     // Step width, above the large end.
     d->line(BodyLeft, Axis - LargeRadius, BodyLeft, 120);
     d->line(StepRight, Axis - LargeRadius, StepRight, 120);
@@ -126,7 +130,7 @@ void taperGauges(QWidget* frame, const QString& drawingName, const TaperGaugeBox
 
     // The ring in section: a hub at the small end of the bore (the step), then the full body.
     constexpr int HubLeft = 8100, HubRight = 8400, RingRight = 10200;
-    constexpr int HubRadius = 500, OuterRadius = 800, SmallBore = 330, LargeBore = 400;
+    constexpr int HubRadius = 640, OuterRadius = 800, SmallBore = 470, LargeBore = 540;
     const Edge boreTop = Edge::through(HubLeft, Axis - SmallBore, RingRight, Axis - LargeBore);
     const Edge boreBottom = Edge::through(HubLeft, Axis + SmallBore, RingRight, Axis + LargeBore);
     d->line(HubLeft, Axis - HubRadius, HubRight, Axis - HubRadius);
@@ -147,21 +151,25 @@ void taperGauges(QWidget* frame, const QString& drawingName, const TaperGaugeBox
     hatch(d, HubRight, RingRight, boreBottom, Edge::flat(Axis + OuterRadius));
     d->dashedLine(HubLeft - 150, Axis, RingRight + 150, Axis);
 
-    // Outside diameter, to the left of the ring.
-    d->line(HubRight, Axis - OuterRadius, 7600, Axis - OuterRadius);
-    d->line(HubRight, Axis + OuterRadius, 7600, Axis + OuterRadius);
-    d->dimension(7700, Axis - OuterRadius, 7700, Axis + OuterRadius);
-    box(frame, names.ringOutside, 6900, Axis - 150);
+    // Outside diameter, to the right of the ring: carried to the left, its extension lines would
+    // close off the room over the hub like an unhatched piece of the section.
+    constexpr int OutsideLine = RingRight + 390;
+    d->line(RingRight + 60, Axis - OuterRadius, OutsideLine + 90, Axis - OuterRadius);
+    d->line(RingRight + 60, Axis + OuterRadius, OutsideLine + 90, Axis + OuterRadius);
+    d->dimension(OutsideLine, Axis - OuterRadius, OutsideLine, Axis + OuterRadius);
+    box(frame, names.ringOutside, OutsideLine + 60, Axis - 150);
     // Step width, above the hub.
     d->line(HubLeft, Axis - HubRadius, HubLeft, 120);
     d->line(HubRight, Axis - OuterRadius, HubRight, 120);
     d->dimension(HubLeft, 200, HubRight, 200);
     box(frame, names.ringStep, HubRight + 60, 50);
     mark(frame, labelName, QStringLiteral("1:16"), 9600, 120, 480);
-    // Small-end bore, inside the bore.
-    d->dimension(8220, Axis - 334, 8220, Axis + 334);
-    box(frame, names.ringSmallEnd, 8300, Axis - 150);
-    mark(frame, labelName, QStringLiteral("+0.05"), 9120, Axis - 135, 540);
+    // Small-end bore, inside the bore; its box and tolerance stand beside the line above the centre
+    // line, clear of it and of the bore's wall.
+    d->dimension(8220, Axis - SmallBore - 4, 8220, Axis + SmallBore + 4);
+    constexpr int boreBoxTop = Axis - SmallBore + 40;
+    box(frame, names.ringSmallEnd, 8300, boreBoxTop);
+    mark(frame, labelName, QStringLiteral("+0.05"), 9120, boreBoxTop + ui::grid::LabelDrop, 540);
     // Length, below.
     d->line(HubLeft, Axis + HubRadius, HubLeft, 2480);
     d->line(RingRight, Axis + OuterRadius, RingRight, 2480);

@@ -88,15 +88,20 @@ BlankGroup blankGroup(QWidget* frame, const BlankGroupNames& names, int left) {
 constexpr int GroupBottom = ToleranceTop + BoxHeight;
 
 // The blank as turned and the thread rolled from it: the blank's diameter d0 lies between the rolled
-// crest diameter da and root diameter df, since the flanks push up what the roots displace.
+// crest diameter da and root diameter df, since the flanks push up what the roots displace. Each
+// diameter is dimensioned off its own extension lines, its letter standing in its own line.
 void drawRolling(ui::Drawing* d) {
     constexpr int Axis = 1000;
-    // The blank.
+    // The blank, its centre line, and the arrow from it to the thread.
+    constexpr int BlankLeft = 600;
+    constexpr int BlankRight = 1800;
     constexpr int BlankHalf = 500;
-    d->rectangle({600, Axis - BlankHalf, 1200, 2 * BlankHalf});
-    d->dimension(360, Axis - BlankHalf, 360, Axis + BlankHalf);
-    d->text(60, Axis + 80, QStringLiteral("d0"));
-    d->arrow(1920, Axis, 2340, Axis);
+    constexpr int BlankDimension = 300;
+    d->rectangle({BlankLeft, Axis - BlankHalf, BlankRight - BlankLeft, 2 * BlankHalf});
+    d->line(BlankLeft - 60, Axis - BlankHalf, BlankDimension - 90, Axis - BlankHalf);
+    d->line(BlankLeft - 60, Axis + BlankHalf, BlankDimension - 90, Axis + BlankHalf);
+    d->dimension(BlankDimension, Axis - BlankHalf, BlankDimension, Axis + BlankHalf, QStringLiteral("d0"));
+    d->dashedLine(BlankLeft - 90, Axis, BlankRight + 90, Axis);
 
     // The rolled thread: flat crests and roots, 60° flanks.
     constexpr int Left = 2520;
@@ -122,20 +127,22 @@ void drawRolling(ui::Drawing* d) {
     constexpr int Right = Left + Teeth * Pitch + Crest;
     d->line(Left, Axis - CrestHalf, Left, Axis + CrestHalf);
     d->line(Right, Axis - CrestHalf, Right, Axis + CrestHalf);
-    // The blank's diameter over the thread, dashed.
+    // The blank's diameter over the thread, and the thread's centre line.
     d->dashedLine(Left, Axis - BlankHalf, Right, Axis - BlankHalf);
     d->dashedLine(Left, Axis + BlankHalf, Right, Axis + BlankHalf);
-    d->dashedLine(360, Axis, Right + 120, Axis);
+    d->dashedLine(Left - 90, Axis, Right + 90, Axis);
+    d->arrow(BlankRight + 240, Axis, Left - 240, Axis);
 
-    // da to the crests, df to the roots.
-    d->line(Right + 60, Axis - CrestHalf, Right + 480, Axis - CrestHalf);
-    d->line(Right + 60, Axis + CrestHalf, Right + 480, Axis + CrestHalf);
-    d->dimension(Right + 420, Axis - CrestHalf, Right + 420, Axis + CrestHalf);
-    d->text(Right + 480, Axis - 200, QStringLiteral("da"));
-    d->line(Right - Pitch + Crest + Flank + Root / 2, Axis - RootHalf, Right + 180, Axis - RootHalf);
-    d->line(Right - Pitch + Crest + Flank + Root / 2, Axis + RootHalf, Right + 180, Axis + RootHalf);
-    d->dimension(Right + 150, Axis - RootHalf, Right + 150, Axis + RootHalf);
-    d->text(Right + 480, Axis + 320, QStringLiteral("df"));
+    // df off the last roots, da off the crests, da the outer.
+    constexpr int RootDimension = Right + 270;
+    constexpr int CrestDimension = Right + 660;
+    constexpr int lastRoot = Right - Pitch + Crest + Flank + Root / 2;
+    for (int side : {-1, 1}) {
+        d->line(lastRoot, Axis + side * RootHalf, RootDimension + 90, Axis + side * RootHalf);
+        d->line(Right + 60, Axis + side * CrestHalf, CrestDimension + 90, Axis + side * CrestHalf);
+    }
+    d->dimension(RootDimension, Axis - RootHalf, RootDimension, Axis + RootHalf, QStringLiteral("df"));
+    d->dimension(CrestDimension, Axis - CrestHalf, CrestDimension, Axis + CrestHalf, QStringLiteral("da"));
 }
 
 // Every text box of a page that is not an input shows a result.
@@ -204,11 +211,13 @@ void Form32::buildMetricTab(QWidget* page) {
         empirical, QStringLiteral("Image1"),
         {GroupWidth + 2 * Margin, 300, FullWidth - GroupWidth - 3 * Margin, empiricalHeight - 420}));
 
-    ui::label(
-        page, QStringLiteral("Label6"),
-        QStringLiteral("  注:1、当最大直径-最小直径大于0.1时，应通过提高最小直径尺寸。                     "
-                       "2、本软件执行GB/T18685-2002标准。"),
-        {Margin, empiricalTop + empiricalHeight + Margin, FullWidth, 2 * LabelHeight + 60});
+    // The two notes, one a line.
+    const QString raise = QStringLiteral("  注:1、当最大直径-最小直径大于0.1时，应通过提高最小直径尺寸。");
+    const QString standard = QStringLiteral("2、本软件执行GB/T18685-2002标准。");
+    ui::breakBetweenPhrases(
+        ui::label(page, QStringLiteral("Label6"), raise + QString(21, QLatin1Char(' ')) + standard,
+                  {Margin, empiricalTop + empiricalHeight + Margin, FullWidth, 2 * LabelHeight + 60}),
+        {raise, standard});
 }
 
 void Form32::buildUnifiedTab(QWidget* page) {

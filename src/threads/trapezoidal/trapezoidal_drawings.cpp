@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/layout.h"
+
 namespace varnuk::trapezoidal_drawings {
 
 namespace {
@@ -36,11 +38,17 @@ class Sketch : public QWidget {
         captions_.push_back({x, y, text});
         return *this;
     }
+    // A section: 45° hatching inside the outline, one direction for the whole part.
+    Sketch& section(std::vector<QPoint> outline) {
+        sections_.push_back(std::move(outline));
+        return *this;
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
+        for (const std::vector<QPoint>& outline : sections_) hatch(painter, outline);
         for (const Stroke& s : strokes_) {
             QPen pen(Qt::black, s.style == Style::Thick ? 2.0 : 1.0);
             if (s.style == Style::Dashed) pen.setStyle(Qt::DashLine);
@@ -59,6 +67,24 @@ class Sketch : public QWidget {
     }
 
   private:
+    static void hatch(QPainter& painter, const std::vector<QPoint>& outline) {
+        QPolygonF area;
+        for (const QPoint& p : outline) area << point(p.x(), p.y());
+        const QRectF bounds = area.boundingRect();
+        painter.save();
+        QPainterPath clip;
+        clip.addPolygon(area);
+        painter.setClipPath(clip);
+        painter.setPen(QPen(Qt::black, 1.0));
+        // Lines x + y = c, rising to the right.
+        constexpr double spacing = 12.0;
+        for (double c = std::floor((bounds.left() + bounds.top()) / spacing) * spacing;
+             c <= bounds.right() + bounds.bottom(); c += spacing) {
+            painter.drawLine(QPointF(c - bounds.bottom(), bounds.bottom()),
+                             QPointF(c - bounds.top(), bounds.top()));
+        }
+        painter.restore();
+    }
     static QPointF point(int x, int y) {
         return {static_cast<double>(x) / ui::TwipsPerPixel, static_cast<double>(y) / ui::TwipsPerPixel};
     }
@@ -78,27 +104,56 @@ class Sketch : public QWidget {
 
     std::vector<Stroke> strokes_;
     std::vector<Caption> captions_;
+    std::vector<std::vector<QPoint>> sections_;
 };
 
 using Style = Sketch::Style;
 
 }  // namespace
 
-void externalToothSketch(QWidget* frame, const ui::Twips& area) {
+ToothSketchBoxes externalToothSketch(QWidget* frame, const ui::Twips& area) {
     auto* sketch = new Sketch(frame);
     sketch->setObjectName(QStringLiteral("Frame6Sketch"));
     ui::place(sketch, area);
-    // Flank, crest, flank, root and the next flank (Line13 to Line17).
-    sketch->add(90, 1290, 450, 420, Style::Thick)
-        .add(450, 420, 810, 420, Style::Thick)
-        .add(810, 420, 1110, 1260, Style::Thick)
-        .add(1110, 1260, 1410, 1260, Style::Thick)
-        .add(1410, 1260, 1800, 420, Style::Thick);
-    // The root level carried left, the height dimension and the root flat's extension lines.
-    sketch->add(1170, 1260, 570, 1260, Style::Thin)
-        .add(690, 420, 690, 1290, Style::Dimension)
-        .add(1110, 1260, 1110, 270, Style::Thin)
-        .add(1410, 1260, 1410, 270, Style::Thin);
+    // The 30° profile true to its proportions: pitch 2000, crest flat 0.366·P, flanks 15° off the
+    // radial over the height h3 = 0.5·P + ac (ac drawn as 0.06·P), so the root flat comes out at
+    // 0.366·P − 0.536·ac.
+    constexpr int CrestLevel = 780, RootLevel = 1900;
+    constexpr int Run = 300;  // (RootLevel − CrestLevel) · tan 15°
+    constexpr int CrestFlat = 732, RootFlat = 668;
+    constexpr int FirstRoot = 1080;
+    constexpr int FlankFoot = FirstRoot + 200;
+    constexpr int CrestLeft = FlankFoot + Run, CrestRight = CrestLeft + CrestFlat;
+    constexpr int RootLeft = CrestRight + Run, RootRight = RootLeft + RootFlat;
+    constexpr int NextCrest = RootRight + Run;
+    sketch->add(FirstRoot, RootLevel, FlankFoot, RootLevel, Style::Thick)
+        .add(FlankFoot, RootLevel, CrestLeft, CrestLevel, Style::Thick)
+        .add(CrestLeft, CrestLevel, CrestRight, CrestLevel, Style::Thick)
+        .add(CrestRight, CrestLevel, RootLeft, RootLevel, Style::Thick)
+        .add(RootLeft, RootLevel, RootRight, RootLevel, Style::Thick)
+        .add(RootRight, RootLevel, NextCrest, CrestLevel, Style::Thick)
+        .add(NextCrest, CrestLevel, NextCrest + 400, CrestLevel, Style::Thick);
+
+    // The height h3 from the crest to the root, off the crest and the first root carried left; its
+    // box stands left of the line.
+    constexpr int HeightLine = 900;
+    sketch->add(CrestLeft - 60, CrestLevel, HeightLine - 90, CrestLevel, Style::Thin)
+        .add(FirstRoot - 60, RootLevel, HeightLine - 90, RootLevel, Style::Thin)
+        .add(HeightLine, CrestLevel, HeightLine, RootLevel, Style::Dimension);
+
+    // The root flat's width, its extension lines rising through the groove to the line above the
+    // teeth; its box stands on the line.
+    constexpr int WidthLine = 660;
+    sketch->add(RootLeft, RootLevel - 60, RootLeft, WidthLine - 90, Style::Thin)
+        .add(RootRight, RootLevel - 60, RootRight, WidthLine - 90, Style::Thin)
+        .add(RootLeft, WidthLine, RootRight, WidthLine, Style::Dimension);
+
+    using ui::grid::CompactBoxHeight;
+    constexpr int heightBoxWidth = 510, widthBoxWidth = 540;
+    return {{area.left + HeightLine - 60 - heightBoxWidth,
+             area.top + (CrestLevel + RootLevel - CompactBoxHeight) / 2, heightBoxWidth, CompactBoxHeight},
+            {area.left + (RootLeft + RootRight - widthBoxWidth) / 2,
+             area.top + WidthLine - 45 - CompactBoxHeight, widthBoxWidth, CompactBoxHeight}};
 }
 
 void internalProfilePicture(QWidget* page, const QString& name, const ui::Twips& area) {
@@ -107,8 +162,18 @@ void internalProfilePicture(QWidget* page, const QString& name, const ui::Twips&
     ui::place(sketch, area);
     // Levels: the nut's outer edge, its root (D4), the screw's crest, the pitch line (D2), the nut's
     // crest (D1) and the axis; two pitches of the 30° profile (flanks 15° off the radial).
-    constexpr int Outer = 300, Root = 600, ScrewCrest = 780, Pitch = 1200, Crest = 1800, Axis = 3900;
+    constexpr int Outer = 300, Root = 600, ScrewCrest = 840, Pitch = 1200, Crest = 1800, Axis = 3900;
     constexpr int Flank = 322;  // 1200 × tan 15°
+    // The nut in section, its band and its teeth one part: hatched as one, in one direction.
+    std::vector<QPoint> nut{{300, Outer}, {4900, Outer}, {4900, Root}};
+    for (int start : {2300, 300}) {
+        nut.insert(nut.end(), {{start + 2000, Root},
+                               {start + 2000 - Flank, Crest},
+                               {start + 600 + Flank, Crest},
+                               {start + 600, Root}});
+    }
+    nut.push_back({300, Root});
+    sketch->section(nut);
     for (int start : {300, 2300}) {
         sketch->add(start, Root, start + 600, Root, Style::Thick)
             .add(start + 600, Root, start + 600 + Flank, Crest, Style::Thick)
@@ -116,30 +181,29 @@ void internalProfilePicture(QWidget* page, const QString& name, const ui::Twips&
             .add(start + 2000 - Flank, Crest, start + 2000, Root, Style::Thick);
     }
     sketch->add(4300, Root, 4900, Root, Style::Thick);
-    // The nut's body above the profile, hatched.
     sketch->add(300, Outer, 4900, Outer, Style::Thick)
         .add(300, Outer, 300, Root, Style::Thick)
         .add(4900, Outer, 4900, Root, Style::Thick);
-    for (int x = 420; x < 4900; x += 240) sketch->add(x, Root, x + 180, Outer, Style::Thin);
-    // The mating screw's crest under the nut's root: the crest clearance ac.
+    // The mating screw's crest under the nut's root, and the crest clearance ac between them.
     sketch->add(300, ScrewCrest, 900, ScrewCrest, Style::Dashed)
         .add(2300, ScrewCrest, 2900, ScrewCrest, Style::Dashed);
-    sketch->add(2600, Root, 2600, ScrewCrest, Style::Thin).caption(2660, 870, QStringLiteral("ac"));
-    // Pitch line and axis.
-    sketch->add(150, Pitch, 5100, Pitch, Style::Dashed).add(150, Axis, 5250, Axis, Style::CentreLine);
+    sketch->add(2600, Root, 2600, ScrewCrest, Style::Dimension).caption(2660, 790, QStringLiteral("ac"));
+    // Pitch line and axis, chain lines through the section.
+    sketch->add(150, Pitch, 5100, Pitch, Style::CentreLine).add(150, Axis, 5250, Axis, Style::CentreLine);
     // The pitch between two crests.
-    sketch->add(1600, Crest, 1600, 2460, Style::Thin)
-        .add(3600, Crest, 3600, 2460, Style::Thin)
+    sketch->add(1600, Crest + 60, 1600, 2460, Style::Thin)
+        .add(3600, Crest + 60, 3600, 2460, Style::Thin)
         .add(1600, 2370, 3600, 2370, Style::Dimension)
         .caption(2520, 2310, QStringLiteral("P"));
-    // The three diameters, drawn from the axis (half their size on this scale).
-    sketch->add(4900, Root, 5250, Root, Style::Thin)
-        .add(4980, Root, 4980, Axis, Style::Dimension)
-        .caption(5010, 3000, QStringLiteral("D4"));
-    sketch->add(4320, Pitch, 4320, Axis, Style::Dimension).caption(4350, 3300, QStringLiteral("D2"));
+    // The three diameters, drawn from the axis (half their size on this scale), each letter just
+    // right of its own line.
     sketch->add(3978, Crest, 3978, Axis, Style::Dimension)
         .add(3978, Crest, 4100, Crest, Style::Thin)
-        .caption(3700, 3600, QStringLiteral("D1"));
+        .caption(4020, 3000, QStringLiteral("D1"));
+    sketch->add(4400, Pitch, 4400, Axis, Style::Dimension).caption(4440, 3300, QStringLiteral("D2"));
+    sketch->add(4900, Root, 5250, Root, Style::Thin)
+        .add(5040, Root, 5040, Axis, Style::Dimension)
+        .caption(5080, 3600, QStringLiteral("D4"));
 }
 
 }  // namespace varnuk::trapezoidal_drawings

@@ -9,9 +9,16 @@ class QWidget;
 
 namespace varnuk::trapezoidal_drawings {
 
-// One tooth of the 30° external profile with the extension lines of the root flat and the height
-// dimension, covering the whole frame (its boxes go on top).
-void externalToothSketch(QWidget* frame, const ui::Twips& area);
+// Where the boxes of the external tooth sketch stand, in the frame's twips: the thread height h3 left
+// of its dimension line, the root width on its dimension line above the groove.
+struct ToothSketchBoxes {
+    ui::Twips height;
+    ui::Twips rootWidth;
+};
+
+// One tooth of the 30° external profile with the height dimension at its left and the width of the
+// root flat above the groove, covering the whole frame (its boxes go on top).
+ToothSketchBoxes externalToothSketch(QWidget* frame, const ui::Twips& area);
 
 // The 30° internal profile with the pitch P, the diameters D4, D2 and D1 and the crest clearance ac.
 void internalProfilePicture(QWidget* page, const QString& name, const ui::Twips& area);

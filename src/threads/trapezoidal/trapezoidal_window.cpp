@@ -51,6 +51,9 @@ constexpr int TermAbovePitch = 1380;
 constexpr int TermLabelWidth = 780;
 constexpr int TermBesidePitch = TermLabelWidth + 60 + TermBoxWidth + 120;
 constexpr int F1LineDrop = 360;
+// The NOT GO ring frame closes the tab's right-hand side; the profile sketch ends level with it.
+constexpr ui::Twips NotGoRingFrame{RightLeft, 6225, RightWidth, 3375};
+constexpr int SketchTop = 7380;
 
 int ringRow(int n, int extra = 0) {
     return RingFirstRow + n * RingRowPitch + extra;
@@ -182,11 +185,15 @@ void Form19::buildExternalInputs(QWidget* page) {
               {Margin, 4470, LeftColumnWidth, LabelHeight});
     L1 = ui::listBox(page, QStringLiteral("L1"), {Margin, 4770, LeftColumnWidth, 2490}, seriesItems());
 
-    auto* Frame6 =
-        ui::frame(page, QStringLiteral("Frame6"), QStringLiteral("螺纹牙形"), {240, 7380, 2145, 1635});
-    trapezoidal_drawings::externalToothSketch(Frame6, {0, 0, 2145, 1635});
-    Text10 = ui::textBox(Frame6, QStringLiteral("Text10"), {390, 840, 510, 285});
-    Text1 = ui::textBox(Frame6, QStringLiteral("Text1"), {990, 390, 540, 285});
+    // The sketch takes the column's width and the height down to the ring frames' foot, so that the
+    // tooth reads and its two boxes stand on their dimension lines beside it.
+    constexpr ui::Twips sketchFrame{Margin, SketchTop, LeftColumnWidth,
+                                    NotGoRingFrame.top + NotGoRingFrame.height - SketchTop};
+    auto* Frame6 = ui::frame(page, QStringLiteral("Frame6"), QStringLiteral("螺纹牙形"), sketchFrame);
+    const trapezoidal_drawings::ToothSketchBoxes places =
+        trapezoidal_drawings::externalToothSketch(Frame6, {0, 0, sketchFrame.width, sketchFrame.height});
+    Text10 = ui::textBox(Frame6, QStringLiteral("Text10"), places.height);
+    Text1 = ui::textBox(Frame6, QStringLiteral("Text1"), places.rootWidth);
     ui::selfFormatting(Text10, "0.00");
 }
 
@@ -240,8 +247,8 @@ void Form19::buildRingFrames(QWidget* page) {
     line = workedLine(Frame7, ringRow(3), L::Before, {{"Text37", "WGO"}, {"Text38", "+0.5*TR"}});
     Text37 = line[0], Text38 = line[1];
 
-    auto* Frame8 = ui::frame(page, QStringLiteral("Frame8"), QStringLiteral("止端--螺纹环规及计算过程"),
-                             {RightLeft, 6225, RightWidth, 3375});
+    auto* Frame8 =
+        ui::frame(page, QStringLiteral("Frame8"), QStringLiteral("止端--螺纹环规及计算过程"), NotGoRingFrame);
     Text5 = ringSize(Frame8, ringRow(0), QStringLiteral("大径:≥"), "Text5");
     line = workedLine(Frame8, ringRow(0), L::Before, {{"Text27", "公称直径"}, {"Text35", "+2*ac"}});
     Text27 = line[0], Text35 = line[1];

@@ -44,7 +44,7 @@ constexpr int columnLeft(int column) {
     return Margin + RowLabelWidth + 240 + column * ColumnPitch;
 }
 constexpr int HeadTop = FirstRow - 60;
-constexpr int ZeroTop = HeadTop + 2 * LabelHeight + 60;
+constexpr int ZeroTop = HeadTop + LabelHeight + 60;
 constexpr int ToleranceTop = ZeroTop + BoxHeight + 15;
 constexpr int FirstPlugRow = ToleranceTop + BoxHeight + 180;
 constexpr int PlugRowPitch = 420;
@@ -100,9 +100,9 @@ void Form20::buildCheckPlugTab(QWidget* page) {
     // The grid of the six check plugs.
     auto* grid =
         ui::frame(Frame12, QStringLiteral("Frame2"), QString(), {Margin, GridTop, ContentWidth, GridHeight});
-    ui::label(grid, QString(), QStringLiteral("代号"), {Margin, HeadTop, 900, LabelHeight});
-    ui::label(grid, QString(), QStringLiteral("参数"),
-              {Margin + 1080, HeadTop + LabelHeight, 900, LabelHeight});
+    // The row labels read "校通--通    TT": the parameter, then the code.
+    ui::label(grid, QString(), QStringLiteral("参数"), {Margin, HeadTop, 780, LabelHeight});
+    ui::label(grid, QString(), QStringLiteral("代号"), {Margin + 810, HeadTop, 780, LabelHeight});
     const char* const heads[] = {"大径", "中径", "选用实际三针  M值", "小径≤"};
     for (int column = 0; column < 4; ++column) {
         ui::label(grid, QString(), QString::fromUtf8(heads[column]),
