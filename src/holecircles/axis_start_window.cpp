@@ -12,12 +12,6 @@ namespace {
 
 constexpr Twips Circle{1350, 990, 5730, 5595};
 
-std::vector<double> diameters(int count, double step) {
-    std::vector<double> lines;
-    for (int k = 0; k < count; ++k) lines.push_back(k * step);
-    return lines;
-}
-
 // Twenty holes: the pairs next to the 36° and 54° holes (and their mirror images) make room for
 // each other; the 288° pair stands below the others' row, on a leader.
 const BoxPlacement Holes20{
@@ -60,19 +54,19 @@ Form28::Form28()
                            {0, 0, holecircles::WindowWidth, holecircles::WindowHeight});
 
     buildTab({"3只孔", "Frame1(3)", "T99", "Label5", "Command7", "Command8"}, holecircles::AxisStart3,
-             {QStringLiteral("Shape4"), Circle, {0, 60, 120}}, {});
+             {QStringLiteral("Shape4"), Circle}, {});
     buildTab({"6只孔", "Frame1(1)", "T1", "Label3", "Command4", "Command3"}, holecircles::AxisStart6,
-             {QStringLiteral("Shape2"), Circle, {0, 60, 120}}, {});
+             {QStringLiteral("Shape2"), Circle}, {});
     buildTab({"8只孔", "Frame1(4)", "X15", "Label6", "Command10", "Command9"}, holecircles::AxisStart8,
-             {QStringLiteral("Shape5"), Circle, diameters(4, 45)}, {});
+             {QStringLiteral("Shape5"), Circle}, {});
     buildTab({"12只孔", "Frame1(0)", "T25", "Label2", "Command1", "Command2"}, holecircles::AxisStart12,
-             {QStringLiteral("Shape1"), Circle, diameters(6, 30)}, {});
+             {QStringLiteral("Shape1"), Circle}, {});
     buildTab({"16只孔", "Frame1(5)", "A0", "Label7", "Command11", "Command12"}, holecircles::AxisStart16,
-             {QStringLiteral("Shape6"), Circle, diameters(8, 22.5)}, {});
+             {QStringLiteral("Shape6"), Circle}, {});
     buildTab({"20只孔", "Frame1(6)", "B40", "Label4(1)", "Command14", "Command13"}, holecircles::AxisStart20,
-             {QStringLiteral("Shape3(1)"), Circle, diameters(10, 18)}, Holes20);
+             {QStringLiteral("Shape3(1)"), Circle}, Holes20);
     buildTab({"24只孔", "Frame1(2)", "T94", "Label4(0)", "Command5", "Command6"}, holecircles::AxisStart24,
-             {QStringLiteral("Shape3(0)"), Circle, diameters(12, 15)}, Holes24);
+             {QStringLiteral("Shape3(0)"), Circle}, Holes24);
 
     SSTab1->setCurrentIndex(6);
 }

@@ -34,17 +34,6 @@ void angleLabel(QWidget* frame, const char* name, const QString& caption, const 
     holecircles::onPaper(label);
 }
 
-std::vector<double> throughHoles(const holecircles::HoleCircleLayout& layout) {
-    std::vector<double> lines;
-    for (int k = 0; k < layout.holes / 2; ++k) lines.push_back(layout.firstHole + k * 360.0 / layout.holes);
-    return lines;
-}
-
-std::vector<double> withCentreLine(std::vector<double> lines) {
-    lines.insert(lines.begin(), 0);
-    return lines;
-}
-
 }  // namespace
 
 Form33::Form33()
@@ -53,28 +42,21 @@ Form33::Form33()
                            {0, 0, holecircles::WindowWidth, holecircles::WindowHeight});
 
     // The large hole marks of the eight holes reach past the ends of their lines.
-    QWidget* frame8 = buildTab(
-        {"8只孔", "Frame1(4)", "X15", "Label6", "Command10", "Command9", "Command4"}, holecircles::HalfPitch8,
-        {QStringLiteral("Shape5"), Circle8, withCentreLine(throughHoles(holecircles::HalfPitch8)), 495},
-        {.gap = 120});
+    QWidget* frame8 =
+        buildTab({"8只孔", "Frame1(4)", "X15", "Label6", "Command10", "Command9", "Command4"},
+                 holecircles::HalfPitch8, {QStringLiteral("Shape5"), Circle8, 495, true}, {.gap = 120});
     angleLabel(frame8, "Label8", QStringLiteral("22.5°"), Circle8, 0, 22.5, 1500);
     angleLabel(frame8, "Label9", QStringLiteral("45°"), Circle8, 22.5, 67.5, 1200);
 
-    QWidget* frame12 = buildTab(
-        {"12只孔", "Frame1(0)", "T25", "Label2", "Command1", "Command2", "Command5"},
-        holecircles::HalfPitch12,
-        {QStringLiteral("Shape1"), Circle12, withCentreLine(throughHoles(holecircles::HalfPitch12)), 360},
-        {});
+    QWidget* frame12 = buildTab({"12只孔", "Frame1(0)", "T25", "Label2", "Command1", "Command2", "Command5"},
+                                holecircles::HalfPitch12, {QStringLiteral("Shape1"), Circle12, 360, true},
+                                // The one narrower box of the window.
+                                {.widths = {{"T13", 660}}});
     angleLabel(frame12, "Label10", QStringLiteral("15°"), Circle12, 0, 15, 1800);
     angleLabel(frame12, "Label11", QStringLiteral("30°"), Circle12, 15, 45, 1500);
-    // The one narrower box of the window.
-    if (auto* T13 = frame12->findChild<ui::TextBox*>(QStringLiteral("T13"))) {
-        T13->resize(ui::toPixels(660), T13->height());
-    }
 
     buildTab({"16只孔", "Frame1(5)", "A0", "Label7", "Command11", "Command12", "Command3"},
-             holecircles::HalfPitch16,
-             {QStringLiteral("Shape6"), Circle16, throughHoles(holecircles::HalfPitch16), 300}, {});
+             holecircles::HalfPitch16, {QStringLiteral("Shape6"), Circle16, 300}, {});
 
     SSTab1->setCurrentIndex(0);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include <QPalette>
 
@@ -107,7 +108,9 @@ ui::Drawing* drawCircle(QWidget* frame, const CircleDrawing& d, const HoleCircle
     drawing->ellipse(d.circle);
     const double cx = d.circle.left + d.circle.width / 2.0;
     const double cy = d.circle.top + d.circle.height / 2.0;
-    for (double angle : d.lines) {
+    std::vector<double> lines = diameterLines(layout);
+    if (d.xAxis) lines.insert(lines.begin(), 0.0);
+    for (double angle : lines) {
         const double dx = (d.circle.width / 2.0 + LineOverhang) * std::cos(radians(angle));
         const double dy = (d.circle.height / 2.0 + LineOverhang) * std::sin(radians(angle));
         drawing->dashedLine(static_cast<int>(std::lround(cx - dx)), static_cast<int>(std::lround(cy + dy)),
@@ -153,9 +156,12 @@ CoordinateBoxes buildHoleCircle(QWidget* frame, const HoleCircleLayout& layout, 
         const int labelDrop = (ui::grid::CompactBoxHeight - ui::grid::LabelHeight) / 2;
         label(QString::fromLatin1(b.label), {left, top + labelDrop, SignLabelWidth, ui::grid::LabelHeight},
               Qt::AlignRight | Qt::AlignVCenter);
-        result.boxes[index] =
-            ui::textBox(frame, QString::fromLatin1(b.name),
-                        {left + SignLabelOffset, top, CoordinateBoxWidth, ui::grid::CompactBoxHeight});
+        int width = CoordinateBoxWidth;
+        for (const BoxPlacement::Width& w : placement.widths) {
+            if (std::string_view(w.box) == b.name) width = w.twips;
+        }
+        result.boxes[index] = ui::textBox(frame, QString::fromLatin1(b.name),
+                                          {left + SignLabelOffset, top, width, ui::grid::CompactBoxHeight});
     };
 
     for (const HoleBoxes& hole : holesOf(layout)) {

@@ -39,10 +39,11 @@ struct CircleDrawing {
     // The design name of the circle; the drawing widget carries it.
     QString name;
     ui::Twips circle;
-    // Directions of the diameter lines, degrees counterclockwise from the positive X axis.
-    std::vector<double> lines;
     // The side of a small circle drawn at each hole; 0 draws none.
     int holeMark = 0;
+    // Besides the diameters through the holes, the centre line along the X axis (where no hole lies
+    // on it).
+    bool xAxis = false;
 };
 
 // Where each hole's boxes stand: outside the circle, `gap` twips beyond the end of the hole's line,
@@ -58,6 +59,12 @@ struct BoxPlacement {
     };
     std::vector<Shift> slid = {};
     std::vector<Shift> led = {};
+    // A coordinate box narrower or wider than the others, in twips.
+    struct Width {
+        const char* box;
+        int twips;
+    };
+    std::vector<Width> widths = {};
 };
 
 // The coordinate boxes of one tab, in the order of layout.boxes.

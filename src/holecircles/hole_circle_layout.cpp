@@ -244,4 +244,14 @@ std::vector<std::string> shownTexts(const HoleCircleLayout& layout, double diame
     return texts;
 }
 
+std::vector<double> diameterLines(const HoleCircleLayout& layout) {
+    std::vector<double> lines;
+    for (int k = 0; k < layout.holes; ++k) {
+        const double direction = std::fmod(layout.firstHole + k * 360.0 / layout.holes, 180.0);
+        if (std::find(lines.begin(), lines.end(), direction) == lines.end()) lines.push_back(direction);
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
 }  // namespace varnuk::holecircles

@@ -69,6 +69,10 @@ struct HoleCircleLayout {
     std::span<const ReferenceAngle> angles;
 };
 
+// The directions of the diameters through the tab's holes, in degrees from 0 up to 180, ascending:
+// one line for each pair of opposite holes, and for an odd count one line through each hole.
+std::vector<double> diameterLines(const HoleCircleLayout& layout);
+
 // The axis-start window: the first hole on the positive X axis.
 extern const HoleCircleLayout AxisStart3;
 extern const HoleCircleLayout AxisStart6;

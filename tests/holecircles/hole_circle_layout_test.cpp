@@ -74,6 +74,33 @@ TEST(HoleCircleLayouts, HolesAreEvenlySpacedFromTheFirst) {
     }
 }
 
+TEST(HoleCircleLayouts, OneDiameterLineRunsThroughEachHoleAndItsOpposite) {
+    struct Case {
+        const HoleCircleLayout* layout;
+        std::vector<double> lines;
+    };
+    const Case cases[] = {
+        {&AxisStart3, {0, 60, 120}},
+        {&AxisStart6, {0, 60, 120}},
+        {&AxisStart8, {0, 45, 90, 135}},
+        {&AxisStart12, {0, 30, 60, 90, 120, 150}},
+        {&AxisStart20, {0, 18, 36, 54, 72, 90, 108, 126, 144, 162}},
+        {&HalfPitch8, {22.5, 67.5, 112.5, 157.5}},
+        {&HalfPitch12, {15, 45, 75, 105, 135, 165}},
+        {&HalfPitch16, {11.25, 33.75, 56.25, 78.75, 101.25, 123.75, 146.25, 168.75}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.layout->holes << " holes from " << c.layout->firstHole);
+        EXPECT_EQ(diameterLines(*c.layout), c.lines);
+    }
+    for (const Tab& tab : Tabs) {
+        SCOPED_TRACE(tab.title);
+        const std::vector<double> lines = diameterLines(*tab.layout);
+        const std::size_t expected = tab.layout->holes % 2 == 0 ? tab.layout->holes / 2 : tab.layout->holes;
+        EXPECT_EQ(lines.size(), expected);
+    }
+}
+
 TEST(HoleCircleLayouts, EveryBoxOnceWithOneOfTheTabsAnglesAndTheSignOfItsQuadrant) {
     for (const Tab& tab : Tabs) {
         SCOPED_TRACE(tab.title);
