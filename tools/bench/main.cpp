@@ -1,4 +1,4 @@
-// varnuk-bench [opens]: how long opening and closing each registered window takes, and how long 40
+// varnuk-bench [opens [Form...]]: how long opening and closing each registered window takes, and how long 40
 // keys take in a full text box. Run it on demand from a Release build (it is no timed test):
 //
 //   cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVARNUK_TESTS=ON
@@ -66,8 +66,11 @@ int main(int argc, char** argv) {
     const varnuk::test::RecordingServices services;
     const int opens = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
     varnuk::registerAllWindows();
+    // Further arguments name the windows to measure; without them, every registered window.
+    QStringList names = QApplication::arguments().mid(2);
+    if (names.isEmpty()) names = varnuk::ui::WindowRegistry::instance().names();
     std::vector<std::pair<double, QString>> times;
-    for (const QString& name : varnuk::ui::WindowRegistry::instance().names()) {
+    for (const QString& name : names) {
         varnuk::openAndClose(name, 1);
         times.emplace_back(varnuk::openAndClose(name, opens), name);
     }
