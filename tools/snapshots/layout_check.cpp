@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +19,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QtMath>
+#include <algorithm>
+#include <map>
 
 #include "ui/controls.h"
 #include "ui/window.h"
@@ -32,25 +35,41 @@ constexpr int LineEditTextMargin = 2;
 // Rounding twips to pixels may let neighbours touch by a pixel; that is not an overlap anyone sees.
 constexpr int OverlapTolerance = 1;
 
-bool labelClipped(const QLabel* label) {
-    const QString text = label->text();
-    if (text.isEmpty() || !label->pixmap().isNull()) return false;
+// An antialiased line that only meets a control's edge may reach this many pixels into it.
+constexpr int InkMargin = 2;
+// The opacity from which a pixel of a drawing counts as ink: a thin line lying between two pixel
+// rows paints both at half opacity.
+constexpr int InkAlpha = 64;
+
+// The area a label draws its text in, in the label's pixels.
+QRect labelTextArea(const QLabel* label) {
     const int margin = label->margin();
-    const QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    return label->contentsRect().adjusted(margin, margin, -margin, -margin);
+}
+
+// Where the label's text lies when drawn in `area`: aligned as the label aligns it and wrapped where
+// it wraps, though it may need more room than `area` gives.
+QRect labelTextRect(const QLabel* label, const QRect& area) {
+    const QString text = label->text();
     const bool rich = label->textFormat() == Qt::RichText ||
                       (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-    QSize needed;
     if (rich) {
         QTextDocument document;
         document.setDefaultFont(label->font());
         document.setDocumentMargin(0);
         document.setHtml(text);
         if (label->wordWrap()) document.setTextWidth(area.width());
-        needed = QSize(qCeil(document.idealWidth()), qCeil(document.size().height()));
-    } else {
-        const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        needed = label->fontMetrics().boundingRect(QRect(0, 0, area.width(), 1 << 20), flags, text).size();
+        const QSize size(qCeil(document.idealWidth()), qCeil(document.size().height()));
+        return QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, area);
     }
+    const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    return label->fontMetrics().boundingRect(area, flags, text);
+}
+
+bool labelClipped(const QLabel* label) {
+    if (label->text().isEmpty() || !label->pixmap().isNull()) return false;
+    const QRect area = labelTextArea(label);
+    const QSize needed = labelTextRect(label, area).size();
     return needed.width() > area.width() || needed.height() > area.height();
 }
 
@@ -132,6 +151,90 @@ QString shownText(const QWidget* widget) {
     return {};
 }
 
+// The frame whose border a control must keep inside: the visible control's own frame, where the
+// control is no line drawing (those draw only their own lines) and lies at least partly over it.
+const QGroupBox* framing(const QWidget* control) {
+    const auto* frame = qobject_cast<const QGroupBox*>(control->parentWidget());
+    if (!frame || control->isWindow() || !control->isVisible()) return nullptr;
+    if (dynamic_cast<const ui::LineArt*>(control)) return nullptr;
+    return control->geometry().intersects(frame->rect()) ? frame : nullptr;
+}
+
+// The area inside the frame's border lines, in the frame's pixels.
+QRect frameInside(const QGroupBox* frame) {
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.lineWidth = 1;
+    option.textAlignment = frame->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (frame->isFlat()) option.features |= QStyleOptionFrame::Flat;
+    const QRect border =
+        frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, frame);
+    return border.adjusted(option.lineWidth, option.lineWidth, -option.lineWidth, -option.lineWidth);
+}
+
+// The row of a frame's top border line, in the frame's pixels. Styles draw it at different heights
+// below a caption (on the caption's middle, or under it), so it is found in the frame as painted:
+// the row where most columns meet their first ink (the caption takes only some of the columns).
+int frameTopLine(const QGroupBox* frame) {
+    QImage image(frame->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    // Painting into an image leaves the frame as it was; QWidget::render is not const only by age.
+    const_cast<QGroupBox*>(frame)->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    std::map<int, int> columns;  // first row of ink → how many columns
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                ++columns[y];
+                break;
+            }
+        }
+    }
+    const auto most = std::max_element(columns.begin(), columns.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == columns.end() ? frameInside(frame).top() - 1 : most->first;
+}
+
+// Labels and boxes, the controls a window stands on or beside its drawings.
+bool inkCandidate(const QWidget* widget) {
+    return overlapCandidate(widget) && !qobject_cast<const QAbstractButton*>(widget);
+}
+
+// The part of a control that hides what lies beneath it, in the control's pixels: a box's whole
+// area; a label's text, or its whole area where it draws a border or a background.
+QRect coveredArea(const QWidget* control) {
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (!label || label->frameShape() != QFrame::NoFrame || label->autoFillBackground() ||
+        !label->pixmap().isNull()) {
+        return control->rect();
+    }
+    if (label->text().isEmpty()) return {};
+    return labelTextRect(label, labelTextArea(label));
+}
+
+// `area` of `widget` (in its pixels) as far as its containers show it, in the pixels of `window`.
+QRect shownArea(const QWidget* window, const QWidget* widget, const QRect& area) {
+    QRect shown = area.translated(widget->mapTo(window, QPoint(0, 0)));
+    for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget()) {
+        shown &= w->rect().translated(w->mapTo(window, QPoint(0, 0)));
+    }
+    return shown;
+}
+
+// Whether any pixel of `area` holds ink; the faint fringe an antialiased line leaves beside it is
+// no ink.
+bool hasInk(const QImage& image, const QRect& area) {
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (qAlpha(row[x]) >= InkAlpha) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool textClipped(const QWidget* control) {
@@ -166,25 +269,55 @@ std::vector<std::pair<QWidget*, QWidget*>> overlappingSiblings(const QWidget* pa
 }
 
 bool crossesFrameBorder(const QWidget* control) {
-    const auto* frame = qobject_cast<const QGroupBox*>(control->parentWidget());
-    if (!frame || control->isWindow() || !control->isVisible()) return false;
-    if (qobject_cast<const ui::Drawing*>(control)) return false;  // draws only its own lines
-    QStyleOptionGroupBox option;
-    option.initFrom(frame);
-    option.text = frame->title();
-    option.lineWidth = 1;
-    option.textAlignment = frame->alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    if (frame->isFlat()) option.features |= QStyleOptionFrame::Flat;
-    const QRect border =
-        frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, frame);
+    const QGroupBox* frame = framing(control);
+    if (!frame) return false;
     // Inside the border lines; the caption stands on the top line, so a control may reach up to it.
-    QRect inside = border.adjusted(option.lineWidth, option.lineWidth, -option.lineWidth, -option.lineWidth);
+    QRect inside = frameInside(frame);
     if (!frame->title().isEmpty()) inside.setTop(0);
-    const QRect area = control->geometry();
-    if (!area.intersects(frame->rect())) return false;
     return !inside.adjusted(-OverlapTolerance, -OverlapTolerance, OverlapTolerance, OverlapTolerance)
-                .contains(area);
+                .contains(control->geometry());
+}
+
+bool aboveFrameBorder(const QWidget* control) {
+    const QGroupBox* frame = framing(control);
+    if (!frame || frame->title().isEmpty()) return false;
+    // A control may cover the line by the pixel that rounding twips can cost, no more.
+    return control->geometry().top() < frameTopLine(frame) - OverlapTolerance;
+}
+
+std::vector<QWidget*> controlsOnInk(const QWidget* window) {
+    struct Ink {
+        QImage image;
+        QPoint origin;  // of the drawing, in the window
+        QRect shown;    // in the window
+    };
+    std::vector<Ink> inks;
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (const QWidget* widget : widgets) {
+        const auto* art = dynamic_cast<const ui::LineArt*>(widget);
+        if (!art || !widget->isVisible() || widget->size().isEmpty()) continue;
+        QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            art->paintInk(painter);
+        }
+        inks.push_back({std::move(image), widget->mapTo(window, QPoint(0, 0)),
+                        shownArea(window, widget, widget->rect())});
+    }
+    std::vector<QWidget*> found;
+    if (inks.empty()) return found;
+    for (QWidget* widget : widgets) {
+        if (!inkCandidate(widget)) continue;
+        const QRect covered = coveredArea(widget).adjusted(InkMargin, InkMargin, -InkMargin, -InkMargin);
+        if (covered.isEmpty()) continue;
+        const QRect shown = shownArea(window, widget, covered);
+        const bool onInk = std::any_of(inks.begin(), inks.end(), [&](const Ink& ink) {
+            return hasInk(ink.image, (shown & ink.shown).translated(-ink.origin));
+        });
+        if (onInk) found.push_back(widget);
+    }
+    return found;
 }
 
 bool focusableOutside(const QWidget* control) {

@@ -25,6 +25,17 @@ std::vector<std::pair<QWidget*, QWidget*>> overlappingSiblings(const QWidget* pa
 // (nobody sees it; see focusableOutside).
 bool crossesFrameBorder(const QWidget* control);
 
+// Whether a visible control inside a captioned frame reaches above the frame's top border line, into
+// the band of the caption, where it stands outside the box the frame draws.
+bool aboveFrameBorder(const QWidget* control);
+
+// The visible labels and boxes (text boxes, combos, lists) of `window` that lie on the ink of a
+// visible line drawing (see ui::LineArt) of the same window: on an outline, a hatch line, a centre
+// line or a drawing's text. A label counts by the area of its text, a box by its whole area; a
+// margin of a few pixels at their edges is left out, where an antialiased line that only meets them
+// reaches in. Dimension lines and leaders are not ink.
+std::vector<QWidget*> controlsOnInk(const QWidget* window);
+
 // Whether a control that Tab would reach lies wholly outside its window's visible area.
 bool focusableOutside(const QWidget* control);
 

@@ -8,13 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "ui/controls.h"
+
 namespace varnuk::trapezoidal_drawings {
 
 namespace {
 
 // A drawing whose profile lines are drawn thick and its other lines thin, as drawings show a
 // contour against its dimensions.
-class Sketch : public QWidget {
+class Sketch : public QWidget, public ui::LineArt {
   public:
     enum class Style { Thick, Thin, Dashed, CentreLine, Dimension };
     struct Stroke {
@@ -37,11 +39,20 @@ class Sketch : public QWidget {
         return *this;
     }
 
+    void paintInk(QPainter& painter) const override { paint(painter, false); }
+
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        paint(painter, true);
+    }
+
+  private:
+    void paint(QPainter& painter, bool withDimensions) const {
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.setFont(font());
         for (const Stroke& s : strokes_) {
+            if (!withDimensions && s.style == Style::Dimension) continue;
             QPen pen(Qt::black, s.style == Style::Thick ? 2.0 : 1.0);
             if (s.style == Style::Dashed) pen.setStyle(Qt::DashLine);
             if (s.style == Style::CentreLine) pen.setStyle(Qt::DashDotLine);
@@ -58,7 +69,6 @@ class Sketch : public QWidget {
         for (const Caption& c : captions_) painter.drawText(point(c.x, c.y), c.text);
     }
 
-  private:
     static QPointF point(int x, int y) {
         return {static_cast<double>(x) / ui::TwipsPerPixel, static_cast<double>(y) / ui::TwipsPerPixel};
     }
