@@ -180,7 +180,9 @@ class TabDialog : public QTabWidget {
 class LineArt {
   public:
     virtual ~LineArt() = default;
-    // Paints the ink alone, in the widget's pixels, as the widget paints it on screen.
+    // Paints the ink alone, in the widget's pixels: what the widget paints on screen but its
+    // dimension lines and leaders, with its dashed lines drawn through (a label on a centre line lies
+    // on it even where its letters fall between the dashes).
     virtual void paintInk(QPainter& painter) const = 0;
 };
 
@@ -210,7 +212,7 @@ class Drawing : public QWidget, public LineArt {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void paint(QPainter& painter, bool withDimensions) const;
+    void paint(QPainter& painter, bool inkOnly) const;
 
     enum class Kind { Line, Dashed, Rectangle, Ellipse, Dimension, Arrow, Text };
     struct Item {

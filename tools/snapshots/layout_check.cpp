@@ -41,35 +41,25 @@ constexpr int InkMargin = 2;
 // rows paints both at half opacity.
 constexpr int InkAlpha = 64;
 
-// The area a label draws its text in, in the label's pixels.
-QRect labelTextArea(const QLabel* label) {
-    const int margin = label->margin();
-    return label->contentsRect().adjusted(margin, margin, -margin, -margin);
-}
-
-// Where the label's text lies when drawn in `area`: aligned as the label aligns it and wrapped where
-// it wraps, though it may need more room than `area` gives.
-QRect labelTextRect(const QLabel* label, const QRect& area) {
+bool labelClipped(const QLabel* label) {
     const QString text = label->text();
+    if (text.isEmpty() || !label->pixmap().isNull()) return false;
+    const int margin = label->margin();
+    const QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
     const bool rich = label->textFormat() == Qt::RichText ||
                       (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    QSize needed;
     if (rich) {
         QTextDocument document;
         document.setDefaultFont(label->font());
         document.setDocumentMargin(0);
         document.setHtml(text);
         if (label->wordWrap()) document.setTextWidth(area.width());
-        const QSize size(qCeil(document.idealWidth()), qCeil(document.size().height()));
-        return QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, area);
+        needed = QSize(qCeil(document.idealWidth()), qCeil(document.size().height()));
+    } else {
+        const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        needed = label->fontMetrics().boundingRect(QRect(0, 0, area.width(), 1 << 20), flags, text).size();
     }
-    const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    return label->fontMetrics().boundingRect(area, flags, text);
-}
-
-bool labelClipped(const QLabel* label) {
-    if (label->text().isEmpty() || !label->pixmap().isNull()) return false;
-    const QRect area = labelTextArea(label);
-    const QSize needed = labelTextRect(label, area).size();
     return needed.width() > area.width() || needed.height() > area.height();
 }
 
@@ -174,14 +164,20 @@ QRect frameInside(const QGroupBox* frame) {
     return border.adjusted(option.lineWidth, option.lineWidth, -option.lineWidth, -option.lineWidth);
 }
 
+// A widget as it paints itself, without its background and children, in its own pixels.
+QImage painted(const QWidget* widget) {
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    // Painting into an image leaves the widget as it was; QWidget::render is not const only by age.
+    const_cast<QWidget*>(widget)->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
 // The row of a frame's top border line, in the frame's pixels. Styles draw it at different heights
 // below a caption (on the caption's middle, or under it), so it is found in the frame as painted:
 // the row where most columns meet their first ink (the caption takes only some of the columns).
 int frameTopLine(const QGroupBox* frame) {
-    QImage image(frame->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    // Painting into an image leaves the frame as it was; QWidget::render is not const only by age.
-    const_cast<QGroupBox*>(frame)->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    const QImage image = painted(frame);
     std::map<int, int> columns;  // first row of ink → how many columns
     for (int x = 0; x < image.width(); ++x) {
         for (int y = 0; y < image.height(); ++y) {
@@ -201,16 +197,11 @@ bool inkCandidate(const QWidget* widget) {
     return overlapCandidate(widget) && !qobject_cast<const QAbstractButton*>(widget);
 }
 
-// The part of a control that hides what lies beneath it, in the control's pixels: a box's whole
-// area; a label's text, or its whole area where it draws a border or a background.
-QRect coveredArea(const QWidget* control) {
+// Whether a control shows only its text over what lies beneath it, as a plain label does.
+bool seeThrough(const QWidget* control) {
     const auto* label = qobject_cast<const QLabel*>(control);
-    if (!label || label->frameShape() != QFrame::NoFrame || label->autoFillBackground() ||
-        !label->pixmap().isNull()) {
-        return control->rect();
-    }
-    if (label->text().isEmpty()) return {};
-    return labelTextRect(label, labelTextArea(label));
+    return label && label->frameShape() == QFrame::NoFrame && !label->autoFillBackground() &&
+           label->pixmap().isNull();
 }
 
 // `area` of `widget` (in its pixels) as far as its containers show it, in the pixels of `window`.
@@ -222,14 +213,19 @@ QRect shownArea(const QWidget* window, const QWidget* widget, const QRect& area)
     return shown;
 }
 
-// Whether any pixel of `area` holds ink; the faint fringe an antialiased line leaves beside it is
-// no ink.
-bool hasInk(const QImage& image, const QRect& area) {
-    const QRect inside = area & image.rect();
+// Whether a pixel is drawn, not just the faint fringe an antialiased line leaves beside it.
+bool inked(const QImage& image, int x, int y) {
+    return qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]) >= InkAlpha;
+}
+
+// Whether `ink` holds ink at some pixel of `area` (in its pixels) where `mask`, placed at
+// `maskOrigin`, holds ink too; without a mask, anywhere in `area`.
+bool inkUnder(const QImage& ink, const QRect& area, const QImage* mask = nullptr, QPoint maskOrigin = {}) {
+    const QRect inside = area & ink.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = inside.left(); x <= inside.right(); ++x) {
-            if (qAlpha(row[x]) >= InkAlpha) return true;
+            if (inked(ink, x, y) && (!mask || inked(*mask, x - maskOrigin.x(), y - maskOrigin.y())))
+                return true;
         }
     }
     return false;
@@ -309,11 +305,16 @@ std::vector<QWidget*> controlsOnInk(const QWidget* window) {
     if (inks.empty()) return found;
     for (QWidget* widget : widgets) {
         if (!inkCandidate(widget)) continue;
-        const QRect covered = coveredArea(widget).adjusted(InkMargin, InkMargin, -InkMargin, -InkMargin);
-        if (covered.isEmpty()) continue;
-        const QRect shown = shownArea(window, widget, covered);
+        // A label hides the ink its letters cover; a box hides its whole area, less the margin.
+        const bool letters = seeThrough(widget);
+        const QImage mask = letters ? painted(widget) : QImage();
+        const QRect area =
+            letters ? widget->rect() : widget->rect().adjusted(InkMargin, InkMargin, -InkMargin, -InkMargin);
+        const QRect shown = shownArea(window, widget, area);
+        const QPoint origin = widget->mapTo(window, QPoint(0, 0));
         const bool onInk = std::any_of(inks.begin(), inks.end(), [&](const Ink& ink) {
-            return hasInk(ink.image, (shown & ink.shown).translated(-ink.origin));
+            return inkUnder(ink.image, (shown & ink.shown).translated(-ink.origin), letters ? &mask : nullptr,
+                            origin - ink.origin);
         });
         if (onInk) found.push_back(widget);
     }

@@ -284,6 +284,16 @@ TEST_F(LayoutCheck, FindsLabelsAndBoxesOnADrawingsInk) {
              return ui::label(p, "labelOnCentre", QStringLiteral("中径"), {1500, 2280, 1200, 270});
          },
          true},
+        {"a one-letter label on the centre line",
+         [](QWidget* p) {
+             return ui::label(p, "letterOnCentre", QStringLiteral("t"), {4200, 2280, 600, 270});
+         },
+         true},
+        {"a label whose letters stand just below the outline that crosses its line of text",
+         [](QWidget* p) {
+             return ui::label(p, "letterBelow", QStringLiteral("a"), {1500, 2955, 600, 270});
+         },
+         false},
         {"a label whose area but not its text reaches the outline",
          [](QWidget* p) {
              return ui::label(p, "labelShort", QStringLiteral("d"), {3600, 2520, 1200, 600});

@@ -39,23 +39,23 @@ class Sketch : public QWidget, public ui::LineArt {
         return *this;
     }
 
-    void paintInk(QPainter& painter) const override { paint(painter, false); }
+    void paintInk(QPainter& painter) const override { paint(painter, true); }
 
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        paint(painter, true);
+        paint(painter, false);
     }
 
   private:
-    void paint(QPainter& painter, bool withDimensions) const {
+    void paint(QPainter& painter, bool inkOnly) const {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setFont(font());
         for (const Stroke& s : strokes_) {
-            if (!withDimensions && s.style == Style::Dimension) continue;
+            if (inkOnly && s.style == Style::Dimension) continue;
             QPen pen(Qt::black, s.style == Style::Thick ? 2.0 : 1.0);
-            if (s.style == Style::Dashed) pen.setStyle(Qt::DashLine);
-            if (s.style == Style::CentreLine) pen.setStyle(Qt::DashDotLine);
+            if (s.style == Style::Dashed && !inkOnly) pen.setStyle(Qt::DashLine);
+            if (s.style == Style::CentreLine && !inkOnly) pen.setStyle(Qt::DashDotLine);
             painter.setPen(pen);
             const QPointF a = point(s.x1, s.y1);
             const QPointF b = point(s.x2, s.y2);
