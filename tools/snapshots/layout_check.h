@@ -31,9 +31,9 @@ bool aboveFrameBorder(const QWidget* control);
 
 // The visible labels and boxes (text boxes, combos, lists) of `window` that lie on the ink of a
 // visible line drawing (see ui::LineArt) of the same window: on an outline, a hatch line, a centre
-// line or a drawing's text. A label counts by the area of its text, a box by its whole area; a
-// margin of a few pixels at their edges is left out, where an antialiased line that only meets them
-// reaches in. Dimension lines and leaders are not ink.
+// line or a drawing's text. A label lies on ink where its letters do; a box where its area does, less
+// a margin of a few pixels at its edges, where an antialiased line that only meets the box reaches
+// in. Dimension lines and leaders are not ink.
 std::vector<QWidget*> controlsOnInk(const QWidget* window);
 
 // Whether a control that Tab would reach lies wholly outside its window's visible area.
