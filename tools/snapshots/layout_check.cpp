@@ -307,10 +307,14 @@ std::vector<QWidget*> controlsOnInk(const QWidget* window) {
         if (!inkCandidate(widget)) continue;
         // A label hides the ink its letters cover; a box hides its whole area, less the margin.
         const bool letters = seeThrough(widget);
-        const QImage mask = letters ? painted(widget) : QImage();
         const QRect area =
             letters ? widget->rect() : widget->rect().adjusted(InkMargin, InkMargin, -InkMargin, -InkMargin);
         const QRect shown = shownArea(window, widget, area);
+        if (std::none_of(inks.begin(), inks.end(),
+                         [&](const Ink& ink) { return shown.intersects(ink.shown); })) {
+            continue;
+        }
+        const QImage mask = letters ? painted(widget) : QImage();
         const QPoint origin = widget->mapTo(window, QPoint(0, 0));
         const bool onInk = std::any_of(inks.begin(), inks.end(), [&](const Ink& ink) {
             return inkUnder(ink.image, (shown & ink.shown).translated(-ink.origin), letters ? &mask : nullptr,
