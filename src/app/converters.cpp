@@ -50,9 +50,9 @@ void convertLength(ui::TextBox* input, ui::TextBox* result, double factor, bool 
 ui::Frame* buildInchMmConverter(QWidget* parent, int left, int top) {
     auto* frame = ui::frame(parent, QStringLiteral("Frame4"), QStringLiteral("公英制尺寸转换"),
                             {left, top, ConverterWidth, InchMmConverterHeight});
-    const Row inch = converterRow(frame, 270, QStringLiteral("输入英制尺寸"), "txtT1", QStringLiteral("英寸"),
+    const Row inch = converterRow(frame, 300, QStringLiteral("输入英制尺寸"), "txtT1", QStringLiteral("英寸"),
                                   "txtT2", QStringLiteral("MM"));
-    const Row mm = converterRow(frame, 270 + ui::grid::RowPitch, QStringLiteral("输入公制尺寸"), "txtT3",
+    const Row mm = converterRow(frame, 300 + ui::grid::RowPitch, QStringLiteral("输入公制尺寸"), "txtT3",
                                 QStringLiteral("MM"), "txtT4", QStringLiteral("英寸"));
     ui::onChange(inch.input, [inch] { convertLength(inch.input, inch.result, MillimetresPerInch, false); });
     ui::onChange(mm.input, [mm] { convertLength(mm.input, mm.result, MillimetresPerInch, true); });

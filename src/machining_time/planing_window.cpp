@@ -226,10 +226,10 @@ void Form23::buildBlock(int top) {
     ui::label(Frame2, QString(), QStringLiteral("加工长度"),
               at(BlockLeft + BlockLength / 2 - 900, BlockFront + 105));
     Text70 = ui::textBox(Frame2, QStringLiteral("Text70"), at(BlockLeft + BlockLength / 2, BlockFront + 60));
-    ui::label(Frame2, QString(), QStringLiteral("加工宽度"),
-              at(BlockLeft + BlockLength + BlockBack / 2 + 120, BlockFront - BlockBack / 2 - 420));
-    Text60 = ui::textBox(Frame2, QStringLiteral("Text60"),
-                         at(BlockLeft + BlockLength + BlockBack / 2 + 120, BlockFront - BlockBack / 2 - 60));
+    // The width beside the right face, clear of its back edge.
+    constexpr int WidthLeft = BlockLeft + BlockLength + BlockBack + 60;
+    ui::label(Frame2, QString(), QStringLiteral("加工宽度"), at(WidthLeft, BlockFront - BlockBack / 2 - 420));
+    Text60 = ui::textBox(Frame2, QStringLiteral("Text60"), at(WidthLeft, BlockFront - BlockBack / 2 - 60));
     ui::label(Frame2, QString(), QStringLiteral("加工深度"),
               at(BlockLeft + 120, BlockFront - BlockDepth + 150));
     Text50 =

@@ -392,12 +392,22 @@ void arrowHead(QPainter& painter, QPointF tip, QPointF from) {
 
 void Drawing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paint(painter, false);
+}
+
+void Drawing::paintInk(QPainter& painter) const {
+    paint(painter, true);
+}
+
+void Drawing::paint(QPainter& painter, bool inkOnly) const {
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font());
     for (const Item& item : items_) {
+        if (inkOnly && (item.kind == Kind::Dimension || item.kind == Kind::Arrow)) continue;
         const QPointF p1 = pixelPoint(item.x1, item.y1);
         const QPointF p2 = pixelPoint(item.x2, item.y2);
-        painter.setPen(
-            QPen(Qt::black, item.width, item.kind == Kind::Dashed ? Qt::DashDotLine : Qt::SolidLine));
+        painter.setPen(QPen(Qt::black, item.width,
+                            item.kind == Kind::Dashed && !inkOnly ? Qt::DashDotLine : Qt::SolidLine));
         painter.setBrush(Qt::NoBrush);
         switch (item.kind) {
             case Kind::Line:

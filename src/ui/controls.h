@@ -24,6 +24,7 @@
 class QKeyEvent;
 class QMimeData;
 class QMouseEvent;
+class QPainter;
 
 namespace varnuk::ui {
 
@@ -185,12 +186,26 @@ class TabDialog : public QTabWidget {
     QWidget* addPage(const QString& caption);
 };
 
+// A widget that paints a part sketch. Its ink is what no label or box may hide: outlines, hatching,
+// centre and hidden lines, and the sketch's texts. Dimension lines and leaders are not ink: a box
+// stands on its own dimension line by design.
+class LineArt {
+  public:
+    virtual ~LineArt() = default;
+    // Paints the ink alone, in the widget's pixels: what the widget paints on screen but its
+    // dimension lines and leaders, with its dashed lines drawn through (a label on a centre line lies
+    // on it even where its letters fall between the dashes).
+    virtual void paintInk(QPainter& painter) const = 0;
+};
+
 // Line drawing: lines, rectangles, ellipses and dimension lines at twips coordinates relative to the
 // drawing, thin black lines in a plain engineering-drawing style. Boxes can sit on top of it.
-class Drawing : public QWidget {
+class Drawing : public QWidget, public LineArt {
     Q_OBJECT
   public:
     explicit Drawing(QWidget* parent = nullptr);
+
+    void paintInk(QPainter& painter) const override;
 
     Drawing& line(int x1, int y1, int x2, int y2);
     Drawing& dashedLine(int x1, int y1, int x2, int y2);
@@ -212,6 +227,8 @@ class Drawing : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void paint(QPainter& painter, bool inkOnly) const;
+
     enum class Kind { Line, Dashed, Rectangle, Ellipse, Dimension, Arrow, Text };
     struct Item {
         Kind kind;

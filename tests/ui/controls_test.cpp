@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -306,6 +308,32 @@ TEST(TextBoxFit, ATextWiderThanANarrowBoxIsShownSmallerAndTheBoxsFontComesBack) 
 
     box->put("12.5");
     EXPECT_EQ(box->font(), own);
+}
+
+TEST(DrawingInk, LeavesOutDimensionsAndLeadersAndDrawsDashesThrough) {
+    QWidget parent;
+    Drawing* d = drawing(&parent, QStringLiteral("Drawing1"), {0, 0, 3000, 1500});
+    // One item on each row: a centre line, an outline, a dimension line and a leader.
+    d->dashedLine(150, 150, 2850, 150).line(150, 450, 2850, 450);
+    d->dimension(150, 750, 2850, 750).arrow(2850, 1050, 150, 1050);
+    QImage ink(d->size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    {
+        QPainter painter(&ink);
+        d->paintInk(painter);
+    }
+    // The pixels a line along the boundary above `row` shows on: that row or the one above.
+    auto inkedPixels = [&](int row) {
+        int count = 0;
+        for (int x = 0; x < ink.width(); ++x) {
+            count += std::max(qAlpha(ink.pixel(x, row - 1)), qAlpha(ink.pixel(x, row))) >= 64 ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_GE(inkedPixels(toPixels(450)), toPixels(2850 - 150));
+    EXPECT_EQ(inkedPixels(toPixels(150)), inkedPixels(toPixels(450)));
+    EXPECT_EQ(inkedPixels(toPixels(750)), 0);
+    EXPECT_EQ(inkedPixels(toPixels(1050)), 0);
 }
 
 TEST(ComboBoxText, AWrittenTextShowsFromItsFirstCharacter) {

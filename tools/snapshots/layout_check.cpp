@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +19,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QtMath>
+#include <algorithm>
+#include <map>
 
 #include "ui/controls.h"
 #include "ui/window.h"
@@ -31,6 +34,12 @@ constexpr int LineEditTextMargin = 2;
 
 // Rounding twips to pixels may let neighbours touch by a pixel; that is not an overlap anyone sees.
 constexpr int OverlapTolerance = 1;
+
+// An antialiased line that only meets a control's edge may reach this many pixels into it.
+constexpr int InkMargin = 2;
+// The opacity from which a pixel of a drawing counts as ink: a thin line lying between two pixel
+// rows paints both at half opacity.
+constexpr int InkAlpha = 64;
 
 bool labelClipped(const QLabel* label) {
     const QString text = label->text();
@@ -132,6 +141,96 @@ QString shownText(const QWidget* widget) {
     return {};
 }
 
+// The frame whose border a control must keep inside: the visible control's own frame, where the
+// control is no line drawing (those draw only their own lines) and lies at least partly over it.
+const QGroupBox* framing(const QWidget* control) {
+    const auto* frame = qobject_cast<const QGroupBox*>(control->parentWidget());
+    if (!frame || control->isWindow() || !control->isVisible()) return nullptr;
+    if (dynamic_cast<const ui::LineArt*>(control)) return nullptr;
+    return control->geometry().intersects(frame->rect()) ? frame : nullptr;
+}
+
+// The area inside the frame's border lines, in the frame's pixels.
+QRect frameInside(const QGroupBox* frame) {
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.lineWidth = 1;
+    option.textAlignment = frame->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (frame->isFlat()) option.features |= QStyleOptionFrame::Flat;
+    const QRect border =
+        frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, frame);
+    return border.adjusted(option.lineWidth, option.lineWidth, -option.lineWidth, -option.lineWidth);
+}
+
+// A widget as it paints itself, without its background and children, in its own pixels.
+QImage painted(const QWidget* widget) {
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    // Painting into an image leaves the widget as it was; QWidget::render is not const only by age.
+    const_cast<QWidget*>(widget)->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+// The row of a frame's top border line, in the frame's pixels. Styles draw it at different heights
+// below a caption (on the caption's middle, or under it), so it is found in the frame as painted:
+// the row where most columns meet their first ink (the caption takes only some of the columns).
+int frameTopLine(const QGroupBox* frame) {
+    const QImage image = painted(frame);
+    std::map<int, int> columns;  // first row of ink → how many columns
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                ++columns[y];
+                break;
+            }
+        }
+    }
+    const auto most = std::max_element(columns.begin(), columns.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == columns.end() ? frameInside(frame).top() - 1 : most->first;
+}
+
+// Labels and boxes, the controls a window stands on or beside its drawings.
+bool inkCandidate(const QWidget* widget) {
+    return overlapCandidate(widget) && !qobject_cast<const QAbstractButton*>(widget);
+}
+
+// Whether a control shows only its text over what lies beneath it, as a plain label does.
+bool seeThrough(const QWidget* control) {
+    const auto* label = qobject_cast<const QLabel*>(control);
+    return label && label->frameShape() == QFrame::NoFrame && !label->autoFillBackground() &&
+           label->pixmap().isNull();
+}
+
+// `area` of `widget` (in its pixels) as far as its containers show it, in the pixels of `window`.
+QRect shownArea(const QWidget* window, const QWidget* widget, const QRect& area) {
+    QRect shown = area.translated(widget->mapTo(window, QPoint(0, 0)));
+    for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget()) {
+        shown &= w->rect().translated(w->mapTo(window, QPoint(0, 0)));
+    }
+    return shown;
+}
+
+// Whether a pixel is drawn, not just the faint fringe an antialiased line leaves beside it.
+bool inked(const QImage& image, int x, int y) {
+    return qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]) >= InkAlpha;
+}
+
+// Whether `ink` holds ink at some pixel of `area` (in its pixels) where `mask`, placed at
+// `maskOrigin`, holds ink too; without a mask, anywhere in `area`.
+bool inkUnder(const QImage& ink, const QRect& area, const QImage* mask = nullptr, QPoint maskOrigin = {}) {
+    const QRect inside = area & ink.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (inked(ink, x, y) && (!mask || inked(*mask, x - maskOrigin.x(), y - maskOrigin.y())))
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool textClipped(const QWidget* control) {
@@ -166,25 +265,64 @@ std::vector<std::pair<QWidget*, QWidget*>> overlappingSiblings(const QWidget* pa
 }
 
 bool crossesFrameBorder(const QWidget* control) {
-    const auto* frame = qobject_cast<const QGroupBox*>(control->parentWidget());
-    if (!frame || control->isWindow() || !control->isVisible()) return false;
-    if (qobject_cast<const ui::Drawing*>(control)) return false;  // draws only its own lines
-    QStyleOptionGroupBox option;
-    option.initFrom(frame);
-    option.text = frame->title();
-    option.lineWidth = 1;
-    option.textAlignment = frame->alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    if (frame->isFlat()) option.features |= QStyleOptionFrame::Flat;
-    const QRect border =
-        frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, frame);
+    const QGroupBox* frame = framing(control);
+    if (!frame) return false;
     // Inside the border lines; the caption stands on the top line, so a control may reach up to it.
-    QRect inside = border.adjusted(option.lineWidth, option.lineWidth, -option.lineWidth, -option.lineWidth);
+    QRect inside = frameInside(frame);
     if (!frame->title().isEmpty()) inside.setTop(0);
-    const QRect area = control->geometry();
-    if (!area.intersects(frame->rect())) return false;
     return !inside.adjusted(-OverlapTolerance, -OverlapTolerance, OverlapTolerance, OverlapTolerance)
-                .contains(area);
+                .contains(control->geometry());
+}
+
+bool aboveFrameBorder(const QWidget* control) {
+    const QGroupBox* frame = framing(control);
+    if (!frame || frame->title().isEmpty()) return false;
+    // A control may cover the line by the pixel that rounding twips can cost, no more.
+    return control->geometry().top() < frameTopLine(frame) - OverlapTolerance;
+}
+
+std::vector<QWidget*> controlsOnInk(const QWidget* window) {
+    struct Ink {
+        QImage image;
+        QPoint origin;  // of the drawing, in the window
+        QRect shown;    // in the window
+    };
+    std::vector<Ink> inks;
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (const QWidget* widget : widgets) {
+        const auto* art = dynamic_cast<const ui::LineArt*>(widget);
+        if (!art || !widget->isVisible() || widget->size().isEmpty()) continue;
+        QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            art->paintInk(painter);
+        }
+        inks.push_back({std::move(image), widget->mapTo(window, QPoint(0, 0)),
+                        shownArea(window, widget, widget->rect())});
+    }
+    std::vector<QWidget*> found;
+    if (inks.empty()) return found;
+    for (QWidget* widget : widgets) {
+        if (!inkCandidate(widget)) continue;
+        // A label hides the ink its letters cover; a box hides its whole area, less the margin.
+        const bool letters = seeThrough(widget);
+        const QRect area =
+            letters ? widget->rect() : widget->rect().adjusted(InkMargin, InkMargin, -InkMargin, -InkMargin);
+        const QRect shown = shownArea(window, widget, area);
+        if (std::none_of(inks.begin(), inks.end(),
+                         [&](const Ink& ink) { return shown.intersects(ink.shown); })) {
+            continue;
+        }
+        const QImage mask = letters ? painted(widget) : QImage();
+        const QPoint origin = widget->mapTo(window, QPoint(0, 0));
+        const bool onInk = std::any_of(inks.begin(), inks.end(), [&](const Ink& ink) {
+            return inkUnder(ink.image, (shown & ink.shown).translated(-ink.origin), letters ? &mask : nullptr,
+                            origin - ink.origin);
+        });
+        if (onInk) found.push_back(widget);
+    }
+    return found;
 }
 
 bool focusableOutside(const QWidget* control) {

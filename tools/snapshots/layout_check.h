@@ -25,6 +25,17 @@ std::vector<std::pair<QWidget*, QWidget*>> overlappingSiblings(const QWidget* pa
 // (nobody sees it; see focusableOutside).
 bool crossesFrameBorder(const QWidget* control);
 
+// Whether a visible control inside a captioned frame reaches above the frame's top border line, into
+// the band of the caption, where it stands outside the box the frame draws.
+bool aboveFrameBorder(const QWidget* control);
+
+// The visible labels and boxes (text boxes, combos, lists) of `window` that lie on the ink of a
+// visible line drawing (see ui::LineArt) of the same window: on an outline, a hatch line, a centre
+// line or a drawing's text. A label lies on ink where its letters do; a box where its area does, less
+// a margin of a few pixels at its edges, where an antialiased line that only meets the box reaches
+// in. Dimension lines and leaders are not ink.
+std::vector<QWidget*> controlsOnInk(const QWidget* window);
+
 // Whether a control that Tab would reach lies wholly outside its window's designed page (where the
 // window scrolls its page, a control merely scrolled out of view is on it).
 bool focusableOutside(const QWidget* control);

@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "threads/trapezoidal/trapezoidal_drawings.h"
 #include "ui/controls.h"
+#include "ui/hatching.h"
 
 namespace varnuk::snapshots {
 namespace {
@@ -180,6 +182,168 @@ TEST_F(LayoutCheck, FindsControlsCrossingTheirFramesBorder) {
     QWidget* hidden = ui::label(titled, "hidden", QStringLiteral("x"), {120, 1300, 2000, 300});
     hidden->hide();
     EXPECT_FALSE(crossesFrameBorder(hidden));
+}
+
+TEST_F(LayoutCheck, FindsControlsAboveTheirCaptionedFramesTopBorder) {
+    QWidget* p = window_.get();
+    auto* titled = ui::frame(p, "Fra6(0)", QStringLiteral("命令"), {0, 0, 4500, 1200});
+    auto* plain = ui::frame(p, "Frame2", QString(), {0, 1500, 4500, 1200});
+    struct Case {
+        const char* what;
+        QWidget* control;
+        bool above;
+    };
+    const Case cases[] = {
+        {"a button standing on the caption band, above the border line",
+         ui::button(titled, "Command3", QStringLiteral("先清除"), {180, 180, 705, 330}), true},
+        {"a box whose top edge sits a few pixels above the border line",
+         ui::textBox(titled, "txtT1", {1020, 255, 705, 315}), true},
+        {"a button below the border line",
+         ui::button(titled, "Command6", QStringLiteral("打印"), {1800, 420, 555, 315}), false},
+        {"a box at the usual first row, the border's pixel away after rounding",
+         ui::textBox(titled, "Text12", {2700, 300, 705, 315}), false},
+        {"a box wholly outside its frame (hidden on purpose)",
+         ui::textBox(titled, "away", {-1500, 180, 600, 315}), false},
+        {"a button near the top of a frame without caption",
+         ui::button(plain, "Command1", QStringLiteral("计算"), {180, 60, 705, 330}), false},
+        {"a control outside any frame", ui::button(p, "free", QStringLiteral("a"), {5000, 0, 705, 330}),
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(aboveFrameBorder(c.control), c.above);
+    }
+}
+
+// A part sketch in the style the windows use: an outline, its hatched section, the centre line, a
+// dimension line with its letter and a leader.
+ui::Drawing* partSketch(QWidget* parent) {
+    auto* d = ui::drawing(parent, "Drawing1", {0, 0, 9000, 6000});
+    d->penWidth(2).rectangle({600, 600, 4500, 2400}).penWidth(1);
+    ui::hatch(d, {600, 600, 4500, 1200}, ui::HatchDirection::Rising);
+    d->dashedLine(300, 2400, 5400, 2400);
+    d->dimension(600, 4200, 5100, 4200).text(2700, 4050, QStringLiteral("L"));
+    d->arrow(7500, 1500, 5100, 2700);
+    return d;
+}
+
+TEST_F(LayoutCheck, FindsLabelsAndBoxesOnADrawingsInk) {
+    struct Case {
+        const char* what;
+        std::function<QWidget*(QWidget*)> build;
+        bool onInk;
+    };
+    const Case cases[] = {
+        {"a box across the outline",
+         [](QWidget* p) {
+             return ui::textBox(p, "onOutline", {4800, 1950, 900, 315});
+         },
+         true},
+        {"a box on the hatched section",
+         [](QWidget* p) {
+             return ui::textBox(p, "onHatch", {1500, 900, 900, 315});
+         },
+         true},
+        {"a box on the centre line",
+         [](QWidget* p) {
+             return ui::textBox(p, "onCentre", {1500, 2250, 900, 315});
+         },
+         true},
+        {"a combo on the outline",
+         [](QWidget* p) {
+             return ui::comboBox(p, "comboOnOutline", {450, 1950, 900, 315}, {QStringLiteral("6g")});
+         },
+         true},
+        {"a box standing on its own dimension line",
+         [](QWidget* p) {
+             return ui::textBox(p, "onDimension", {3300, 4050, 900, 315});
+         },
+         false},
+        {"a box on the leader's line",
+         [](QWidget* p) {
+             return ui::textBox(p, "onLeader", {6150, 1950, 900, 315});
+         },
+         false},
+        {"a box on the drawing's dimension letter",
+         [](QWidget* p) {
+             return ui::textBox(p, "onLetter", {2550, 3750, 600, 315});
+         },
+         true},
+        {"a box clear of the ink",
+         [](QWidget* p) {
+             return ui::textBox(p, "clear", {1500, 1950, 900, 315});
+         },
+         false},
+        {"a box whose edge only meets the outline",
+         [](QWidget* p) {
+             return ui::textBox(p, "touching", {1500, 3000, 900, 315});
+         },
+         false},
+        {"a label whose text lies on the centre line",
+         [](QWidget* p) {
+             return ui::label(p, "labelOnCentre", QStringLiteral("中径"), {1500, 2280, 1200, 270});
+         },
+         true},
+        {"a one-letter label on the centre line",
+         [](QWidget* p) {
+             return ui::label(p, "letterOnCentre", QStringLiteral("t"), {4200, 2280, 600, 270});
+         },
+         true},
+        {"a label whose letters stand just below the outline that crosses its line of text",
+         [](QWidget* p) {
+             return ui::label(p, "letterBelow", QStringLiteral("a"), {1500, 2955, 600, 270});
+         },
+         false},
+        {"a label whose area but not its text reaches the outline",
+         [](QWidget* p) {
+             return ui::label(p, "labelShort", QStringLiteral("d"), {3600, 2520, 1200, 600});
+         },
+         false},
+        {"a box beside the drawing",
+         [](QWidget* p) {
+             return ui::textBox(p, "away", {9300, 900, 900, 315});
+         },
+         false},
+    };
+    partSketch(window_.get());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* control = c.build(window_.get());
+        const std::vector<QWidget*> expected =
+            c.onInk ? std::vector<QWidget*>{control} : std::vector<QWidget*>{};
+        EXPECT_EQ(controlsOnInk(window_.get()), expected);
+        delete control;
+    }
+}
+
+TEST_F(LayoutCheck, SeesTheInkOfSketchesWindowsPaintThemselves) {
+    // The trapezoidal tooth: a box on its height dimension stands there by design, one on the crest
+    // hides the profile.
+    auto* frame = new QWidget(window_.get());
+    frame->resize(300, 200);
+    trapezoidal_drawings::externalToothSketch(frame, {0, 0, 2145, 1635});
+    frame->show();
+    ui::textBox(frame, "onHeight", {540, 700, 300, 240});
+    EXPECT_TRUE(controlsOnInk(window_.get()).empty());
+    auto* onCrest = ui::textBox(frame, "onCrest", {500, 330, 300, 180});
+    EXPECT_EQ(controlsOnInk(window_.get()), std::vector<QWidget*>{onCrest});
+}
+
+TEST_F(LayoutCheck, LooksAtInkOnlyWhereTheUserSeesIt) {
+    // A drawing and a box in a frame that cuts off the part of the box lying on the outline.
+    auto* frame = ui::frame(window_.get(), "Frame1", QString(), {0, 0, 6000, 3000});
+    auto* d = ui::drawing(frame, "Drawing1", {0, 0, 9000, 6000});
+    d->line(0, 3300, 9000, 3300);
+    ui::textBox(frame, "cutOff", {1500, 2850, 900, 600});
+    EXPECT_TRUE(controlsOnInk(window_.get()).empty());
+    // A box on a drawing of another tab page: the drawing is not shown with the box.
+    auto* tabs = ui::tabDialog(window_.get(), "SSTab1", {0, 4500, 6000, 3000});
+    QWidget* first = tabs->addPage(QStringLiteral("一"));
+    QWidget* second = tabs->addPage(QStringLiteral("二"));
+    ui::drawing(second, "Drawing2", {0, 0, 6000, 2400})->line(0, 600, 6000, 600);
+    ui::textBox(first, "onOtherPage", {300, 450, 900, 315});
+    tabs->setCurrentIndex(0);
+    EXPECT_TRUE(controlsOnInk(window_.get()).empty());
 }
 
 TEST_F(LayoutCheck, FindsControlsTabReachesOutsideTheWindow) {

@@ -1,12 +1,14 @@
-// varnuk-snapshots [--strict] <dir>: opens every registered window on Qt's offscreen platform
+// varnuk-snapshots [--strict] [--ink] <dir>: opens every registered window on Qt's offscreen platform
 // (unless QT_QPA_PLATFORM names another) and renders it to <dir>/<Form>.png, or, for a window with
 // tab controls, each page to <dir>/<Form>-<TabControl>-<page>.png: the whole designed page, also
 // where the window shows it in a scroll frame on a smaller screen. It reports on standard output
 // every control whose text does not fit ("clipped: Form.control") and every pair of sibling controls
 // lying on each other ("overlap: Form.a b"), every control that crosses its frame's border
 // ("crossing: Form.control") and every control that Tab reaches outside the window's designed page
-// ("off-screen: Form.control"), each control checked with its tab page shown. The exit status is 0,
-// or with --strict 1 when anything was reported.
+// ("off-screen: Form.control"), each control checked with its tab page shown. With --ink it also
+// reports every label or box lying on a drawing's ink ("on-ink: Form.control") and every control
+// standing above its captioned frame's top border ("above-frame: Form.control"). The exit status is
+// 0, or with --strict 1 when anything was reported.
 
 #include <QApplication>
 #include <QDir>
@@ -53,7 +55,7 @@ void reveal(QWidget* widget, const QList<QTabWidget*>& tabControls) {
 
 class Examiner {
   public:
-    explicit Examiner(const QString& folder) : folder_(folder) {}
+    Examiner(const QString& folder, bool ink) : folder_(folder), ink_(ink) {}
 
     // Renders the window's views and reports what is wrong in them; false when an image could not
     // be written.
@@ -62,6 +64,8 @@ class Examiner {
         clipped_.clear();
         crossing_.clear();
         offScreen_.clear();
+        aboveFrame_.clear();
+        onInk_.clear();
         overlaps_.clear();
         const QList<QTabWidget*> tabControls = window->findChildren<QTabWidget*>();
         if (tabControls.isEmpty()) {
@@ -106,6 +110,17 @@ class Examiner {
                 offScreen_.insert(widget);
                 report(QStringLiteral("off-screen: %1.%2").arg(name_, describe(widget)));
             }
+            if (ink_ && aboveFrame_.count(widget) == 0 && aboveFrameBorder(widget)) {
+                aboveFrame_.insert(widget);
+                report(QStringLiteral("above-frame: %1.%2").arg(name_, describe(widget)));
+            }
+        }
+        if (ink_) {
+            for (const QWidget* widget : controlsOnInk(window)) {
+                if (onInk_.insert(widget).second) {
+                    report(QStringLiteral("on-ink: %1.%2").arg(name_, describe(widget)));
+                }
+            }
         }
         for (QWidget* parent : parents) {
             for (const auto& [a, b] : overlappingSiblings(parent)) {
@@ -130,10 +145,13 @@ class Examiner {
     }
 
     QString folder_;
+    bool ink_;
     QString name_;
     std::set<const QWidget*> clipped_;
     std::set<const QWidget*> crossing_;
     std::set<const QWidget*> offScreen_;
+    std::set<const QWidget*> aboveFrame_;
+    std::set<const QWidget*> onInk_;
     std::set<std::pair<const QWidget*, const QWidget*>> overlaps_;
     int reports_ = 0;
 };
@@ -151,8 +169,9 @@ int main(int argc, char* argv[]) {
 
     QStringList arguments = QApplication::arguments().mid(1);
     const bool strict = arguments.removeAll(QStringLiteral("--strict")) > 0;
+    const bool ink = arguments.removeAll(QStringLiteral("--ink")) > 0;
     if (arguments.size() != 1) {
-        std::fputs("usage: varnuk-snapshots [--strict] <dir>\n", stderr);
+        std::fputs("usage: varnuk-snapshots [--strict] [--ink] <dir>\n", stderr);
         return 2;
     }
     const QString folder = arguments.front();
@@ -165,7 +184,7 @@ int main(int argc, char* argv[]) {
     const test::RecordingServices services;
 
     registerAllWindows();
-    snapshots::Examiner examiner(folder);
+    snapshots::Examiner examiner(folder, ink);
     bool saved = true;
     for (const QString& name : ui::WindowRegistry::instance().names()) {
         QPointer<ui::Window> window = ui::WindowRegistry::instance().open(name);

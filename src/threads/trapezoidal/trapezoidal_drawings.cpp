@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/controls.h"
 #include "ui/layout.h"
 
 namespace varnuk::trapezoidal_drawings {
@@ -16,7 +17,7 @@ namespace {
 
 // A drawing whose profile lines are drawn thick and its other lines thin, as drawings show a
 // contour against its dimensions.
-class Sketch : public QWidget {
+class Sketch : public QWidget, public ui::LineArt {
   public:
     enum class Style { Thick, Thin, Dashed, CentreLine, Dimension };
     struct Stroke {
@@ -44,15 +45,24 @@ class Sketch : public QWidget {
         return *this;
     }
 
+    void paintInk(QPainter& painter) const override { paint(painter, true); }
+
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        paint(painter, false);
+    }
+
+  private:
+    void paint(QPainter& painter, bool inkOnly) const {
         painter.setRenderHint(QPainter::Antialiasing);
         for (const std::vector<QPoint>& outline : sections_) hatch(painter, outline);
+        painter.setFont(font());
         for (const Stroke& s : strokes_) {
+            if (inkOnly && s.style == Style::Dimension) continue;
             QPen pen(Qt::black, s.style == Style::Thick ? 2.0 : 1.0);
-            if (s.style == Style::Dashed) pen.setStyle(Qt::DashLine);
-            if (s.style == Style::CentreLine) pen.setStyle(Qt::DashDotLine);
+            if (s.style == Style::Dashed && !inkOnly) pen.setStyle(Qt::DashLine);
+            if (s.style == Style::CentreLine && !inkOnly) pen.setStyle(Qt::DashDotLine);
             painter.setPen(pen);
             const QPointF a = point(s.x1, s.y1);
             const QPointF b = point(s.x2, s.y2);
@@ -66,7 +76,6 @@ class Sketch : public QWidget {
         for (const Caption& c : captions_) painter.drawText(point(c.x, c.y), c.text);
     }
 
-  private:
     static void hatch(QPainter& painter, const std::vector<QPoint>& outline) {
         QPolygonF area;
         for (const QPoint& p : outline) area << point(p.x(), p.y());
