@@ -320,12 +320,12 @@ TEST_F(LayoutCheck, SeesTheInkOfSketchesWindowsPaintThemselves) {
     // The trapezoidal tooth: a box on its height dimension stands there by design, one on the crest
     // hides the profile.
     auto* frame = new QWidget(window_.get());
-    frame->resize(300, 200);
-    trapezoidal_drawings::externalToothSketch(frame, {0, 0, 2145, 1635});
+    frame->resize(300, 160);
+    trapezoidal_drawings::externalToothSketch(frame, {0, 0, 4320, 2220});
     frame->show();
-    ui::textBox(frame, "onHeight", {540, 700, 300, 240});
+    ui::textBox(frame, "onHeight", {750, 1200, 300, 240});
     EXPECT_TRUE(controlsOnInk(window_.get()).empty());
-    auto* onCrest = ui::textBox(frame, "onCrest", {500, 330, 300, 180});
+    auto* onCrest = ui::textBox(frame, "onCrest", {1800, 690, 300, 180});
     EXPECT_EQ(controlsOnInk(window_.get()), std::vector<QWidget*>{onCrest});
 }
 
