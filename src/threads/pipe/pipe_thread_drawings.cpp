@@ -13,7 +13,7 @@ namespace {
 
 // Every sketch fills its frame below the caption; drawing coordinates start there.
 constexpr int DrawingLeft = 120;
-constexpr int DrawingTop = 240;
+constexpr int DrawingTop = 360;
 constexpr Twips DrawingArea{DrawingLeft, DrawingTop, 12000, GaugeFrameHeight - DrawingTop - 60};
 
 constexpr int BoxWidth = 780;

@@ -11,7 +11,7 @@
 namespace varnuk::pipe_drawings {
 
 // The height of a gauge frame that holds one of these sketches.
-inline constexpr int GaugeFrameHeight = 3120;
+inline constexpr int GaugeFrameHeight = 3180;
 
 // Gives each fixed label of a sketch its design name, in the window's own numbering.
 using LabelNamer = std::function<QString()>;
