@@ -33,8 +33,8 @@ struct HoleBoxes {
     std::size_t yIndex = 0;
 
     int height() const {
-        if (x && y) return CoordinateRowPitch + ui::grid::CompactBoxHeight;
-        return ZeroLabelStep + ui::grid::CompactBoxHeight;
+        if (x && y) return CoordinateRowPitch + ui::grid::BoxHeight;
+        return ZeroLabelStep + ui::grid::BoxHeight;
     }
 };
 
@@ -153,7 +153,7 @@ CoordinateBoxes buildHoleCircle(QWidget* frame, const HoleCircleLayout& layout, 
     };
     // A box with its sign label on its left; the label's text lines up with the box's.
     auto box = [&](const CoordinateBox& b, std::size_t index, int left, int top) {
-        const int labelDrop = (ui::grid::CompactBoxHeight - ui::grid::LabelHeight) / 2;
+        const int labelDrop = (ui::grid::BoxHeight - ui::grid::LabelHeight) / 2;
         label(QString::fromLatin1(b.label), {left, top + labelDrop, SignLabelWidth, ui::grid::LabelHeight},
               Qt::AlignRight | Qt::AlignVCenter);
         int width = CoordinateBoxWidth;
@@ -161,7 +161,7 @@ CoordinateBoxes buildHoleCircle(QWidget* frame, const HoleCircleLayout& layout, 
             if (std::string_view(w.box) == b.name) width = w.twips;
         }
         result.boxes[index] = ui::textBox(frame, QString::fromLatin1(b.name),
-                                          {left + SignLabelOffset, top, width, ui::grid::CompactBoxHeight});
+                                          {left + SignLabelOffset, top, width, ui::grid::BoxHeight});
     };
 
     for (const HoleBoxes& hole : holesOf(layout)) {

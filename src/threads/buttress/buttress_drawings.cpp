@@ -68,12 +68,12 @@ SketchBoxes toothSketch(QWidget* frame, const ui::Twips& area, double loadFlankD
         .line(crestEnd, Crest - 60, crestEnd, CrestDimension - 90)
         .dimension(crestStart, CrestDimension, crestEnd, CrestDimension);
 
-    using ui::grid::CompactBoxHeight;
+    using ui::grid::BoxHeight;
     // The crest width's box stands on its dimension line, centred over it.
     constexpr int boxWidth = 660;
-    return {{area.left + 120, area.top + PitchLine + 90, boxWidth, CompactBoxHeight},
-            {area.left + (crestStart + crestEnd - boxWidth) / 2,
-             area.top + CrestDimension - 120 - CompactBoxHeight, boxWidth, CompactBoxHeight}};
+    return {{area.left + 120, area.top + PitchLine + 90, boxWidth, BoxHeight},
+            {area.left + (crestStart + crestEnd - boxWidth) / 2, area.top + CrestDimension - 120 - BoxHeight,
+             boxWidth, BoxHeight}};
 }
 
 }  // namespace varnuk::buttress_drawings

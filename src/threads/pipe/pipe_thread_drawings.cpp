@@ -108,11 +108,10 @@ void taperGauges(QWidget* frame, const QString& drawingName, const TaperGaugeBox
     mark(frame, labelName, QStringLiteral("-0.05"), 0, Axis, 600);
     // Handle diameter, inside the handle; its box stands above it on the line carried up, half-way
     // between the handle and the large end's extension line.
-    using ui::grid::CompactBoxHeight;
-    constexpr int handleBoxTop = Axis - (LargeRadius + HandleRadius + CompactBoxHeight) / 2;
+    constexpr int handleBoxTop = Axis - (LargeRadius + HandleRadius + BoxHeight) / 2;
     d->dimension(1950, Axis - HandleRadius, 1950, Axis + HandleRadius);
-    d->line(1950, Axis - HandleRadius, 1950, handleBoxTop + CompactBoxHeight);
-    ui::textBox(frame, QString::fromLatin1(names.handle), at(1560, handleBoxTop, BoxWidth, CompactBoxHeight));
+    d->line(1950, Axis - HandleRadius, 1950, handleBoxTop + BoxHeight);
+    ui::textBox(frame, QString::fromLatin1(names.handle), at(1560, handleBoxTop, BoxWidth, BoxHeight));
     // Step width, above the large end.
     d->line(BodyLeft, Axis - LargeRadius, BodyLeft, 120);
     d->line(StepRight, Axis - LargeRadius, StepRight, 120);

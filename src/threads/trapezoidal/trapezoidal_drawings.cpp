@@ -157,12 +157,12 @@ ToothSketchBoxes externalToothSketch(QWidget* frame, const ui::Twips& area) {
         .add(RootRight, RootLevel - 60, RootRight, WidthLine - 90, Style::Thin)
         .add(RootLeft, WidthLine, RootRight, WidthLine, Style::Dimension);
 
-    using ui::grid::CompactBoxHeight;
+    using ui::grid::BoxHeight;
     constexpr int heightBoxWidth = 510, widthBoxWidth = 540;
     return {{area.left + HeightLine - 60 - heightBoxWidth,
-             area.top + (CrestLevel + RootLevel - CompactBoxHeight) / 2, heightBoxWidth, CompactBoxHeight},
-            {area.left + (RootLeft + RootRight - widthBoxWidth) / 2,
-             area.top + WidthLine - 45 - CompactBoxHeight, widthBoxWidth, CompactBoxHeight}};
+             area.top + (CrestLevel + RootLevel - BoxHeight) / 2, heightBoxWidth, BoxHeight},
+            {area.left + (RootLeft + RootRight - widthBoxWidth) / 2, area.top + WidthLine - 45 - BoxHeight,
+             widthBoxWidth, BoxHeight}};
 }
 
 void internalProfilePicture(QWidget* page, const QString& name, const ui::Twips& area) {
