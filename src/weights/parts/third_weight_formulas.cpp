@@ -7,15 +7,6 @@
 
 namespace varnuk {
 
-namespace {
-
-// (x/2)², the square of a radius as the formulas form it.
-double halfSquared(double x) {
-    return (x / 2) * (x / 2);
-}
-
-}  // namespace
-
 float chokeValveWeight(const ChokeValve& p) {
     const double P1 = p.P1, P2 = p.P2, P3 = p.P3, P4 = p.P4, P5 = p.P5, P6 = p.P6, P7 = p.P7, P8 = p.P8,
                  P9 = p.P9, P10 = p.P10, P11 = p.P11, P12 = p.P12, P13 = p.P13, p14 = p.p14;
