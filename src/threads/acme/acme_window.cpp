@@ -158,26 +158,12 @@ ClassOptions classFrame(QWidget* page, const QString& name, const QString& capti
             ui::optionButton(frame, QString::fromLatin1(option[2]), QStringLiteral("4G"), at(2))};
 }
 
-// A command frame "命令": clear, compute and print, in that order.
-struct Commands {
-    ui::CommandButton* clear;
-    ui::CommandButton* compute;
-    ui::CommandButton* print;
-};
-Commands commandFrame(QWidget* page, const QString& name, int top, std::initializer_list<const char*> names,
-                      std::initializer_list<const char*> captions) {
-    auto* frame = ui::frame(page, name, QStringLiteral("命令"), {LeftX, top, LeftWidth, CommandsHeight});
-    const char* const* n = names.begin();
-    const char* const* c = captions.begin();
+// A command frame "命令": clear, compute and print, in that order, with the tab's own captions.
+thread_frames::CommandButtons commandFrame(QWidget* page, const thread_frames::CommandNames& names, int top,
+                                           const thread_frames::CommandCaptions& captions) {
     constexpr int buttonHeight = 420;
-    const int buttonWidth = (LeftWidth - 4 * Margin) / 3;
-    const int buttonTop = FirstRow - 30;
-    const auto at = [&](int slot) {
-        return Twips{Margin + slot * (buttonWidth + Margin), buttonTop, buttonWidth, buttonHeight};
-    };
-    return {ui::button(frame, QString::fromLatin1(n[0]), QString::fromUtf8(c[0]), at(0)),
-            ui::button(frame, QString::fromLatin1(n[1]), QString::fromUtf8(c[1]), at(1)),
-            ui::button(frame, QString::fromLatin1(n[2]), QString::fromUtf8(c[2]), at(2))};
+    return thread_frames::commandFrame(page, names, {LeftX, top, LeftWidth, CommandsHeight},
+                                       thread_frames::CommandOrder::ClearFirst, buttonHeight, captions);
 }
 
 // A fraction: the numerator box over a bar over the denominator box, `top` the numerator's top.
@@ -229,9 +215,9 @@ void Form21::buildExternalPage(QWidget* page) {
                    {"Op1", "Op2", "Op3"});
     Op1 = options.g2, Op2 = options.g3, Op3 = options.g4;
 
-    const Commands commands =
-        commandFrame(page, ui::arrayName("Frame3", 18), ExternalCommandsTop,
-                     {"Command5", "Command101", "Command6"}, {"先清除", "计算", "打印"});
+    const thread_frames::CommandButtons commands =
+        commandFrame(page, {ui::arrayName("Frame3", 18), "Command101", "Command5", "Command6"},
+                     ExternalCommandsTop, {.compute = "计算", .print = "打印"});
     Command5 = commands.clear, Command101 = commands.compute, Command6 = commands.print;
 
     const thread_frames::BestWireBoxes bestWire = thread_frames::inchBestWireFrame(
@@ -332,9 +318,9 @@ void Form21::buildInternalPage(QWidget* page) {
                                             InternalClassTop, {"Op10", "Op20", "Op30"});
     Op10 = options.g2, Op20 = options.g3, Op30 = options.g4;
 
-    const Commands commands =
-        commandFrame(page, ui::arrayName("Frame11", 18), InternalCommandsTop,
-                     {"Command4", "Command10", "Command2"}, {"先清除", "后计算", "打 印"});
+    const thread_frames::CommandButtons commands =
+        commandFrame(page, {ui::arrayName("Frame11", 18), "Command10", "Command4", "Command2"},
+                     InternalCommandsTop, {.print = "打 印"});
     Command4 = commands.clear, Command10 = commands.compute, Command2 = commands.print;
 
     const thread_frames::BestWireBoxes bestWire = thread_frames::inchBestWireFrame(

@@ -5,6 +5,7 @@
 // inch thread typed in threads per inch. Every window keeps its own π literal and passes it in.
 
 #include <array>
+#include <string>
 
 namespace varnuk {
 
@@ -32,6 +33,16 @@ double threeWireM(double pitchDiameter, double wire, double pitch, double profil
 
 // The pitch in mm of n threads per inch: 25.4 / n.
 double threadsPerInchPitch(double threadsPerInch);
+
+// How a window forms the best wire of an inch thread from n threads per inch: in single precision
+// (n and the wire held as float, the wire written as its blank-led 7-digit text) or in double
+// precision (the wire's default text).
+enum class WirePrecision { Single, Double };
+
+// The text an inch best-wire box receives first: bestWireDiameter of 25.4 / n in the given precision.
+// Stops on n = 0.
+std::string inchBestWireText(double threadsPerInch, double profileAngleDegrees, double pi,
+                             WirePrecision precision);
 
 // Lead angle in degrees: arctan((P × n) / (π × d2)) × 180 / π.
 double leadAngle(double pitch, double starts, double pitchDiameter, double pi);
