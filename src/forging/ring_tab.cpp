@@ -45,11 +45,6 @@ void drawRing(ui::Drawing* d) {
     heightDimension(d, PartTop, PartBottom, OuterRight + 2 * Grow, 4050, 3990);
 }
 
-// A size the ring reads leniently ("90mm" is 90, an empty box 0), held in single precision.
-float readRingSize(const ui::TextBox* box) {
-    return toSingle(ui::lenientRead(box));
-}
-
 // A value of the ring's allowance arithmetic: formed in double, held in single precision, written
 // whole.
 void writeWhole(ui::TextBox* box, double value) {
@@ -112,9 +107,9 @@ void Form34::computeRing() {
     computeForging({
         .check =
             [&] {
-                D = readRingSize(txtText49);
-                H = readRingSize(txtText54);
-                d = readRingSize(txtText57);
+                D = ui::lenientReadSingle(txtText49);
+                H = ui::lenientReadSingle(txtText54);
+                d = ui::lenientReadSingle(txtText57);
                 ui::requireNumber(Text101);
                 if (!ringFits(D, H, d)) ui::showMessage(QStringLiteral("该产品不适用圆环类"));
             },
