@@ -15,6 +15,7 @@
 #include "threads/acme/acme_drawings.h"
 #include "threads/acme/acme_frames.h"
 #include "threads/acme/acme_gauges.h"
+#include "threads/acme/acme_limits.h"
 #include "threads/acme/acme_thread.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
@@ -422,40 +423,35 @@ void Form21::computeExternalThread() {
     if (!ui::checkNumericInputs({txtw4}, QString::fromUtf8(PitchMessage))) return;
     const double D = ui::lenientRead(txtmd, DiameterMessage);
     const double n = ui::lenientRead(txtw4, PitchMessage);
-    const double w = toSingle(ui::lenientRead(txtd01, InputMessage));
+    const double w = ui::lenientReadSingle(txtd01, InputMessage);
     const AcmeClass acmeClass = externalClass();
     const double p = divide(1, n);
     const double P = threadsPerInchPitch(n);
 
     write(W17, acmeThreadDepth(n));
     write(w5, D);
-    write(w6, D - acmeMajorTolerance(n));
-    write(w7, D * MillimetresPerInch);
-    write(w8, (number(w5) - number(w6)) * MillimetresPerInch);
+    write(w6, acmeMajorMinimum(D, n));
+    write(w7, inchesToMm(D));
+    write(w8, inchSpanMm(number(w5), number(w6)));
 
     // The pitch and minor rows as the standard rounds them: the maximum to four decimals at once, the
     // minimum that value less the tolerance.
     const double A = acmeAllowance(acmeClass, D);
-    ui::writeNumber(w9, D - 0.5 * p - A, "0.0000");
+    const double pitchMaximum = acmePitchMaximum(D, p, A);
+    ui::writeNumber(w9, pitchMaximum, "0.0000");
     const double T = acmePitchDiameterTolerance(acmeClass, D, n);
-    write(w10, number(w9) - T);
+    write(w10, inchMinimum(number(w9), T));
     // The millimetre maximum takes the same allowance as the inch limits.
-    write(w11, (D - 0.5 * p - A) * MillimetresPerInch);
-    write(w12, T * MillimetresPerInch);
-    const double c = acmeMinorClearance(n);
-    ui::writeNumber(w13, D - p - c, "0.0000");
-    write(w14, number(w13) - 1.5 * T);
-    write(W15, (D - p - c) * MillimetresPerInch);
-    write(w16, 1.5 * T * MillimetresPerInch);
+    write(w11, inchesToMm(pitchMaximum));
+    write(w12, inchesToMm(T));
+    const double minorMaximum = acmeMinorMaximum(D, p, acmeMinorClearance(n));
+    ui::writeNumber(w13, minorMaximum, "0.0000");
+    write(w14, acmeMinorMinimum(number(w13), T));
+    write(W15, inchesToMm(minorMaximum));
+    write(w16, acmeMinorToleranceMm(T));
     write(w18, acmeRootFlatWidth(P, number(w11), number(W15)));
 
-    const std::string largeAngleM = formatNumber(acmeLargeLeadAngleM(number(w11), w, P), "0.000");
-    const std::string angle = formatNumber(acmeLeadAngle(P, number(w11)), "0.0000");
-    if (strictNumber(angle) <= AcmeLargeLeadAngleThreshold) {
-        write(w50, acmeOverWireM((D - 0.5 * p - A) * MillimetresPerInch, w, P));
-    } else {
-        ui::writeText(w50, largeAngleM);
-    }
+    ui::writeText(w50, acmeExternalOverWireText(inchesToMm(pitchMaximum), number(w11), w, P));
     ui::writeText(w51, w12->str());
     ui::writeNumber(Text101, acmeLeadAngle(P, number(w11)), "0.0000");
 
@@ -476,32 +472,32 @@ void Form21::computeInternalThread() {
     const double numerator = ui::lenientRead(txtw200, DiameterMessage);
     const double denominator = ui::lenientRead(txtw300, DiameterMessage);
     const double n = ui::lenientRead(txtw400, PitchMessage);
-    const double w = toSingle(ui::lenientRead(txtd02, InputMessage));
+    const double w = ui::lenientReadSingle(txtd02, InputMessage);
     // A numerator over no denominator is no size: the tiny term would make it a huge diameter.
     if (numerator != 0 && denominator == 0) stopWith(DiameterMessage);
-    const double D = whole + divide(numerator, denominator + InternalDenominatorTerm);
+    const double D = mixedInchDiameter(whole, numerator, denominator, InternalDenominatorTerm);
     const AcmeClass acmeClass = internalClass();
     const double P = threadsPerInchPitch(n);
+    const AcmeInternalLimits limits = acmeInternalLimits(D, n, P);
 
-    write(A2, P * 8);
-    write(A6, P * 5);
-    const double c = acmeMinorClearance(n);
-    write(w20, D + c);
-    write(w21, (D + c) + c);
-    write(A1, (number(w20) - (n > 10 ? 0.005 : 0.01)) * MillimetresPerInch);
-    write(A4, n <= 10 ? 0.0508 : 0.0254);
-    write(w22, (D + c) * MillimetresPerInch);
-    write(w23, (number(w21) - number(w20)) * MillimetresPerInch);
-    write(w24, D - 0.5 * (1 / n));
+    write(A2, limits.goLength);
+    write(A6, limits.notGoLength);
+    write(w20, limits.majorMinimum);
+    write(w21, limits.majorMaximum);
+    write(A1, acmeGoPlugMajorMm(number(w20), n));
+    write(A4, acmePlugMajorTolerance(n));
+    write(w22, limits.majorMinimumMm);
+    write(w23, inchSpanMm(number(w21), number(w20)));
+    write(w24, limits.pitchMinimum);
     const double T = acmePitchDiameterTolerance(acmeClass, D, n);
-    write(w25, (D - 0.5 * (1 / n)) + T);
-    write(w26, (D - 0.5 * (1 / n)) * MillimetresPerInch);
-    write(w27, T * MillimetresPerInch);
-    write(w28, D - 1 / n);
-    write(w29, (D - 1 / n) + (n >= 12 ? 0.005 : 0.05 / n));
-    write(w30, (D - 1 / n) * MillimetresPerInch);
-    write(w31, (number(w29) - number(w28)) * MillimetresPerInch);
-    write(A3, number(w25) * MillimetresPerInch);
+    write(w25, acmeInternalPitchMaximum(D, n, T));
+    write(w26, limits.pitchMinimumMm);
+    write(w27, inchesToMm(T));
+    write(w28, limits.minorMinimum);
+    write(w29, limits.minorMaximum);
+    write(w30, limits.minorMinimumMm);
+    write(w31, inchSpanMm(number(w29), number(w28)));
+    write(A3, inchesToMm(number(w25)));
 
     // Without a gauge tolerance for this pitch, no earlier thread's value may stand as this one's.
     const std::optional<double> gaugeTolerance = acmeGaugePitchTolerance(acmeClass, n);
@@ -512,11 +508,11 @@ void Form21::computeInternalThread() {
             ui::writeText(b, "");
     };
     writeGaugeTolerance(A10);
-    write(A11, (number(w28) - 0.01) * MillimetresPerInch);
-    write(A8, (number(w28) - 0.01) * MillimetresPerInch);
-    write(A5, (D - (1 / n) / 4) * MillimetresPerInch);
-    write(A13, n <= 10 ? 0.0508 : 0.0254);
-    write(A7, number(w24) * MillimetresPerInch);
+    write(A11, acmePlugMinorMm(number(w28)));
+    write(A8, acmePlugMinorMm(number(w28)));
+    write(A5, limits.notGoMajorMm);
+    write(A13, acmePlugMajorTolerance(n));
+    write(A7, inchesToMm(number(w24)));
     writeGaugeTolerance(A12);
     write(w33, acmeOverWireM(number(A3), w, P));
     write(w32, acmeOverWireM(number(A7), w, P));
@@ -526,12 +522,12 @@ void Form21::computeInternalThread() {
     // Outside the plug table's bands there is no wear limit: a gauge worn by nothing would be wrong.
     const std::optional<acme::PlugGaugeTolerances> plug = acme::plugGaugeTolerances(acmeClass, number(w27));
     if (plug) {
-        write(Text10, acmeOverWireM(number(A7) - (plug->wgo + plug->tpl / 2), w, P));
+        write(Text10, acmeGoPlugWearM(number(A7), *plug, w, P));
     } else {
         ui::writeText(Text10, "");
     }
     if (plug && gaugeTolerance) {
-        write(Text11, acmeOverWireM((number(A3) - (plug->wng + plug->tpl / 2)) - number(A12), w, P));
+        write(Text11, acmeNotGoPlugWearM(number(A3), *plug, number(A12), w, P));
     } else {
         ui::writeText(Text11, "");
     }
@@ -557,7 +553,8 @@ void Form21::convertFraction() {
     const double numerator = ui::requireNumber(text3000, InputMessage);
     const double denominator = ui::requireNumber(text4000, InputMessage);
     if (numerator != 0 && denominator == 0) stopWith(InputMessage);
-    ui::writeNumber(Text1100, whole + divide(numerator, denominator + ConverterDenominatorTerm), "0.0000");
+    ui::writeNumber(Text1100, mixedInchDiameter(whole, numerator, denominator, ConverterDenominatorTerm),
+                    "0.0000");
 }
 
 // ---- Form42 ---------------------------------------------------------------------------------------
