@@ -13,10 +13,6 @@ constexpr double mm = MillimetresPerInch;
 
 }  // namespace
 
-double inchesToMm(double inches) {
-    return inches * mm;
-}
-
 double inchMinimum(double maximumShown, double T) {
     return maximumShown - T;
 }
@@ -112,7 +108,7 @@ double acmeNotGoPlugWearM(double pitchShown, const acme::PlugGaugeTolerances& pl
 // ---- Stub ACME ------------------------------------------------------------------------------------
 
 StubAcmeWorkedLimits stubAcmeLimits(double D, double threadsPerInch, double T, double minorTolerance,
-                              double allowance) {
+                                    double allowance) {
     const double n = threadsPerInch;
     const double G = allowance;
     const double E = D - 0.3 * (1 / n);

@@ -12,9 +12,6 @@
 
 namespace varnuk {
 
-// An inch length in mm: x × 25.4.
-double inchesToMm(double inches);
-
 // A minimum limit from its maximum as shown and the tolerance: max − T.
 double inchMinimum(double maximumShown, double T);
 
@@ -101,7 +98,7 @@ struct StubAcmeWorkedLimits {
     double internalMinorMm;       // (D − 0.6 / n) × 25.4              (s27)
 };
 StubAcmeWorkedLimits stubAcmeLimits(double D, double threadsPerInch, double T, double minorTolerance,
-                              double allowance);
+                                    double allowance);
 
 // The plug gauges: the GO plug's major diameter 25.4 × ((D + c) − (0.005 above 10 threads per inch,
 // else 0.01)), the plugs' minor diameter 25.4 × (the internal minor minimum as shown − 0.01), the NOT

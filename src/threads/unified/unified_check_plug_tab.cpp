@@ -8,6 +8,7 @@
 #include "threads/shared/thread_stops.h"
 #include "threads/shared/three_wire.h"
 #include "threads/unified/unified_check_plugs.h"
+#include "threads/unified/unified_external_thread.h"
 
 #include "threads/shared/thread_frames.h"
 #include "threads/unified/unified_frames.h"
@@ -160,14 +161,13 @@ void Form20::computeCheckPlugs() {
     const double whole = ui::lenientRead(txtText43, InputMessage);
     // The numerator, denominator and threads per inch as their default texts read back: the numbers
     // every result is worked from.
-    const auto normalised = [](double x) { return strictNumber(defaultNumberText(x)); };
-    const double numerator = normalised(ui::lenientRead(txtText42, InputMessage));
-    const double denominator = normalised(ui::lenientRead(txtText41, InputMessage));
-    const double n = normalised(ui::lenientRead(txtText40, InputMessage));
+    const double numerator = boxValue(ui::lenientRead(txtText42, InputMessage));
+    const double denominator = boxValue(ui::lenientRead(txtText41, InputMessage));
+    const double n = boxValue(ui::lenientRead(txtText40, InputMessage));
     const double w = ui::lenientRead(txtd03, InputMessage);
-    // A fraction without its denominator is no size; the tiny term only spares an empty fraction.
+    // A fraction without its denominator is no size.
     if (numerator != 0 && denominator == 0) stopWith(InputMessage);
-    const double D = whole + numerator / (denominator + 1E-12);
+    const double D = checkPlugDiameter(whole, numerator, denominator);
 
     const CheckPlugResult result = checkPlugs({D, n, w, checkPlugClass()});
     const std::array<std::array<ui::TextBox*, 4>, 6> grid = {{{tt1, tt2, tt22, tt3},
