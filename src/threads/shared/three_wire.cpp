@@ -24,6 +24,10 @@ double halfAngleRadians(double profileAngleDegrees, double pi) {
     return ((profileAngleDegrees / 2) * pi) / 180;
 }
 
+double halfAngleRadiansDividedFirst(double profileAngleDegrees, double pi) {
+    return ((profileAngleDegrees / 2) / 180) * pi;
+}
+
 double bestWireDiameter(double pitch, double profileAngleDegrees, double pi) {
     const double beta = halfAngleRadians(profileAngleDegrees, pi);
     return divide(pitch, std::cos(beta) * 2);

@@ -23,6 +23,10 @@ inline constexpr const char* DefaultWireSize = "0.118";
 // The half profile angle in radians: ((α / 2) × π) / 180.
 double halfAngleRadians(double profileAngleDegrees, double pi);
 
+// The same divided by 180 before the multiplication by π: ((α / 2) / 180) × π, as the large-lead-angle
+// steps of the general windows form β. The two orders can differ in the last bit.
+double halfAngleRadiansDividedFirst(double profileAngleDegrees, double pi);
+
 // Theoretical wire d0 = P / (cos β × 2) for the pitch P in mm and the profile angle α in degrees,
 // β = ((α / 2) × π) / 180.
 double bestWireDiameter(double pitch, double profileAngleDegrees, double pi = 3.1415);
