@@ -295,9 +295,7 @@ void Form39::buildCombinationValvePage(QWidget* page) {
         part.q14 = ui::lenientRead(txtq14);
         part.density = ui::lenientRead(density);
         // The weight rounded to three decimals, then shown without trailing zeros: " 12.3".
-        const float weight = combinationValveWeight(part);
-        const float rounded = toSingle(strictNumber(formatNumber(weight, parts::WeightPattern)));
-        parts::writeWeight(output, rounded);
+        parts::writeWeight(output, combinationValveShownWeight(part));
     });
     parts::clearPanel(panel.clear,
                       {txtq1, txtq2, txtq3, txtQ4, txtq5, txtq6, txtq7, txtq8, txtq9, txtq10, txtq11, txtq12,

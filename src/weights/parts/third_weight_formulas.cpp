@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/checked.h"
+#include "common/numbers.h"
 #include "weights/parts/circular_segment.h"
 
 namespace varnuk {
@@ -62,6 +63,10 @@ float combinationValveWeight(const CombinationValve& p) {
     const double flat = circularSegmentWeight(p.q9 / 2, p.q5, p.q2, p.density, segmentPi).weight;
     const double sideFlats = circularSegmentWeight(p.q9 / 2, p.q4, p.q6, p.density, segmentPi, 2).weight;
     return toSingle(body - flat - sideFlats);
+}
+
+float combinationValveShownWeight(const CombinationValve& part) {
+    return toSingle(strictNumber(formatNumber(combinationValveWeight(part), "0.000")));
 }
 
 double ringWeight(double meanDiameter, double sectionDiameter, double density) {
