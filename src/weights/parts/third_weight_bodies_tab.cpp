@@ -357,7 +357,7 @@ void Form39::buildSegmentPage(QWidget* page) {
         const double weight = segmentPrismWeight(segmentArea(R, c, angle, pi.sector), t, density);
         ui::writeNumber(PP, weight);
         ui::formatOwnText(PP, parts::WeightPattern);
-        ui::writeNumber(P05, R * (angle * 0.017453), parts::WeightPattern);
+        ui::writeNumber(P05, segmentArc(R, angle), parts::WeightPattern);
         ui::writeNumber(P06, segmentChord(R, c));
     });
     parts::clearPanel(CommandP0, {P9, P5, P2, PP, Text2, P05, P06}, {});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/numbers.h"
+#include "weights/parts/circular_segment.h"
 #include "weights/parts/third_weight_formulas.h"
 
 namespace varnuk {
@@ -22,6 +24,12 @@ TEST(CombinationValveShownWeight, RoundedToThreeDecimalsThenSingle) {
     EXPECT_EQ(combinationValveShownWeight(valve), 11.591f);
     valve.density = 1;  // 1.476505 shows 1.477
     EXPECT_EQ(combinationValveShownWeight(valve), 1.477f);
+}
+
+// R × (angle × 0.017453), worked independently.
+TEST(SegmentArc, RadiusTimesTheAngleInRadians) {
+    EXPECT_EQ(defaultNumberText(segmentArc(50, 73.74)), "64.349211");
+    EXPECT_EQ(defaultNumberText(segmentArc(120, 151.045)), "316.3426062");
 }
 
 }  // namespace
