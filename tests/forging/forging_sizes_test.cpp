@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "common/numbers.h"
@@ -12,6 +13,14 @@ namespace {
 
 std::string text(double value) {
     return defaultNumberText(value);
+}
+
+// The five values of a ring's or a sleeve's forging, widened to show all their digits.
+template <class Sizes>
+void expectSizes(const Sizes& sizes, const std::array<const char*, 5>& texts) {
+    const double values[] = {sizes.outerDiameter, sizes.height, sizes.bore, sizes.heightTolerance,
+                             sizes.boreTolerance};
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(text(values[i]), texts[i]) << i;
 }
 
 // A cell of the fixture's own: outer diameter a 6 t 3, height a 5 t 2, bore a 7 t 3.
@@ -28,11 +37,7 @@ TEST(ForgedSize, FinishedPlusOrLessTheAllowance) {
 // precision (k × 5 + 60 is 66.49999976, the float 66.5), and widened here to show all its digits.
 TEST(RingForgingSizes, ScaledByTheWallAndHeldInSinglePrecision) {
     const RingForgingSizes sizes = ringForgingSizes(450, 60, 410, Cell);
-    EXPECT_EQ(text(sizes.outerDiameter), "456");
-    EXPECT_EQ(text(sizes.height), "66.5");
-    EXPECT_EQ(text(sizes.bore), "400.899993896484");
-    EXPECT_EQ(text(sizes.heightTolerance), "2.40000009536743");
-    EXPECT_EQ(text(sizes.boreTolerance), "3.60000014305115");
+    expectSizes(sizes, {"456", "66.5", "400.899993896484", "2.40000009536743", "3.60000014305115"});
     EXPECT_EQ(formatNumber(sizes.height, "0"), "67");
     // A wall above 40 takes k = m = 1.
     const RingForgingSizes thick = ringForgingSizes(400, 100, 200, Cell);
@@ -43,12 +48,8 @@ TEST(RingForgingSizes, ScaledByTheWallAndHeldInSinglePrecision) {
 
 // D 300, d 250: a wall of 25 takes k = 1.1f and m = 1.3f; the sizes stay in double precision.
 TEST(SleeveForgingSizes, ScaledByTheWall) {
-    const SleeveForgingSizes sizes = sleeveForgingSizes(300, 400, 250, Cell);
-    EXPECT_EQ(text(sizes.outerDiameter), "306");
-    EXPECT_EQ(text(sizes.height), "405.500000119209");
-    EXPECT_EQ(text(sizes.bore), "242.299999833107");
-    EXPECT_EQ(text(sizes.heightTolerance), "2.59999990463257");
-    EXPECT_EQ(text(sizes.boreTolerance), "3.89999985694885");
+    expectSizes(sleeveForgingSizes(300, 400, 250, Cell),
+                {"306", "405.500000119209", "242.299999833107", "2.59999990463257", "3.89999985694885"});
 }
 
 // ρ (l × 0.785375 × d²) / 1 000 000 a cylinder, ρ (L (a b)) / 1 000 000 a prism, worked independently.

@@ -1,4 +1,5 @@
 #include <optional>
+#include <utility>
 
 #include "common/checked.h"
 #include "common/numbers.h"
@@ -51,10 +52,7 @@ void Form37::computeExternalThread() {
     const ButtressExternalSizes sizes = americanButtressExternalSizes(D, p);
 
     ui::writeText(t3, defaultNumberText(sizes.major));
-    ui::writeText(t6, defaultNumberText(sizes.pitchDiameter));
-    ui::writeText(t9, defaultNumberText(sizes.minor));
-    ui::writeText(Text10, defaultNumberText(sizes.sketchHeight));
-    ui::writeText(Text1, defaultNumberText(sizes.sketchCrest));
+    writeExternalSizes(sizes);
 
     const double E = strictNumber(t6->str());
     ui::writeText(t16, defaultNumberText(americanButtressOverWire(E, G, p)));
@@ -65,15 +63,11 @@ void Form37::computeExternalThread() {
         ui::writeText(Text2, "");
         ui::writeText(t5, "");
     }
-    if (T2 && externalClassIs(0)) {
+    for (const auto& [option, cls] : {std::pair{0, AmericanClass::Two}, std::pair{1, AmericanClass::Three}}) {
+        if (!T2 || !externalClassIs(option)) continue;
         ui::writeText(Text2, defaultNumberText(americanButtressAllowance(*T2)));
-        ui::writeText(t5, defaultNumberText(americanButtressLowerDeviation(strictNumber(Text2->str()), *T2,
-                                                                           AmericanClass::Two)));
-    }
-    if (T2 && externalClassIs(1)) {
-        ui::writeText(Text2, defaultNumberText(americanButtressAllowance(*T2)));
-        ui::writeText(t5, defaultNumberText(americanButtressLowerDeviation(strictNumber(Text2->str()), *T2,
-                                                                           AmericanClass::Three)));
+        ui::writeText(
+            t5, defaultNumberText(americanButtressLowerDeviation(strictNumber(Text2->str()), *T2, cls)));
     }
     ui::writeText(t7, Text2->str());
     ui::writeText(t17, Text2->str());
@@ -89,8 +83,7 @@ void Form37::computeInternalThread() {
     const std::optional<double> T2 = buttressPitchTolerance(D, p);
     const ButtressInternalSizes sizes = americanButtressInternalSizes(D, p);
     ui::writeText(Text5, defaultNumberText(sizes.major));
-    ui::writeText(Text6, defaultNumberText(sizes.pitchDiameter));
-    ui::writeText(Text7, defaultNumberText(sizes.minor));
+    writeInternalSizes(sizes);
 
     // The tolerance in mm.
     std::optional<double> T;

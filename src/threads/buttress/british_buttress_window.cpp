@@ -53,10 +53,7 @@ void Form38::computeExternalThread() {
     const ButtressExternalSizes sizes = britishButtressExternalSizes(D, p);
 
     ui::writeText(t3, defaultNumberText(sizes.major));
-    ui::writeText(t6, defaultNumberText(sizes.pitchDiameter));
-    ui::writeText(t9, defaultNumberText(sizes.minor));
-    ui::writeText(Text10, defaultNumberText(sizes.sketchHeight));
-    ui::writeText(Text1, defaultNumberText(sizes.sketchCrest));
+    writeExternalSizes(sizes);
 
     const double E = strictNumber(t6->str());
     ui::writeText(t16, defaultNumberText(britishButtressOverWire(E, w, p)));
@@ -91,8 +88,7 @@ void Form38::computeInternalThread() {
     const std::optional<float> medium = bsButtressTolerance(D, n);
     const ButtressInternalSizes sizes = britishButtressInternalSizes(D, n);
     ui::writeText(Text5, defaultNumberText(sizes.major));
-    ui::writeText(Text6, defaultNumberText(sizes.pitchDiameter));
-    ui::writeText(Text7, defaultNumberText(sizes.minor));
+    writeInternalSizes(sizes);
 
     // No tolerance: the diameters stand, the tolerance boxes are emptied, then the message.
     if (!medium) {

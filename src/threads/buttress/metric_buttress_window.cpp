@@ -58,10 +58,7 @@ void Form35::computeExternalThread() {
     ui::writeText(t3, t1->str());
 
     const ButtressExternalSizes sizes = metricButtressExternalSizes(d, P);
-    ui::writeText(t6, defaultNumberText(sizes.pitchDiameter));
-    ui::writeText(t9, defaultNumberText(sizes.minor));
-    ui::writeText(Text10, defaultNumberText(sizes.sketchHeight));
-    ui::writeText(Text1, defaultNumberText(sizes.sketchCrest));
+    writeExternalSizes(sizes);
 
     const double d2 = strictNumber(t6->str());
     ui::writeText(t16, defaultNumberText(metricButtressOverWire(d2, w, P)));
@@ -88,8 +85,7 @@ void Form35::computeInternalThread() {
     const double P = ui::requireNumber(Text4);
     const ButtressInternalSizes sizes = metricButtressInternalSizes(D, P);
     ui::writeText(Text5, Text3->str());
-    ui::writeText(Text6, defaultNumberText(sizes.pitchDiameter));
-    ui::writeText(Text7, defaultNumberText(sizes.minor));
+    writeInternalSizes(sizes);
 
     const std::optional<MetricButtressPitchValues> byPitch = metricButtressPitchValues(P);
     writeOrEmpty(Text8, byPitch ? std::optional(byPitch->td1) : std::nullopt);

@@ -46,6 +46,18 @@ struct InchCase {
     const char *intMajor, *intPitch, *intMinor;
 };
 
+void expectInchSizes(const InchCase& c, double overWire, const ButtressExternalSizes& e,
+                     const ButtressInternalSizes& i) {
+    EXPECT_EQ(text(inchButtressBestWire(c.n)), c.bestWire) << c.n;
+    EXPECT_EQ(text(overWire), c.overWire) << c.n;
+    const char* external[] = {c.major, c.pitch, c.minor, c.height, c.crest};
+    const double externalValues[] = {e.major, e.pitchDiameter, e.minor, e.sketchHeight, e.sketchCrest};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(text(externalValues[k]), external[k]) << c.n << " " << k;
+    const char* internal[] = {c.intMajor, c.intPitch, c.intMinor};
+    const double internalValues[] = {i.major, i.pitchDiameter, i.minor};
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(text(internalValues[k]), internal[k]) << c.n << " " << k;
+}
+
 // D = 2.5 in; M from E = 60.1 and a wire of 2.05.
 TEST(AmericanButtressSizes, ExternalInternalAndOverWire) {
     const InchCase cases[] = {
@@ -58,18 +70,8 @@ TEST(AmericanButtressSizes, ExternalInternalAndOverWire) {
     };
     for (const InchCase& c : cases) {
         const double p = inchPitch(c.n);
-        EXPECT_EQ(text(inchButtressBestWire(c.n)), c.bestWire) << c.n;
-        EXPECT_EQ(text(americanButtressOverWire(60.1, 2.05, p)), c.overWire) << c.n;
-        const ButtressExternalSizes e = americanButtressExternalSizes(2.5, p);
-        EXPECT_EQ(text(e.major), c.major) << c.n;
-        EXPECT_EQ(text(e.pitchDiameter), c.pitch) << c.n;
-        EXPECT_EQ(text(e.minor), c.minor) << c.n;
-        EXPECT_EQ(text(e.sketchHeight), c.height) << c.n;
-        EXPECT_EQ(text(e.sketchCrest), c.crest) << c.n;
-        const ButtressInternalSizes i = americanButtressInternalSizes(2.5, p);
-        EXPECT_EQ(text(i.major), c.intMajor) << c.n;
-        EXPECT_EQ(text(i.pitchDiameter), c.intPitch) << c.n;
-        EXPECT_EQ(text(i.minor), c.intMinor) << c.n;
+        expectInchSizes(c, americanButtressOverWire(60.1, 2.05, p), americanButtressExternalSizes(2.5, p),
+                        americanButtressInternalSizes(2.5, p));
     }
     EXPECT_THROW(inchPitch(0), CalculationStopped);
     EXPECT_THROW(inchButtressBestWire(0), CalculationStopped);
@@ -96,17 +98,8 @@ TEST(BritishButtressSizes, ExternalInternalAndOverWire) {
     };
     for (const InchCase& c : cases) {
         const double p = inchPitch(c.n);
-        EXPECT_EQ(text(britishButtressOverWire(60.1, 2.05, p)), c.overWire) << c.n;
-        const ButtressExternalSizes e = britishButtressExternalSizes(2.5, p);
-        EXPECT_EQ(text(e.major), c.major) << c.n;
-        EXPECT_EQ(text(e.pitchDiameter), c.pitch) << c.n;
-        EXPECT_EQ(text(e.minor), c.minor) << c.n;
-        EXPECT_EQ(text(e.sketchHeight), c.height) << c.n;
-        EXPECT_EQ(text(e.sketchCrest), c.crest) << c.n;
-        const ButtressInternalSizes i = britishButtressInternalSizes(2.5, c.n);
-        EXPECT_EQ(text(i.major), c.intMajor) << c.n;
-        EXPECT_EQ(text(i.pitchDiameter), c.intPitch) << c.n;
-        EXPECT_EQ(text(i.minor), c.intMinor) << c.n;
+        expectInchSizes(c, britishButtressOverWire(60.1, 2.05, p), britishButtressExternalSizes(2.5, p),
+                        britishButtressInternalSizes(2.5, c.n));
     }
     EXPECT_THROW(britishButtressInternalSizes(2.5, 0), CalculationStopped);
 }

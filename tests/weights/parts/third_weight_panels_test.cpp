@@ -7,23 +7,23 @@
 namespace varnuk {
 namespace {
 
-// The combination valve without flats is its three cylinders less the axial bore:
-// 3.1415 × 470 000 × 7.85 / 1 000 000 = 11.59056425, shown to three decimals as the float 11.591.
+// A combination valve without flats (each flat at the edge of its circle), worked independently:
+// (3600 × 80 + 2025 × 70 + 625 × 100 − 225 × 250) × 3.1415 × 7.85 / 1 000 000 = 10.7520979, shown to
+// three decimals as the float 10.752.
 TEST(CombinationValveShownWeight, RoundedToThreeDecimalsThenSingle) {
     CombinationValve valve{};
-    valve.q1 = 300;
-    valve.q9 = 100;
-    valve.q2 = 100;
-    valve.q10 = 80;
-    valve.q12 = 100;
-    valve.q8 = 60;
-    valve.q11 = 20;
-    valve.q5 = 50 - 1e-9;
-    valve.q4 = 50 - 1e-9;
+    valve.q1 = 250;
+    valve.q2 = 80;
+    valve.q8 = 50;
+    valve.q9 = 120;
+    valve.q10 = 90;
+    valve.q11 = 30;
+    valve.q12 = 70;
+    valve.q4 = valve.q5 = 60 - 1e-9;
     valve.density = 7.85;
-    EXPECT_EQ(combinationValveShownWeight(valve), 11.591f);
-    valve.density = 1;  // 1.476505 shows 1.477
-    EXPECT_EQ(combinationValveShownWeight(valve), 1.477f);
+    EXPECT_EQ(combinationValveShownWeight(valve), 10.752f);
+    valve.density = 1;  // 1.369694 shows 1.370
+    EXPECT_EQ(combinationValveShownWeight(valve), 1.37f);
 }
 
 // R × (angle × 0.017453), worked independently.
