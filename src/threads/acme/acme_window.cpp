@@ -425,7 +425,7 @@ void Form21::computeExternalThread() {
     const double n = ui::lenientRead(txtw4, PitchMessage);
     const double w = ui::lenientReadSingle(txtd01, InputMessage);
     const AcmeClass acmeClass = externalClass();
-    const double p = divide(1, n);
+    const double p = inchPitch(n);
     const double P = threadsPerInchPitch(n);
 
     write(W17, acmeThreadDepth(n));

@@ -53,10 +53,6 @@ double metricButtressPitchUpperDeviation(double eiShown, double td2) {
 
 // ---- inch buttress ----------------------------------------------------------------------------------
 
-double inchPitch(double threadsPerInch) {
-    return divide(1, threadsPerInch);
-}
-
 double inchButtressBestWire(double threadsPerInch) {
     // Both inch profiles share the 7°/45° best-wire factor.
     static_assert(American.bestWire == British.bestWire);

@@ -6,6 +6,7 @@
 // functions here; the 25.4 stands where its window's formula puts it.
 
 #include "threads/buttress/buttress_tolerances.h"
+#include "threads/shared/three_wire.h"
 
 namespace varnuk::buttress {
 
@@ -47,8 +48,6 @@ double metricButtressPitchUpperDeviation(double eiShown, double td2);
 
 // ---- inch buttress, D in inches, results in mm ----------------------------------------------------
 
-// The pitch in inches of n threads per inch: 1 / n. Stops on n = 0.
-double inchPitch(double threadsPerInch);
 // The best wire of both inch profiles: (1 / n) × 0.6143 × 25.4. Stops on n = 0.
 double inchButtressBestWire(double threadsPerInch);
 

@@ -43,6 +43,10 @@ double threadsPerInchPitch(double threadsPerInch) {
     return divide(MillimetresPerInch, threadsPerInch);
 }
 
+double inchPitch(double threadsPerInch) {
+    return divide(1, threadsPerInch);
+}
+
 std::string inchBestWireText(double threadsPerInch, double profileAngleDegrees, double pi,
                              WirePrecision precision) {
     if (precision == WirePrecision::Double) {

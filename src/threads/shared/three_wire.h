@@ -37,6 +37,8 @@ double threeWireM(double pitchDiameter, double wire, double pitch, double profil
 
 // The pitch in mm of n threads per inch: 25.4 / n.
 double threadsPerInchPitch(double threadsPerInch);
+// The pitch in inches of n threads per inch: 1 / n. Stops on n = 0.
+double inchPitch(double threadsPerInch);
 
 // How a window forms the best wire of an inch thread from n threads per inch: in single precision
 // (n and the wire held as float, the wire written as its blank-led 7-digit text) or in double
