@@ -90,7 +90,7 @@ std::string capitalDigit(int digit) {
     return digit >= 0 && digit <= 9 ? numerals[digit] : "";
 }
 
-std::optional<std::string> capitalAmount(std::string_view text) {
+CapitalAmountReading readCapitalAmount(std::string_view text) {
     const std::size_t point = text.find('.');
     std::string decimals;
     if (point != std::string_view::npos) {
@@ -101,15 +101,19 @@ std::optional<std::string> capitalAmount(std::string_view text) {
     const std::string_view whole = wholePart(text);
     std::string yuan;
     if (!whole.empty()) {
-        const std::optional<std::int64_t> amount = wholeYuan(whole).amount;
-        if (!amount) return std::nullopt;
-        yuan = yuanText(*amount);
+        const WholeYuan read = wholeYuan(whole);
+        if (!read.amount) return {std::nullopt, read.overLimit};
+        yuan = yuanText(*read.amount);
     }
-    return yuan + "元" + decimals;
+    return {yuan + "元" + decimals};
+}
+
+std::optional<std::string> capitalAmount(std::string_view text) {
+    return readCapitalAmount(text).capitals;
 }
 
 bool amountOverLimit(std::string_view text) {
-    return wholeYuan(wholePart(text)).overLimit;
+    return readCapitalAmount(text).overLimit;
 }
 
 }  // namespace varnuk

@@ -84,9 +84,10 @@ ui::Frame* buildAmountInCapitals(QWidget* parent, int left, int top) {
     blue.setColor(QPalette::Text, Qt::blue);
     capitals->setPalette(blue);
     ui::onChange(amount, [amount, capitals] {
-        if (const auto text = capitalAmount(amount->str())) {
-            ui::writeText(capitals, *text);
-        } else if (amountOverLimit(amount->str())) {
+        const CapitalAmountReading reading = readCapitalAmount(amount->str());
+        if (reading.capitals) {
+            ui::writeText(capitals, *reading.capitals);
+        } else if (reading.overLimit) {
             // The words of the previous amount would stand beside a number they do not spell.
             ui::writeText(capitals, {});
         }

@@ -94,10 +94,6 @@ constexpr int GridColumns = 5;
 // The lowest edge the controls of a page reach.
 constexpr int PageBottom = 5160;
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 const MenuEntry& menuEntry(int index) {
     for (const MenuEntry& entry : MenuIndexTable) {
         if (entry.index == index) return entry;
@@ -117,8 +113,8 @@ ui::CommandButton* windowButton(QWidget* parent, const QString& name, const QStr
 
 ui::CommandButton* launchButton(QWidget* parent, int index, const Twips& area) {
     const MenuEntry& entry = menuEntry(index);
-    return windowButton(parent, ui::arrayName("Command1", index), toQString(entry.caption),
-                        toQString(entry.window), area);
+    return windowButton(parent, ui::arrayName("Command1", index), ui::toQString(entry.caption),
+                        ui::toQString(entry.window), area);
 }
 
 void launchButtonColumn(QWidget* parent, std::initializer_list<int> indices, int left, int top) {

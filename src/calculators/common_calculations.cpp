@@ -16,6 +16,10 @@ double mixedInchSize(float whole, float numerator, float denominator, double eps
                   divide(static_cast<double>(numerator), static_cast<double>(denominator) + epsilon));
 }
 
+double inchSizeInMm(double inches) {
+    return strictNumber(formatNumber(finite(inches * MillimetresPerInch), "0.000"));
+}
+
 InchLimitsMm inchLimitsInMm(float first, float second) {
     // Widened before any arithmetic; only the stored results are rounded to single precision.
     const double x1 = first;

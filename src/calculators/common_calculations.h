@@ -13,6 +13,9 @@ namespace varnuk {
 // readable; it stays for every size because it shifts results. A non-zero numerator over an empty or
 // zero denominator is no size at all and stops the calculation.
 double mixedInchSize(float whole, float numerator, float denominator, double epsilon);
+// The millimetres of an inch size as the converter shows them: x × 25.4 rounded to three decimals.
+// Stops beyond the double range.
+double inchSizeInMm(double inches);
 
 // Two inch limits, in either order, as millimetre limits; every value held in single precision.
 struct InchLimitsMm {

@@ -434,20 +434,19 @@ void Form6::buildSketchPage(QWidget* page) {
 // Inch size typed as whole, numerator and denominator: millimetres rounded to three decimals, and
 // the decimal inch.
 void Form6::fractionToDecimal() {
-    const float w = toSingle(ui::lenientRead(txtText1000));
-    const float a = toSingle(ui::lenientRead(txttext3000));
-    const float b = toSingle(ui::lenientRead(txttext4000));
+    const float w = ui::lenientReadSingle(txtText1000);
+    const float a = ui::lenientReadSingle(txttext3000);
+    const float b = ui::lenientReadSingle(txttext4000);
     const double x = mixedInchSize(w, a, b, 0.000001);
-    ui::writeText(txtText2000,
-                  defaultNumberText(formatNumber(finite(x * MillimetresPerInch), "0.000"), true));
+    ui::writeText(txtText2000, blankLedNumberText(inchSizeInMm(x)));
     ui::writeText(txtText1100, blankLedNumberText(x));
 }
 
 // Two inch limits as a millimetre size with its deviations, three ways: from the lower limit, around
 // the mean and from the upper limit.
 void Form6::inchLimitsToMm() {
-    const float first = toSingle(ui::lenientRead(txtqel1));
-    const float second = toSingle(ui::lenientRead(txtqel2));
+    const float first = ui::lenientReadSingle(txtqel1);
+    const float second = ui::lenientReadSingle(txtqel2);
     const InchLimitsMm mm = inchLimitsInMm(first, second);
     ui::writeText(txtqel3, blankLedNumberText(mm.lower));
     ui::writeText(txtqel4, blankLedNumberText(mm.mean));

@@ -275,7 +275,7 @@ void Form14::buildSketch() {
 }
 
 void Form14::computeSpring() {
-    auto read = [](const QWidget* box) { return toSingle(ui::lenientRead(box)); };
+    auto read = [](const QWidget* box) { return ui::lenientReadSingle(box); };
     SpringInput input{};
     input.meanDiameter = read(txtCombo1);
     input.wireDiameter = read(txtCombo2);

@@ -111,7 +111,7 @@ void Form49::computeImperialThread55() {
     const double numerator = ui::lenientRead(txtw2);
     const double threadsPerInch = ui::lenientRead(txtw4);
     const double wire = ui::lenientRead(txtw18);
-    const float denominator = toSingle(ui::lenientRead(txtw3));
+    const float denominator = ui::lenientReadSingle(txtw3);
     const InchSize55 size{whole, numerator, denominator};
 
     const Thread55Dimensions d = thread55Dimensions(nominalInches55(size), threadsPerInch, wire);

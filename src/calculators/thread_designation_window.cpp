@@ -10,15 +10,14 @@ namespace {
 template <std::size_t N>
 QStringList listItems(const std::array<std::string_view, N>& texts) {
     QStringList items;
-    for (std::string_view text : texts)
-        items << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    for (std::string_view text : texts) items << ui::toQString(text);
     return items;
 }
 
 QStringList threadCodeItems() {
     QStringList items;
     for (const ThreadCode& code : ThreadCodeTable) {
-        items << QString::fromUtf8(code.item.data(), static_cast<qsizetype>(code.item.size()));
+        items << ui::toQString(code.item);
     }
     return items;
 }

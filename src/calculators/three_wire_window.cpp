@@ -267,7 +267,7 @@ void Form8::showLargeLeadAngleM() {
 
     // Divided by 180 before the multiplication by π, unlike the theoretical wire's β: the two orders
     // can differ in the last bit, and β is rounded to six decimals next.
-    const double halfAngle = ((angle / 2) / 180) * LargeAnglePi;
+    const double halfAngle = halfAngleRadiansDividedFirst(angle, LargeAnglePi);
     const std::string m =
         formatNumber(largeLeadAngleM({pitchDiameter, pitch, starts, wire, halfAngle, LargeAnglePi}), "0.000");
     const double lead = leadAngle(pitch, starts, pitchDiameter, LargeAnglePi);

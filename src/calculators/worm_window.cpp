@@ -113,8 +113,8 @@ Form11::Form11() : Window(Name, QStringLiteral("11.阿基米德蜗杆"), WindowW
 
 void Form11::computeWorm() {
     ui::requireNumbers({txtdf, txtmc, txtz1}, "请输入参数");
-    const WormInput input{toSingle(ui::lenientRead(txtdf)), toSingle(ui::lenientRead(txtmc)),
-                          toSingle(ui::lenientRead(txtz1))};
+    const WormInput input{ui::lenientReadSingle(txtdf), ui::lenientReadSingle(txtmc),
+                          ui::lenientReadSingle(txtz1)};
     const WormDimensions worm = archimedeanWorm(input);
 
     // A module without a wire has no M either: both boxes are emptied rather than left from an

@@ -14,6 +14,11 @@ namespace varnuk {
 // Millimetres per inch; a pitch of n threads per inch is 25.4 / n mm.
 inline constexpr double MillimetresPerInch = 25.4;
 
+// An inch length in mm, written x × 25.4.
+constexpr double inchesToMm(double inches) {
+    return inches * MillimetresPerInch;
+}
+
 // The leading number of the text; blanks, tabs and line feeds anywhere are dropped first. A text
 // without a leading number gives 0. Stops (CalculationStopped) only on a value beyond the double range.
 double lenientNumber(std::string_view text);

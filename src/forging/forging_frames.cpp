@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/numbers.h"
+#include "forging/forging_sizes.h"
 #include "ui/layout.h"
 #include "ui/window_helpers.h"
 
@@ -72,7 +73,8 @@ void writeCell(std::span<const Allowance> allowances, std::initializer_list<Cell
     for (const CellWrite& write : writes) {
         const Allowance& allowance = allowances[write.dimension];
         if (write.finished) {
-            ui::writeNumber(write.box, ui::requireNumber(write.finished) + write.sign * allowance.a);
+            ui::writeNumber(write.box,
+                            forgedSize(ui::requireNumber(write.finished), write.sign, allowance.a));
         } else {
             ui::writeText(write.box, defaultNumberText(allowance.t));
         }

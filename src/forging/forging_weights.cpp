@@ -35,4 +35,23 @@ double hollowForgingWeight(double rho, double Df, double tD, double Hf, double t
     return finite(solidForgingWeight(rho, Df, tD, Hf, tH) - cylinderWeight(rho, Hf + tH / 2, df - td / 2));
 }
 
+double steppedProductWeight(double D, double l, double d, double L, double rho) {
+    return steppedPartWeight(D, l, d, L - l, rho);
+}
+
+double steppedForgingWeight(double Df, double tD, double lf, double tl, double df, double td, double Lf,
+                            double rho) {
+    return steppedPartWeight(Df + tD / 2, lf + tl / 2, df + td / 2, Lf - lf, rho);
+}
+
+double prismForgingWeight(double rho, double Lf, double tL, double Hf, double tH, double Bf, double tB) {
+    return prismWeight(rho, Lf + tL / 2, Hf + tH / 2, Bf + tB / 2);
+}
+
+double squareBarForgingWeight(double rho, double Lf, double tL, double Sf, double tS) {
+    const double s = Sf + tS / 2;
+    const double l = Lf + tL / 2;
+    return prismWeight(rho, l, s, s);
+}
+
 }  // namespace varnuk::forging

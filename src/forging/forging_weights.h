@@ -16,6 +16,13 @@ double cylinderWeight(double rho, double l, double d);
 // A body of two coaxial cylinders: diameter A over the length p and diameter B over the length q.
 double steppedPartWeight(double A, double p, double B, double q, double rho);
 
+// The finished stepped part: the big end D over the length l, the small end d over the rest L − l.
+double steppedProductWeight(double D, double l, double d, double L, double rho);
+// Its forging: each diameter and the big end's length plus half its tolerance, the small end over
+// Lf − lf (the total length's tolerance takes no part in the weight).
+double steppedForgingWeight(double Df, double tD, double lf, double tl, double df, double td, double Lf,
+                            double rho);
+
 // A solid forging of diameter Df and height (or length) Hf: each plus half its tolerance.
 double solidForgingWeight(double rho, double Df, double tD, double Hf, double tH);
 
@@ -29,6 +36,11 @@ double discWithHoleForgingWeight(double rho, double Df, double tD, double Hf, do
 
 // A prism of length L with the sides a and b: ρ × (L × (a × b)) / 1 000 000.
 double prismWeight(double rho, double L, double a, double b);
+
+// The forging of a rectangular bar: each side plus half its tolerance.
+double prismForgingWeight(double rho, double Lf, double tL, double Hf, double tH, double Bf, double tB);
+// The forging of a square bar: the length and the side each plus half its tolerance.
+double squareBarForgingWeight(double rho, double Lf, double tL, double Sf, double tS);
 
 // The forging of a ring or a sleeve: the outer diameter and the height each plus half its tolerance,
 // the bore less half its tolerance, the bore over the same height as the outside.

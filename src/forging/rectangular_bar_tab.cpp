@@ -4,6 +4,7 @@
 #include "forging/bar_table.h"
 #include "forging/forging_drawings.h"
 #include "forging/forging_frames.h"
+#include "forging/forging_sizes.h"
 #include "forging/forging_weights.h"
 #include "forging/forging_window.h"
 #include "ui/services.h"
@@ -126,7 +127,7 @@ void Form34::computeRectangularBar() {
     const float applied =
         flatSectionAllowance(heightAllowance, ui::requireNumber(Text29), ui::requireNumber(Text33));
     if (heightCell) {
-        ui::writeNumber(Text34, ui::requireNumber(Text33) + static_cast<double>(applied));
+        ui::writeNumber(Text34, flatBarForgedHeight(ui::requireNumber(Text33), applied));
     } else {
         ui::writeText(Text34, {});
     }
@@ -154,7 +155,7 @@ void Form34::computeRectangularBar() {
         const double tL = strictNumber(Text4->str());
         const double rho = ui::requireNumber(Text98);
         const double Hf = strictNumber(Text34->str());
-        ui::writeNumber(Text28, prismWeight(rho, Lf + tL / 2, Hf + tH / 2, Bf + tB / 2));
+        ui::writeNumber(Text28, prismForgingWeight(rho, Lf, tL, Hf, tH, Bf, tB));
     }
     ui::formatOwnText(Text31, "0.00");
     if (found) ui::formatOwnText(Text28, "0.00");

@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "forging/forging_drawings.h"
 #include "forging/forging_frames.h"
+#include "forging/forging_sizes.h"
 #include "forging/forging_weights.h"
 #include "forging/forging_window.h"
 #include "forging/ring_tables.h"
@@ -43,17 +44,6 @@ void drawRing(ui::Drawing* d) {
     widthDimension(d, OuterLeft, OuterRight, PartBottom + 2 * Grow, 3120, 3060);
     d->text(axis + 40, 3040, QStringLiteral("D"));
     heightDimension(d, PartTop, PartBottom, OuterRight + 2 * Grow, 4050, 3990);
-}
-
-// A size the ring reads leniently ("90mm" is 90, an empty box 0), held in single precision.
-float readRingSize(const ui::TextBox* box) {
-    return toSingle(ui::lenientRead(box));
-}
-
-// A value of the ring's allowance arithmetic: formed in double, held in single precision, written
-// whole.
-void writeWhole(ui::TextBox* box, double value) {
-    ui::writeText(box, formatNumber(toSingle(value), "0"));
 }
 
 }  // namespace
@@ -112,26 +102,24 @@ void Form34::computeRing() {
     computeForging({
         .check =
             [&] {
-                D = readRingSize(txtText49);
-                H = readRingSize(txtText54);
-                d = readRingSize(txtText57);
+                D = ui::lenientReadSingle(txtText49);
+                H = ui::lenientReadSingle(txtText54);
+                d = ui::lenientReadSingle(txtText57);
                 ui::requireNumber(Text101);
                 if (!ringFits(D, H, d)) ui::showMessage(QStringLiteral("该产品不适用圆环类"));
             },
         .lookUp =
             [&] {
-                const float t = ringWall(D, d);
-                const double k = wallCoefficient(D, t);
-                const double m = toleranceMultiplier(t);
                 const RingCell* cell = ringCell(D, H);
                 if (!cell) return false;
-                const auto& [outer, height, bore] = cell->dims;
-                ui::writeText(Text50, defaultNumberText(toSingle(D + static_cast<double>(outer.a))));
-                writeWhole(Text52, k * height.a + H);
-                writeWhole(Text55, d - k * bore.a);
-                ui::writeText(Text51, defaultNumberText(outer.t));
-                writeWhole(Text53, m * height.t);
-                writeWhole(Text56, m * bore.t);
+                // Held in single precision; all but the outer diameter written whole.
+                const RingForgingSizes sizes = ringForgingSizes(D, H, d, *cell);
+                ui::writeText(Text50, defaultNumberText(sizes.outerDiameter));
+                ui::writeNumber(Text52, sizes.height, "0");
+                ui::writeNumber(Text55, sizes.bore, "0");
+                ui::writeText(Text51, defaultNumberText(cell->dims[RingDiameter].t));
+                ui::writeNumber(Text53, sizes.heightTolerance, "0");
+                ui::writeNumber(Text56, sizes.boreTolerance, "0");
                 pierced = keepPiercedBore(Text55, Text56);
                 return true;
             },

@@ -85,7 +85,7 @@ void Form34::computeShortStepped() {
                 const double l = ui::requireNumber(Text83);
                 const double d = ui::requireNumber(Text49);
                 const double L = ui::requireNumber(Text57);
-                return steppedPartWeight(D, l, d, L - l, ui::requireNumber(Text94));
+                return steppedProductWeight(D, l, d, L, ui::requireNumber(Text94));
             },
         .forgingWeightBox = Text92,
         // The small end's length takes no tolerance, and the total length's tolerance none of the
@@ -99,8 +99,7 @@ void Form34::computeShortStepped() {
                 const double df = strictNumber(Text85->str());
                 const double td = strictNumber(Text84->str());
                 const double Lf = strictNumber(Text91->str());
-                return steppedPartWeight(Df + tD / 2, lf + tl / 2, df + td / 2, Lf - lf,
-                                         ui::requireNumber(Text94));
+                return steppedForgingWeight(Df, tD, lf, tl, df, td, Lf, ui::requireNumber(Text94));
             },
     });
 }

@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "forging/forging_drawings.h"
 #include "forging/forging_frames.h"
+#include "forging/forging_sizes.h"
 #include "forging/forging_weights.h"
 #include "forging/forging_window.h"
 #include "forging/sleeve_tables.h"
@@ -116,18 +117,15 @@ void Form34::computeSleeve() {
                 const double D = ui::requireNumber(Text66);
                 const double H = ui::requireNumber(Text61);
                 const double d = ui::requireNumber(Text58);
-                const float t = sleeveWall(D, d);
-                const double k = sleeveWallCoefficient(D, t);
-                const double m = sleeveToleranceMultiplier(t);
                 const SleeveCell* cell = sleeveCell(D, H);
                 if (!cell) return false;
-                const auto& [outer, height, bore] = cell->dims;
-                ui::writeNumber(Text65, D + outer.a);
-                ui::writeNumber(Text63, H + k * height.a, "0");
-                ui::writeNumber(Text60, d - k * bore.a, "0");
-                ui::writeText(Text64, defaultNumberText(outer.t));
-                ui::writeNumber(Text62, toSingle(m * height.t), "0");
-                ui::writeNumber(Text59, toSingle(m * bore.t), "0");
+                const SleeveForgingSizes sizes = sleeveForgingSizes(D, H, d, *cell);
+                ui::writeNumber(Text65, sizes.outerDiameter);
+                ui::writeNumber(Text63, sizes.height, "0");
+                ui::writeNumber(Text60, sizes.bore, "0");
+                ui::writeText(Text64, defaultNumberText(cell->dims[SleeveDiameter].t));
+                ui::writeNumber(Text62, sizes.heightTolerance, "0");
+                ui::writeNumber(Text59, sizes.boreTolerance, "0");
                 pierced = keepPiercedBore(Text60, Text59);
                 return true;
             },

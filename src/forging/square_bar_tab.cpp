@@ -115,9 +115,11 @@ void Form34::computeSquareBar() {
         .forgingWeightBox = Text23,
         .forgingWeight =
             [this] {
-                const double s = strictNumber(Text1->str()) + strictNumber(Text24->str()) / 2;
-                const double l = strictNumber(Text2->str()) + strictNumber(Text25->str()) / 2;
-                return prismWeight(ui::requireNumber(Text96), l, s, s);
+                const double Sf = strictNumber(Text1->str());
+                const double tS = strictNumber(Text24->str());
+                const double Lf = strictNumber(Text2->str());
+                const double tL = strictNumber(Text25->str());
+                return squareBarForgingWeight(ui::requireNumber(Text96), Lf, tL, Sf, tS);
             },
     });
 }

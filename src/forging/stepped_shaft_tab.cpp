@@ -90,7 +90,7 @@ void Form34::computeSteppedShaft() {
                 const double d = ui::requireNumber(Text82);
                 const double l = ui::requireNumber(Text79);
                 const double L = ui::requireNumber(Text80);
-                return steppedPartWeight(D, l, d, L - l, ui::requireNumber(Text100));
+                return steppedProductWeight(D, l, d, L, ui::requireNumber(Text100));
             },
         .forgingWeightBox = Text70,
         // The small end's length takes no tolerance, and the total length's tolerance none of the
@@ -104,8 +104,7 @@ void Form34::computeSteppedShaft() {
                 const double lf = strictNumber(Text73->str());
                 const double tl = strictNumber(Text74->str());
                 const double Lf = strictNumber(Text71->str());
-                return steppedPartWeight(Df + tD / 2, lf + tl / 2, df + td / 2, Lf - lf,
-                                         ui::requireNumber(Text100));
+                return steppedForgingWeight(Df, tD, lf, tl, df, td, Lf, ui::requireNumber(Text100));
             },
     });
 }

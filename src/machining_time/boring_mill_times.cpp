@@ -1,6 +1,7 @@
 #include "machining_time/boring_mill_times.h"
 
 #include "common/checked.h"
+#include "machining_time/time_model.h"
 
 namespace varnuk::machining_time {
 
@@ -19,6 +20,11 @@ double facingHeadTime(double d, double l) {
 
 double carbideFaceMillingBase(double b, double l) {
     return finite((0.028 * b * l + 2.87 * l + 7.62 * b + 320) / 1000);
+}
+
+FaceMillingTimes boringMillFaceMillingTimes(double width, double length, double passes) {
+    const double base = carbideFaceMillingBase(width, length);
+    return {MillingPassesAndStrokes.time(base, passes), {base * 1.1, base * 1.2, base * 1.3}};
 }
 
 double boringMillDrillingTime(double d, double h) {

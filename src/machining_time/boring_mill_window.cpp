@@ -154,26 +154,25 @@ void Form25::buildDrillingTab(QWidget* page) {
 void Form25::computeSinglePoint() {
     const double d = ui::requireNumber(Text1);
     const double l = ui::requireNumber(Text2);
-    showRoughnessColumns(Text3, singlePointBoringTime(d, l), "0.00",
-                         {{Text8, 1.58}, {Text7, 1.88}, {Text6, 3.2}});
+    showRoughnessColumns(Text3, singlePointBoringTime(d, l), "0.00", {Text8, Text7, Text6},
+                         SinglePointBoringRoughness);
 }
 
 void Form25::computeFacingHead() {
     const double d = ui::requireNumber(Text16);
     const double l = ui::requireNumber(Text15);
-    showRoughnessColumns(Text14, facingHeadTime(d, l), "0.00", {{Text9, 1.4}, {Text10, 1.79}, {Text11, 3.1}});
+    showRoughnessColumns(Text14, facingHeadTime(d, l), "0.00", {Text9, Text10, Text11}, FacingHeadRoughness);
 }
 
 void Form25::computeFaceMilling() {
     const double b = ui::requireNumber(Text17);
     const double l = ui::requireNumber(Text18);
     const double n = ui::requireNumber(Text4);
-    const double base = carbideFaceMillingBase(b, l);
-    ui::writeNumber(Text19, MillingPassesAndStrokes.time(base, n));
-    // The finer columns take the one-pass base time, unrounded and without the passes.
-    ui::writeNumber(Text24, base * 1.1, "0.0");
-    ui::writeNumber(Text23, base * 1.2, "0.0");
-    ui::writeNumber(Text22, base * 1.3, "0.0");
+    const FaceMillingTimes times = boringMillFaceMillingTimes(b, l, n);
+    ui::writeNumber(Text19, times.rough);
+    ui::writeNumber(Text24, times.finer[0], "0.0");
+    ui::writeNumber(Text23, times.finer[1], "0.0");
+    ui::writeNumber(Text22, times.finer[2], "0.0");
 }
 
 void Form25::computeDrilling() {
@@ -188,8 +187,8 @@ void Form25::computeOutsideDiameter() {
     ui::writeNumber(Text28, outsideDiameterBoringTime(d, l));
     // Text28 keeps its full default text, which the finer columns read back.
     const double shown = strictNumber(Text28->str());
-    ui::writeNumber(Text31, shown * 1.3);
-    ui::writeNumber(Text32, shown * 2.07);
+    ui::writeNumber(Text31, factoredTime(shown, OutsideDiameterBoringRoughness[0]));
+    ui::writeNumber(Text32, factoredTime(shown, OutsideDiameterBoringRoughness[1]));
 }
 
 }  // namespace varnuk

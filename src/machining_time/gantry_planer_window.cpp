@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "machining_time/gantry_planer_times.h"
 #include "machining_time/machining_time_frames.h"
+#include "machining_time/time_model.h"
 #include "ui/events.h"
 #include "ui/layout.h"
 #include "ui/window_helpers.h"
@@ -139,22 +140,23 @@ void Form30::buildTSlotTab(QWidget* page) {
 void Form30::computeFlat() {
     const double b = ui::requireNumber(Text16);
     const double l = ui::requireNumber(Text15);
-    showRoughnessColumns(Text14, gantryFlatFaceTime(b, l), "0.00",
-                         {{Text9, 1.15}, {Text10, 1.53}, {Text11, 1.95}});
+    showRoughnessColumns(Text14, gantryFlatFaceTime(b, l), "0.00", {Text9, Text10, Text11},
+                         GantryFlatFaceRoughness);
 }
 
 void Form30::computeInclined() {
     const double b = ui::requireNumber(Text1);
     const double l = ui::requireNumber(Text2);
-    showRoughnessColumns(Text3, gantryInclinedFaceTime(b, l), "0.00",
-                         {{Text8, 1.7}, {Text7, 2.04}, {Text6, 2.58}});
+    showRoughnessColumns(Text3, gantryInclinedFaceTime(b, l), "0.00", {Text8, Text7, Text6},
+                         GantryInclinedFaceRoughness);
 }
 
 void Form30::computeGroove() {
     const double l = ui::requireNumber(Text17);
     const double b = ui::requireNumber(Text18);
     const double t = ui::requireNumber(Text32);
-    showRoughnessColumns(Text19, gantryStraightGrooveTime(l, b, t), "0.0", {{Text24, 1.37}, {Text23, 2}});
+    showRoughnessColumns(Text19, gantryStraightGrooveTime(l, b, t), "0.0", {Text24, Text23},
+                         GantryGrooveRoughness);
 }
 
 void Form30::computeTSlot() {
@@ -166,7 +168,7 @@ void Form30::computeTSlot() {
     slot.undercut = ui::requireNumber(Text31);
     ui::writeNumber(Text26, gantryTSlotTime(slot));
     // Text26 has formatted itself: the 6.3 column multiplies the time as shown.
-    ui::writeNumber(Text29, strictNumber(Text26->str()) * 1.3);
+    ui::writeNumber(Text29, factoredTime(strictNumber(Text26->str()), GantryTSlotFineFactor));
 }
 
 }  // namespace varnuk

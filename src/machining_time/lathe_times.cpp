@@ -1,6 +1,7 @@
 #include "machining_time/lathe_times.h"
 
 #include "common/checked.h"
+#include "common/numbers.h"
 #include "machining_time/time_model.h"
 
 namespace varnuk::machining_time {
@@ -23,6 +24,13 @@ double outerTurningTime(float diameter, double length, double passes) {
     return finite(PassesAndHoles.time(t0, passes));
 }
 
+std::string outerTurningTimeText(float diameter, double length, double passes, double latheFactor) {
+    // The time is rounded to one decimal before the lathe's factor applies.
+    const std::string rounded = formatNumber(outerTurningTime(diameter, length, passes), "0.0");
+    if (latheFactor == 1) return rounded;
+    return defaultNumberText(strictNumber(rounded) * latheFactor);
+}
+
 float boreLengthFactor(double diameter, double length) {
     if (3 * diameter > length) return 1;
     const double ratio = divide(length, diameter);
@@ -33,6 +41,11 @@ double boreTurningTime(double diameter, double length, double passes) {
     const double b = boreLengthFactor(diameter, length);
     const double x = (length * 2.5 * squareRoot(diameter) * b + 800) / 1000 * 0.82;
     return finite(PassesAndHoles.time(finite(x), passes));
+}
+
+std::array<double, 4> boreTurningColumns(double diameter, double length, double passes, double latheFactor) {
+    const double p = finite(boreTurningTime(diameter, length, passes) * latheFactor);
+    return {p * 1, p * 1.9, p * 3.1, p * 3.9};
 }
 
 const ThreadPitchRow* threadPitchRow(double pitch) {

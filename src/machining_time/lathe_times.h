@@ -3,7 +3,9 @@
 // The centre lathe's time standards: turning outer diameters and faces, turning bores, and cutting
 // triangular (metric) and trapezoidal threads. Dimensions in mm, times in minutes.
 
+#include <array>
 #include <optional>
+#include <string>
 
 #include "common/band_lookup.h"
 
@@ -38,6 +40,17 @@ double outerTurningDiameter(float diameter);
 // t0 = ((0.192 × D') × L + 1750) / 1000 × 0.3 × k and t = t0 × 0.25 + n × (t0 × 0.75).
 double outerTurningTime(float diameter, double length, double passes);
 
+// Outer turning's Ra 12.5 time as its box receives it: the time rounded to one decimal, then, on a
+// lathe whose factor is not 1, that rounded time times the factor (its default text).
+std::string outerTurningTimeText(float diameter, double length, double passes, double latheFactor);
+// Its finer roughness columns (Ra 6.3, 3.2, 1.6): factors on the Ra 12.5 time as shown.
+inline constexpr std::array<double, 3> OuterTurningRoughness{1.73, 2.05, 3.4};
+// The harder jobs take K = 1.25 (interrupted cuts, reverse faces, necks, slender shafts, turning
+// between centres; blind or left-hand threads) or K = 1.5 (very slender shafts, eccentric parts
+// between centres; taper and internal threads), on each column's time as shown.
+inline constexpr double TurningHarderFactor = 1.25;
+inline constexpr double TurningHardestFactor = 1.5;
+
 // The length factor of turning bores, held in single precision: 1 where 3 × D > L, else
 // 1 + 0.00635 × (L / D)². Stops where D = 0 and the quotient is needed.
 float boreLengthFactor(double diameter, double length);
@@ -45,6 +58,9 @@ float boreLengthFactor(double diameter, double length);
 // The time of turning a bore in n passes, before the lathe factor:
 // X = (L × 2.5 × √D × b + 800) / 1000 × 0.82 and t = X × 0.25 + n × (X × 0.75).
 double boreTurningTime(double diameter, double length, double passes);
+// The four roughness columns of turning a bore on a lathe (Ra 12.5, 6.3, 3.2, 1.6: rough, semi-rough,
+// fine and extra-fine turning): t = boreTurningTime × the lathe's factor, then t × 1, 1.9, 3.1, 3.9.
+std::array<double, 4> boreTurningColumns(double diameter, double length, double passes, double latheFactor);
 
 // The coefficients of triangular thread cutting by the pitch P; c2 is held in single precision.
 struct ThreadPitchRow {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/numbers.h"
+#include "machining_time/time_model.h"
 #include "ui/layout.h"
 #include "ui/window.h"
 #include "ui/window_helpers.h"
@@ -81,11 +82,9 @@ void showTime(ui::TextBox* box, double time, const char* pattern) {
     ui::formatOwnText(box, pattern);
 }
 
-void showRoughnessColumns(ui::TextBox* base, double time, const char* basePattern,
-                          std::initializer_list<std::pair<ui::TextBox*, double>> columns) {
-    ui::writeNumber(base, time, basePattern);
-    // Each finer column multiplies the time as shown, already rounded to the base pattern.
-    for (const auto& [box, factor] : columns) ui::writeNumber(box, strictNumber(base->str()) * factor, "0.0");
+void showFinerColumn(const ui::TextBox* base, ui::TextBox* column, double factor) {
+    // The finer column multiplies the time as shown, already rounded to the base pattern.
+    ui::writeNumber(column, machining_time::factoredTime(strictNumber(base->str()), factor), "0.0");
 }
 
 OperationTab operationTab(QWidget* page, const QString& inputFrameName, std::initializer_list<Field> inputs,

@@ -5,11 +5,14 @@
 // their labels above them, and the write-then-read-back of a base time and its roughness columns.
 
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "ui/controls.h"
+#include "ui/window_helpers.h"
 
 namespace varnuk::ui {
 class Window;
@@ -51,10 +54,17 @@ std::vector<ui::TextBox*> labelledColumn(QWidget* frame, int left, int top, int 
 // A time written with its default text, then formatted from its own text with `pattern`.
 void showTime(ui::TextBox* box, double time, const char* pattern);
 
+// A finer roughness column: the base box's text read back, times the column's factor, with "0.0".
+void showFinerColumn(const ui::TextBox* base, ui::TextBox* column, double factor);
+
 // The roughness columns of an operation: the base time written with `basePattern` into the first
-// box, then each further box from the first box's text read back, times its factor, with "0.0".
+// box, then each further box by showFinerColumn with its factor of the standard.
+template <std::size_t N>
 void showRoughnessColumns(ui::TextBox* base, double time, const char* basePattern,
-                          std::initializer_list<std::pair<ui::TextBox*, double>> columns);
+                          ui::TextBox* const (&columns)[N], const std::array<double, N>& factors) {
+    ui::writeNumber(base, time, basePattern);
+    for (std::size_t i = 0; i < N; ++i) showFinerColumn(base, columns[i], factors[i]);
+}
 
 // An operation's tab: an input frame with its row of boxes and the compute button at the row's end,
 // and under it a result frame "显示工时" with its columns, labels above boxes.

@@ -238,9 +238,9 @@ void Form5::computeDrilling() {
     const double n = ui::requireNumber(Text13);
     ui::writeNumber(Text11, drillingTime(d, l, n));
     // The K rows read the unrounded time back.
-    const double t = strictNumber(Text11->str());
-    ui::writeNumber(Text14, 1.25 * t);
-    ui::writeNumber(Text1, 1.5 * t);
+    const DrillingRows rows = drillingRows(strictNumber(Text11->str()));
+    ui::writeNumber(Text14, rows.special);
+    ui::writeNumber(Text1, rows.z80);
     ui::formatOwnText({Text14, Text11, Text1}, "0.0");
 }
 
@@ -249,9 +249,9 @@ void Form5::computeTapping() {
     const double l = ui::requireNumber(Text12);
     const double n = ui::requireNumber(Text7);
     ui::writeNumber(Text8, tappingTime(d, l, n));
-    const double t = strictNumber(Text8->str());
-    ui::writeNumber(Text3, 1.5 * t);
-    ui::writeNumber(Text21, t + t);
+    const TappingRows rows = tappingRows(strictNumber(Text8->str()));
+    ui::writeNumber(Text3, rows.z80);
+    ui::writeNumber(Text21, rows.taper);
     ui::formatOwnText({Text8, Text3, Text21}, "0.0");
 }
 
@@ -277,7 +277,7 @@ void Form5::computeFlange() {
     const double d = ui::requireNumber(Text22);
     const double n = ui::requireNumber(Text23);
     ui::writeNumber(Text24, flangeHolesTime(d, n));
-    ui::writeNumber(Text26, 1.5 * strictNumber(Text24->str()));
+    ui::writeNumber(Text26, flangeHolesZ80Time(strictNumber(Text24->str())));
     ui::formatOwnText({Text24, Text26}, "0");
 }
 

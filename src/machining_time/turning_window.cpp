@@ -1,5 +1,6 @@
 #include "machining_time/turning_window.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -348,26 +349,29 @@ void Form1::buildTablesTab(QWidget* page) {
 void Form1::computeOuter() {
     if (!ui::checkNumericInputs({txtT1, txtText2}, QStringLiteral("请输入参数"))) return;
     const double factor = latheFactorOf(Combo2);
-    const float d = toSingle(ui::lenientRead(txtT1));
+    const float d = ui::lenientReadSingle(txtT1);
     const double l = ui::lenientRead(txtText2);
     const double n = ui::lenientRead(txtCombo4);
 
-    // The time is rounded to one decimal before the lathe's factor applies.
-    const std::string rounded = formatNumber(outerTurningTime(d, l, n), "0.0");
-    if (factor == 1) {
-        ui::writeText(Text3, rounded);
-    } else {
-        ui::writeNumber(Text3, strictNumber(rounded) * factor);
-    }
+    ui::writeText(Text3, outerTurningTimeText(d, l, n, factor));
 
     // Each derived box reads its source's text as it stands: only Text3 carries the rounding.
+    constexpr double K125 = TurningHarderFactor, K15 = TurningHardestFactor;
     const std::pair<ui::TextBox*, std::pair<ui::TextBox*, double>> derived[] = {
-        {Text4, {Text3, 1.73}},  {Text7, {Text3, 2.05}}, {Text8, {Text3, 3.4}},  {Text14, {Text3, 1.25}},
-        {Text13, {Text4, 1.25}}, {Text6, {Text7, 1.25}}, {Text5, {Text8, 1.25}}, {Text15, {Text3, 1.5}},
-        {Text16, {Text4, 1.5}},  {Text17, {Text7, 1.5}}, {Text18, {Text8, 1.5}},
+        {Text4, {Text3, OuterTurningRoughness[0]}},
+        {Text7, {Text3, OuterTurningRoughness[1]}},
+        {Text8, {Text3, OuterTurningRoughness[2]}},
+        {Text14, {Text3, K125}},
+        {Text13, {Text4, K125}},
+        {Text6, {Text7, K125}},
+        {Text5, {Text8, K125}},
+        {Text15, {Text3, K15}},
+        {Text16, {Text4, K15}},
+        {Text17, {Text7, K15}},
+        {Text18, {Text8, K15}},
     };
     for (const auto& [box, source] : derived)
-        ui::writeNumber(box, strictNumber(source.first->str()) * source.second);
+        ui::writeNumber(box, factoredTime(strictNumber(source.first->str()), source.second));
     ui::formatOwnText(
         {Text3, Text4, Text7, Text8, Text14, Text13, Text6, Text5, Text15, Text16, Text17, Text18}, "0.0");
 }
@@ -377,11 +381,11 @@ void Form1::computeBore() {
     const double l = ui::requireNumber(Text21);
     const double n = ui::requireNumber(Combo1);
     const double factor = latheFactorOf(Combo3);
-    const double p = finite(boreTurningTime(d, l, n) * factor);
-    ui::writeNumber(Text22, p * 1);
-    ui::writeNumber(Text25, p * 1.9);
-    ui::writeNumber(Text26, p * 3.1);
-    ui::writeNumber(Text27, p * 3.9);
+    const std::array<double, 4> columns = boreTurningColumns(d, l, n, factor);
+    ui::writeNumber(Text22, columns[0]);
+    ui::writeNumber(Text25, columns[1]);
+    ui::writeNumber(Text26, columns[2]);
+    ui::writeNumber(Text27, columns[3]);
     ui::formatOwnText({Text22, Text25, Text26, Text27}, "0.0");
 }
 
@@ -405,8 +409,8 @@ void Form1::computeTrapezoidalThread() {
 
 void Form1::showThreadTime(double time) {
     ui::writeNumber(Text32, time);
-    ui::writeNumber(Text33, strictNumber(Text32->str()) * 1.25);
-    ui::writeNumber(Text34, strictNumber(Text32->str()) * 1.5);
+    ui::writeNumber(Text33, factoredTime(strictNumber(Text32->str()), TurningHarderFactor));
+    ui::writeNumber(Text34, factoredTime(strictNumber(Text32->str()), TurningHardestFactor));
     ui::formatOwnText({Text32, Text33, Text34}, "0.0");
 }
 

@@ -85,22 +85,23 @@ Form12::Form12() : Window(Name, QStringLiteral("12.立车加工工时计算"), T
 void Form12::computeOuter() {
     const double d = ui::requireNumber(Text16);
     const double l = ui::requireNumber(Text15);
-    showRoughnessColumns(Text14, verticalLatheOuterTime(d, l), "0.0",
-                         {{Text9, 1.45}, {Text10, 1.94}, {Text11, 2.47}});
+    showRoughnessColumns(Text14, verticalLatheOuterTime(d, l), "0.0", {Text9, Text10, Text11},
+                         VerticalLatheOuterRoughness);
 }
 
 void Form12::computeBore() {
     const double d = ui::requireNumber(Text1);
     const double l = ui::requireNumber(Text2);
-    showRoughnessColumns(Text3, verticalLatheBoreTime(d, l), "0.00",
-                         {{Text8, 1.54}, {Text7, 2.15}, {Text6, 3}});
+    showRoughnessColumns(Text3, verticalLatheBoreTime(d, l), "0.00", {Text8, Text7, Text6},
+                         VerticalLatheBoreRoughness);
 }
 
 void Form12::computeGroove() {
     const double d = ui::requireNumber(Text17);
     const double b = ui::requireNumber(Text18);
     const double t = ui::requireNumber(Text32);
-    showRoughnessColumns(Text19, verticalLatheGrooveTime(d, b, t), "0.00", {{Text24, 1.1}, {Text23, 1.21}});
+    showRoughnessColumns(Text19, verticalLatheGrooveTime(d, b, t), "0.00", {Text24, Text23},
+                         VerticalLatheGrooveRoughness);
 }
 
 }  // namespace varnuk

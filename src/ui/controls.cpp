@@ -47,8 +47,9 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     // edits (typing, pasting from the menu, undo) say so by textEdited, just before textChanged.
     connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!typing_ && !edited_) setCursorPosition(0);
+        userEdit_ = edited_;
         edited_ = false;
+        if (!typing_ && !userEdit_) setCursorPosition(0);
         fitText();
     });
 }
@@ -639,6 +640,10 @@ EmbeddedPackage* embeddedPackage(QWidget* parent, const QString& name, const QSt
 
 QString arrayName(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
+}
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::string textOf(const QWidget* box) {

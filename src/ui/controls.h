@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/geometry.h"
@@ -46,6 +47,10 @@ class TextBox : public QLineEdit {
     // characters; a text written by code is never cut.
     void setText(const QString& text);
 
+    // Inside a change event: whether this change is the user's own edit (typing, pasting from the
+    // menu, undo) rather than a text written by code.
+    bool isUserEdit() const { return userEdit_; }
+
     // A filter sees each key press (and mouse press) first; returning true swallows the event.
     void setKeyFilter(std::function<bool(QKeyEvent*)> filter) { keyFilter_ = std::move(filter); }
     void setMouseFilter(std::function<bool(QMouseEvent*)> filter) { mouseFilter_ = std::move(filter); }
@@ -69,10 +74,12 @@ class TextBox : public QLineEdit {
     std::function<bool(QKeyEvent*)> keyFilter_;
     std::optional<QFont> ownFont_;
     std::function<bool(QMouseEvent*)> mouseFilter_;
-    // Inside the user's own input to this box (a key, an input method, a drop), and whether the
-    // current change is the user's edit: such changes keep the caret where the user put it.
+    // Inside the user's own input to this box (a key, an input method, a drop); whether the next
+    // change is the user's edit (textEdited comes just before its textChanged), and whether the
+    // current one is. The user's changes keep the caret where the user put it.
     bool typing_ = false;
     bool edited_ = false;
+    bool userEdit_ = false;
 };
 
 // Multi-line text box: long texts wrap at the box's width. Its change event is textChanged.
@@ -300,6 +307,9 @@ EmbeddedPackage* embeddedPackage(QWidget* parent, const QString& name, const QSt
 
 // The name of element `index` of a control array: "Command1(13)".
 QString arrayName(const char* name, int index);
+
+// A UTF-8 text of the engine's tables (captions, names, list items) as a QString.
+QString toQString(std::string_view text);
 
 // The text of a box or combo as UTF-8, and writing it (raising its change event when it changes).
 std::string textOf(const QWidget* box);

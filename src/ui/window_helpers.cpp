@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "common/calculation_stop.h"
+#include "common/checked.h"
 #include "common/numbers.h"
 #include "ui/controls.h"
 #include "ui/events.h"
@@ -24,10 +25,8 @@ namespace varnuk::ui {
 void selfFormatting(TextBox* box, const char* pattern) {
     const std::string format = pattern;
     auto busy = std::make_shared<bool>(false);
-    // The user's edit of the box (textEdited comes just before its textChanged), and whether a typed
-    // text still waits for its formatting: "1.5" typed key by key would otherwise become "1.000",
-    // then "1.5.000" under the caret.
-    auto edited = std::make_shared<bool>(false);
+    // Whether a text the user typed still waits for its formatting: "1.5" typed key by key would
+    // otherwise become "1.000", then "1.5.000" under the caret.
     auto waiting = std::make_shared<bool>(false);
     auto formatNow = [box, format, busy] {
         if (*busy) return;
@@ -43,10 +42,9 @@ void selfFormatting(TextBox* box, const char* pattern) {
         });
         *busy = false;
     };
-    QObject::connect(box, &QLineEdit::textEdited, box, [edited] { *edited = true; });
-    QObject::connect(box, &QLineEdit::textChanged, box, [edited, waiting, formatNow] {
-        const bool typed = *edited;
-        *edited = false;
+    // The box's own change handler, connected when it was made, has told the user's edit by now.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, waiting, formatNow] {
+        const bool typed = box->isUserEdit();
         *waiting = typed;
         if (!typed) formatNow();
     });
@@ -110,6 +108,10 @@ void requireNumbers(std::initializer_list<const QWidget*> boxes, const std::stri
 
 double lenientRead(const QWidget* box, const std::string& message) {
     return lenientSize(textOf(box), message);
+}
+
+float lenientReadSingle(const QWidget* box, const std::string& message) {
+    return toSingle(lenientRead(box, message));
 }
 
 bool checkNumericInputs(std::initializer_list<const QWidget*> boxes, const QString& message) {

@@ -62,6 +62,9 @@ void requireNumbers(std::initializer_list<const QWidget*> boxes, const std::stri
 // lenientRead: the click's form of a lenient read (lenientSize): one number with blanks around it and
 // at most one unit after it; an empty box reads 0. Change events read with lenientNumber instead.
 double lenientRead(const QWidget* box, const std::string& message = {});
+// lenientRead held in single precision: the sizes of the panels and tabs whose results keep the
+// rounding of single-precision sizes.
+float lenientReadSingle(const QWidget* box, const std::string& message = {});
 
 // The input test a compute button names: requireNumbers over its key boxes, showing `message` at the
 // first box that fails and returning false; the handler then returns without computing.

@@ -15,6 +15,7 @@
 #include "threads/acme/acme_drawings.h"
 #include "threads/acme/acme_frames.h"
 #include "threads/acme/acme_gauges.h"
+#include "threads/acme/acme_limits.h"
 #include "threads/acme/acme_thread.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
@@ -158,26 +159,12 @@ ClassOptions classFrame(QWidget* page, const QString& name, const QString& capti
             ui::optionButton(frame, QString::fromLatin1(option[2]), QStringLiteral("4G"), at(2))};
 }
 
-// A command frame "命令": clear, compute and print, in that order.
-struct Commands {
-    ui::CommandButton* clear;
-    ui::CommandButton* compute;
-    ui::CommandButton* print;
-};
-Commands commandFrame(QWidget* page, const QString& name, int top, std::initializer_list<const char*> names,
-                      std::initializer_list<const char*> captions) {
-    auto* frame = ui::frame(page, name, QStringLiteral("命令"), {LeftX, top, LeftWidth, CommandsHeight});
-    const char* const* n = names.begin();
-    const char* const* c = captions.begin();
+// A command frame "命令": clear, compute and print, in that order, with the tab's own captions.
+thread_frames::CommandButtons commandFrame(QWidget* page, const thread_frames::CommandNames& names, int top,
+                                           const thread_frames::CommandCaptions& captions) {
     constexpr int buttonHeight = 420;
-    const int buttonWidth = (LeftWidth - 4 * Margin) / 3;
-    const int buttonTop = FirstRow - 30;
-    const auto at = [&](int slot) {
-        return Twips{Margin + slot * (buttonWidth + Margin), buttonTop, buttonWidth, buttonHeight};
-    };
-    return {ui::button(frame, QString::fromLatin1(n[0]), QString::fromUtf8(c[0]), at(0)),
-            ui::button(frame, QString::fromLatin1(n[1]), QString::fromUtf8(c[1]), at(1)),
-            ui::button(frame, QString::fromLatin1(n[2]), QString::fromUtf8(c[2]), at(2))};
+    return thread_frames::commandFrame(page, names, {LeftX, top, LeftWidth, CommandsHeight},
+                                       thread_frames::CommandOrder::ClearFirst, buttonHeight, captions);
 }
 
 // A fraction: the numerator box over a bar over the denominator box, `top` the numerator's top.
@@ -229,9 +216,9 @@ void Form21::buildExternalPage(QWidget* page) {
                    {"Op1", "Op2", "Op3"});
     Op1 = options.g2, Op2 = options.g3, Op3 = options.g4;
 
-    const Commands commands =
-        commandFrame(page, ui::arrayName("Frame3", 18), ExternalCommandsTop,
-                     {"Command5", "Command101", "Command6"}, {"先清除", "计算", "打印"});
+    const thread_frames::CommandButtons commands =
+        commandFrame(page, {ui::arrayName("Frame3", 18), "Command101", "Command5", "Command6"},
+                     ExternalCommandsTop, {.compute = "计算", .print = "打印"});
     Command5 = commands.clear, Command101 = commands.compute, Command6 = commands.print;
 
     const thread_frames::BestWireBoxes bestWire = thread_frames::inchBestWireFrame(
@@ -332,9 +319,9 @@ void Form21::buildInternalPage(QWidget* page) {
                                             InternalClassTop, {"Op10", "Op20", "Op30"});
     Op10 = options.g2, Op20 = options.g3, Op30 = options.g4;
 
-    const Commands commands =
-        commandFrame(page, ui::arrayName("Frame11", 18), InternalCommandsTop,
-                     {"Command4", "Command10", "Command2"}, {"先清除", "后计算", "打 印"});
+    const thread_frames::CommandButtons commands =
+        commandFrame(page, {ui::arrayName("Frame11", 18), "Command10", "Command4", "Command2"},
+                     InternalCommandsTop, {.print = "打 印"});
     Command4 = commands.clear, Command10 = commands.compute, Command2 = commands.print;
 
     const thread_frames::BestWireBoxes bestWire = thread_frames::inchBestWireFrame(
@@ -436,40 +423,35 @@ void Form21::computeExternalThread() {
     if (!ui::checkNumericInputs({txtw4}, QString::fromUtf8(PitchMessage))) return;
     const double D = ui::lenientRead(txtmd, DiameterMessage);
     const double n = ui::lenientRead(txtw4, PitchMessage);
-    const double w = toSingle(ui::lenientRead(txtd01, InputMessage));
+    const double w = ui::lenientReadSingle(txtd01, InputMessage);
     const AcmeClass acmeClass = externalClass();
-    const double p = divide(1, n);
+    const double p = inchPitch(n);
     const double P = threadsPerInchPitch(n);
 
     write(W17, acmeThreadDepth(n));
     write(w5, D);
-    write(w6, D - acmeMajorTolerance(n));
-    write(w7, D * MillimetresPerInch);
-    write(w8, (number(w5) - number(w6)) * MillimetresPerInch);
+    write(w6, acmeMajorMinimum(D, n));
+    write(w7, inchesToMm(D));
+    write(w8, inchSpanMm(number(w5), number(w6)));
 
     // The pitch and minor rows as the standard rounds them: the maximum to four decimals at once, the
     // minimum that value less the tolerance.
     const double A = acmeAllowance(acmeClass, D);
-    ui::writeNumber(w9, D - 0.5 * p - A, "0.0000");
+    const double pitchMaximum = acmePitchMaximum(D, p, A);
+    ui::writeNumber(w9, pitchMaximum, "0.0000");
     const double T = acmePitchDiameterTolerance(acmeClass, D, n);
-    write(w10, number(w9) - T);
+    write(w10, inchMinimum(number(w9), T));
     // The millimetre maximum takes the same allowance as the inch limits.
-    write(w11, (D - 0.5 * p - A) * MillimetresPerInch);
-    write(w12, T * MillimetresPerInch);
-    const double c = acmeMinorClearance(n);
-    ui::writeNumber(w13, D - p - c, "0.0000");
-    write(w14, number(w13) - 1.5 * T);
-    write(W15, (D - p - c) * MillimetresPerInch);
-    write(w16, 1.5 * T * MillimetresPerInch);
+    write(w11, inchesToMm(pitchMaximum));
+    write(w12, inchesToMm(T));
+    const double minorMaximum = acmeMinorMaximum(D, p, acmeMinorClearance(n));
+    ui::writeNumber(w13, minorMaximum, "0.0000");
+    write(w14, acmeMinorMinimum(number(w13), T));
+    write(W15, inchesToMm(minorMaximum));
+    write(w16, acmeMinorToleranceMm(T));
     write(w18, acmeRootFlatWidth(P, number(w11), number(W15)));
 
-    const std::string largeAngleM = formatNumber(acmeLargeLeadAngleM(number(w11), w, P), "0.000");
-    const std::string angle = formatNumber(acmeLeadAngle(P, number(w11)), "0.0000");
-    if (strictNumber(angle) <= AcmeLargeLeadAngleThreshold) {
-        write(w50, acmeOverWireM((D - 0.5 * p - A) * MillimetresPerInch, w, P));
-    } else {
-        ui::writeText(w50, largeAngleM);
-    }
+    ui::writeText(w50, acmeExternalOverWireText(inchesToMm(pitchMaximum), number(w11), w, P));
     ui::writeText(w51, w12->str());
     ui::writeNumber(Text101, acmeLeadAngle(P, number(w11)), "0.0000");
 
@@ -490,32 +472,32 @@ void Form21::computeInternalThread() {
     const double numerator = ui::lenientRead(txtw200, DiameterMessage);
     const double denominator = ui::lenientRead(txtw300, DiameterMessage);
     const double n = ui::lenientRead(txtw400, PitchMessage);
-    const double w = toSingle(ui::lenientRead(txtd02, InputMessage));
+    const double w = ui::lenientReadSingle(txtd02, InputMessage);
     // A numerator over no denominator is no size: the tiny term would make it a huge diameter.
     if (numerator != 0 && denominator == 0) stopWith(DiameterMessage);
-    const double D = whole + divide(numerator, denominator + InternalDenominatorTerm);
+    const double D = mixedInchDiameter(whole, numerator, denominator, InternalDenominatorTerm);
     const AcmeClass acmeClass = internalClass();
     const double P = threadsPerInchPitch(n);
+    const AcmeInternalLimits limits = acmeInternalLimits(D, n, P);
 
-    write(A2, P * 8);
-    write(A6, P * 5);
-    const double c = acmeMinorClearance(n);
-    write(w20, D + c);
-    write(w21, (D + c) + c);
-    write(A1, (number(w20) - (n > 10 ? 0.005 : 0.01)) * MillimetresPerInch);
-    write(A4, n <= 10 ? 0.0508 : 0.0254);
-    write(w22, (D + c) * MillimetresPerInch);
-    write(w23, (number(w21) - number(w20)) * MillimetresPerInch);
-    write(w24, D - 0.5 * (1 / n));
+    write(A2, limits.goLength);
+    write(A6, limits.notGoLength);
+    write(w20, limits.majorMinimum);
+    write(w21, limits.majorMaximum);
+    write(A1, acmeGoPlugMajorMm(number(w20), n));
+    write(A4, acmePlugMajorTolerance(n));
+    write(w22, limits.majorMinimumMm);
+    write(w23, inchSpanMm(number(w21), number(w20)));
+    write(w24, limits.pitchMinimum);
     const double T = acmePitchDiameterTolerance(acmeClass, D, n);
-    write(w25, (D - 0.5 * (1 / n)) + T);
-    write(w26, (D - 0.5 * (1 / n)) * MillimetresPerInch);
-    write(w27, T * MillimetresPerInch);
-    write(w28, D - 1 / n);
-    write(w29, (D - 1 / n) + (n >= 12 ? 0.005 : 0.05 / n));
-    write(w30, (D - 1 / n) * MillimetresPerInch);
-    write(w31, (number(w29) - number(w28)) * MillimetresPerInch);
-    write(A3, number(w25) * MillimetresPerInch);
+    write(w25, acmeInternalPitchMaximum(D, n, T));
+    write(w26, limits.pitchMinimumMm);
+    write(w27, inchesToMm(T));
+    write(w28, limits.minorMinimum);
+    write(w29, limits.minorMaximum);
+    write(w30, limits.minorMinimumMm);
+    write(w31, inchSpanMm(number(w29), number(w28)));
+    write(A3, inchesToMm(number(w25)));
 
     // Without a gauge tolerance for this pitch, no earlier thread's value may stand as this one's.
     const std::optional<double> gaugeTolerance = acmeGaugePitchTolerance(acmeClass, n);
@@ -526,11 +508,11 @@ void Form21::computeInternalThread() {
             ui::writeText(b, "");
     };
     writeGaugeTolerance(A10);
-    write(A11, (number(w28) - 0.01) * MillimetresPerInch);
-    write(A8, (number(w28) - 0.01) * MillimetresPerInch);
-    write(A5, (D - (1 / n) / 4) * MillimetresPerInch);
-    write(A13, n <= 10 ? 0.0508 : 0.0254);
-    write(A7, number(w24) * MillimetresPerInch);
+    write(A11, acmePlugMinorMm(number(w28)));
+    write(A8, acmePlugMinorMm(number(w28)));
+    write(A5, limits.notGoMajorMm);
+    write(A13, acmePlugMajorTolerance(n));
+    write(A7, inchesToMm(number(w24)));
     writeGaugeTolerance(A12);
     write(w33, acmeOverWireM(number(A3), w, P));
     write(w32, acmeOverWireM(number(A7), w, P));
@@ -540,12 +522,12 @@ void Form21::computeInternalThread() {
     // Outside the plug table's bands there is no wear limit: a gauge worn by nothing would be wrong.
     const std::optional<acme::PlugGaugeTolerances> plug = acme::plugGaugeTolerances(acmeClass, number(w27));
     if (plug) {
-        write(Text10, acmeOverWireM(number(A7) - (plug->wgo + plug->tpl / 2), w, P));
+        write(Text10, acmeGoPlugWearM(number(A7), *plug, w, P));
     } else {
         ui::writeText(Text10, "");
     }
     if (plug && gaugeTolerance) {
-        write(Text11, acmeOverWireM((number(A3) - (plug->wng + plug->tpl / 2)) - number(A12), w, P));
+        write(Text11, acmeNotGoPlugWearM(number(A3), *plug, number(A12), w, P));
     } else {
         ui::writeText(Text11, "");
     }
@@ -571,7 +553,8 @@ void Form21::convertFraction() {
     const double numerator = ui::requireNumber(text3000, InputMessage);
     const double denominator = ui::requireNumber(text4000, InputMessage);
     if (numerator != 0 && denominator == 0) stopWith(InputMessage);
-    ui::writeNumber(Text1100, whole + divide(numerator, denominator + ConverterDenominatorTerm), "0.0000");
+    ui::writeNumber(Text1100, mixedInchDiameter(whole, numerator, denominator, ConverterDenominatorTerm),
+                    "0.0000");
 }
 
 // ---- Form42 ---------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "common/numbers.h"
 #include "threads/acme/acme_classes.h"
 #include "threads/acme/acme_frames.h"
+#include "threads/acme/acme_limits.h"
 #include "threads/acme/acme_thread.h"
 #include "threads/acme/stub_acme.h"
 #include "threads/acme/stub_acme_series.h"
@@ -495,56 +496,52 @@ void Form18::computeStubAcme() {
 void Form18::writeLimits(double D, double n, double G) {
     const StubAcmeTolerance tolerance = stubAcmeTolerance(D, n);
     const double T = strictNumber(tolerance.t);
-    const double E = D - 0.3 * (1 / n);
-    constexpr double mm = MillimetresPerInch;
+    const StubAcmeWorkedLimits limits = stubAcmeLimits(D, n, T, tolerance.minorTolerance, G);
 
-    write(s6, D - 0.05 * (1 / n));
+    write(s6, limits.majorMinimum);
     write(s5, D);
-    write(s7, D * mm);
-    write(s8, (number(s5) - number(s6)) * mm);
-    write(s9, E - G);
-    writeLimit(s10, (E - T) - G, StubAcmeLimit::s10, D, n);
-    write(s11, (E - G) * mm);
-    write(s12, T * mm);
-    const double c = stubAcmeClearance(n);
-    writeLimit(s13, (D - 0.6 * (1 / n)) - c, StubAcmeLimit::s13, D, n);
-    writeLimit(s14, number(s13) - T, StubAcmeLimit::s14, D, n);
-    write(s15, ((D - 0.6 / n) - c) * mm);
-    write(s16, tolerance.minorTolerance * mm);
+    write(s7, limits.majorMm);
+    write(s8, inchSpanMm(number(s5), number(s6)));
+    write(s9, limits.pitchMaximum);
+    writeLimit(s10, limits.pitchMinimum, StubAcmeLimit::s10, D, n);
+    write(s11, limits.pitchMaximumMm);
+    write(s12, limits.toleranceMm);
+    writeLimit(s13, limits.minorMaximum, StubAcmeLimit::s13, D, n);
+    writeLimit(s14, inchMinimum(number(s13), T), StubAcmeLimit::s14, D, n);
+    write(s15, limits.minorMaximumMm);
+    write(s16, limits.minorToleranceMm);
 
-    write(s17, D + c);
-    write(s18, (D + c) + T);
-    write(s19, (D + c) * mm);
-    write(s20, (number(s18) - number(s17)) * mm);
-    writeLimit(s21, E, StubAcmeLimit::s21, D, n);
-    writeLimit(s22, E + T, StubAcmeLimit::s22, D, n);
-    write(s23, E * mm);
-    write(s24, T * mm);
-    write(s25, D - 0.6 / n);
-    writeLimit(s26, (D - 0.6 / n) + 0.05 / n, StubAcmeLimit::s26, D, n);
-    write(s27, (D - 0.6 / n) * mm);
-    write(s28, (number(s26) - number(s25)) * mm);
+    write(s17, limits.internalMajorMinimum);
+    write(s18, limits.internalMajorMaximum);
+    write(s19, limits.internalMajorMm);
+    write(s20, inchSpanMm(number(s18), number(s17)));
+    writeLimit(s21, limits.internalPitchMinimum, StubAcmeLimit::s21, D, n);
+    writeLimit(s22, limits.internalPitchMaximum, StubAcmeLimit::s22, D, n);
+    write(s23, limits.internalPitchMm);
+    write(s24, limits.toleranceMm);
+    write(s25, limits.internalMinorMinimum);
+    writeLimit(s26, limits.internalMinorMaximum, StubAcmeLimit::s26, D, n);
+    write(s27, limits.internalMinorMm);
+    write(s28, inchSpanMm(number(s26), number(s25)));
 }
 
 void Form18::writeGauges(double D, double n) {
-    constexpr double mm = MillimetresPerInch;
-    const double c = stubAcmeClearance(n);
     const double P = threadsPerInchPitch(n);
-    write(A1, mm * ((D + c) - (n > 10 ? 0.005 : 0.01)));
-    write(A4, n > 10 ? 0.0254 : 0.0508);
-    write(A3, mm * number(s22));
+    write(A1, stubAcmeGoPlugMajorMm(D, n));
+    write(A4, acmePlugMajorTolerance(n));
+    write(A3, stubAcmeMm(number(s22)));
     write(A10, stubAcmeGaugePitchTolerance(n));
     // The GO and NOT GO plugs share the minor-diameter limit.
-    write(A11, mm * (number(s25) - 0.01));
-    write(A8, mm * (number(s25) - 0.01));
-    write(A5, mm * (D - (1 / n) / 8));
-    write(A13, n <= 10 ? 0.0508 : 0.0254);
-    write(A7, mm * number(s21));
+    write(A11, stubAcmePlugMinorMm(number(s25)));
+    write(A8, stubAcmePlugMinorMm(number(s25)));
+    write(A5, stubAcmeNotGoPlugMajorMm(D, n));
+    write(A13, acmePlugMajorTolerance(n));
+    write(A7, stubAcmeMm(number(s21)));
     write(A12, stubAcmeGaugePitchTolerance(n));
     ui::writeText(Text3, A10->str());
     ui::writeText(Text7, A12->str());
-    ui::writeNumber(A2, 8 * P, "0");
-    ui::writeNumber(A6, 5 * P, "0");
+    ui::writeNumber(A2, stubAcmeGoLength(P), "0");
+    ui::writeNumber(A6, stubAcmeNotGoLength(P), "0");
 }
 
 void Form18::writeOverWireValues(double D, double n, double w, double G, const std::string& externalLarge) {
@@ -553,7 +550,7 @@ void Form18::writeOverWireValues(double D, double n, double w, double G, const s
     const auto smallAngle = [&] { return stubAcmeSwitchingAngle(D, n, G) <= AcmeLargeLeadAngleThreshold; };
 
     if (smallAngle()) {
-        write(w50, acmeOverWireM(MillimetresPerInch * ((D - 0.3 * (1 / n)) - G), w, P));
+        write(w50, stubAcmeExternalOverWireM(D, n, G, w, P));
     } else {
         ui::writeText(w50, externalLarge);
     }

@@ -1,8 +1,10 @@
 #include <optional>
+#include <utility>
 
 #include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/buttress/buttress_profiles.h"
+#include "threads/buttress/buttress_sizes.h"
 #include "threads/buttress/buttress_thread_window.h"
 #include "threads/buttress/buttress_tolerances.h"
 #include "ui/window_helpers.h"
@@ -30,15 +32,13 @@ const ButtressWindowPlan AmericanPlan{
     AmericanButtressProfile,
 };
 
-constexpr const ButtressProfile& Profile = AmericanButtressProfile;
-
 }  // namespace
 
 Form37::Form37() : ButtressThreadWindow(AmericanPlan) {}
 
 void Form37::showBestWire() {
     const double n = strictNumber(Text15->str());
-    ui::writeText(Text16, defaultNumberText(divide(1, n) * Profile.bestWire * MillimetresPerInch));
+    ui::writeText(Text16, defaultNumberText(inchButtressBestWire(n)));
 }
 
 // Lengths in inches, shown in mm; the deviations are magnitudes behind the "-" labels.
@@ -46,19 +46,16 @@ void Form37::computeExternalThread() {
     // The inputs, the pitch and its tolerance come before the first write: no number, 0 or a negative
     // number of threads per inch leaves every result as it was.
     const double D = ui::requireNumber(t1);
-    const double p = divide(1, ui::requireNumber(t2));
+    const double p = inchPitch(ui::requireNumber(t2));
     const double G = ui::requireNumber(txtd01);
     const std::optional<double> T2 = buttressPitchTolerance(D, p);
+    const ButtressExternalSizes sizes = americanButtressExternalSizes(D, p);
 
-    ui::writeText(t3, defaultNumberText(MillimetresPerInch * D));
-    ui::writeText(t6, defaultNumberText(MillimetresPerInch * (D - Profile.pitchDiameter * p)));
-    ui::writeText(t9, defaultNumberText(MillimetresPerInch * (D - Profile.externalMinor * p)));
-    ui::writeText(Text10, defaultNumberText(MillimetresPerInch * Profile.sketchHeight * p));
-    ui::writeText(Text1, defaultNumberText(MillimetresPerInch * Profile.sketchCrest * p));
+    ui::writeText(t3, defaultNumberText(sizes.major));
+    writeExternalSizes(sizes);
 
     const double E = strictNumber(t6->str());
-    ui::writeText(t16, defaultNumberText(E + Profile.overWireWire * G -
-                                         Profile.overWirePitch * p * MillimetresPerInch));
+    ui::writeText(t16, defaultNumberText(americanButtressOverWire(E, G, p)));
 
     // Both classes take the allowance of the class-2 tolerance; class 3 narrows only the tolerance.
     // A diameter outside the bands has no tolerance: the deviation boxes are emptied.
@@ -66,14 +63,11 @@ void Form37::computeExternalThread() {
         ui::writeText(Text2, "");
         ui::writeText(t5, "");
     }
-    if (T2 && externalClassIs(0)) {
-        ui::writeText(Text2, defaultNumberText(MillimetresPerInch * ButtressAllowance(*T2)));
-        ui::writeText(t5, defaultNumberText(strictNumber(Text2->str()) + MillimetresPerInch * *T2));
-    }
-    if (T2 && externalClassIs(1)) {
-        ui::writeText(Text2, defaultNumberText(MillimetresPerInch * ButtressAllowance(*T2)));
+    for (const auto& [option, cls] : {std::pair{0, AmericanClass::Two}, std::pair{1, AmericanClass::Three}}) {
+        if (!T2 || !externalClassIs(option)) continue;
+        ui::writeText(Text2, defaultNumberText(americanButtressAllowance(*T2)));
         ui::writeText(
-            t5, defaultNumberText(strictNumber(Text2->str()) + MillimetresPerInch * ClassThreeFactor * *T2));
+            t5, defaultNumberText(americanButtressLowerDeviation(strictNumber(Text2->str()), *T2, cls)));
     }
     ui::writeText(t7, Text2->str());
     ui::writeText(t17, Text2->str());
@@ -84,20 +78,21 @@ void Form37::computeExternalThread() {
 }
 
 void Form37::computeInternalThread() {
-    const double p = divide(1, ui::requireNumber(Text4));
+    const double p = inchPitch(ui::requireNumber(Text4));
     const double D = ui::requireNumber(Text3);
     const std::optional<double> T2 = buttressPitchTolerance(D, p);
-    ui::writeText(Text5, defaultNumberText(MillimetresPerInch * (D + Profile.internalMajor * p)));
-    ui::writeText(Text6, defaultNumberText(MillimetresPerInch * (D - Profile.pitchDiameter * p)));
-    ui::writeText(Text7, defaultNumberText(MillimetresPerInch * (D - Profile.internalMinor * p)));
+    const ButtressInternalSizes sizes = americanButtressInternalSizes(D, p);
+    ui::writeText(Text5, defaultNumberText(sizes.major));
+    writeInternalSizes(sizes);
 
+    // The tolerance in mm.
     std::optional<double> T;
-    if (T2 && internalClassIs(0)) T = *T2;
-    if (T2 && internalClassIs(1)) T = ClassThreeFactor * *T2;
+    if (T2 && internalClassIs(0)) T = americanButtressInternalTolerance(*T2, AmericanClass::Two);
+    if (T2 && internalClassIs(1)) T = americanButtressInternalTolerance(*T2, AmericanClass::Three);
     ui::formatOwnText(Text5, "0.000");
     if (T) {
-        ui::writeNumber(Text8, MillimetresPerInch * *T, "0.000");
-        ui::writeNumber(Text9, MillimetresPerInch * *T, "0.000");
+        ui::writeNumber(Text8, *T, "0.000");
+        ui::writeNumber(Text9, *T, "0.000");
     } else {
         // A diameter outside the bands has no tolerance: no earlier thread's value stays.
         ui::writeText(Text8, "");

@@ -3,6 +3,7 @@
 #include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/buttress/buttress_profiles.h"
+#include "threads/buttress/buttress_sizes.h"
 #include "threads/buttress/buttress_thread_window.h"
 #include "threads/buttress/buttress_tolerances.h"
 #include "threads/shared/thread_stops.h"
@@ -31,15 +32,13 @@ const ButtressWindowPlan BritishPlan{
     BritishButtressProfile,
 };
 
-constexpr const ButtressProfile& Profile = BritishButtressProfile;
-
 }  // namespace
 
 Form38::Form38() : ButtressThreadWindow(BritishPlan) {}
 
 void Form38::showBestWire() {
     const double n = strictNumber(Text15->str());
-    ui::writeText(Text16, defaultNumberText(divide(1, n) * Profile.bestWire * MillimetresPerInch));
+    ui::writeText(Text16, defaultNumberText(inchButtressBestWire(n)));
 }
 
 // Lengths in inches, shown in mm; the deviations are magnitudes behind the "-" labels.
@@ -50,17 +49,14 @@ void Form38::computeExternalThread() {
     const double n = ui::requireNumber(t2);
     const double w = ui::requireNumber(txtd01);
     const std::optional<float> medium = bsButtressTolerance(D, n);
-    const double p = divide(1, n);
+    const double p = inchPitch(n);
+    const ButtressExternalSizes sizes = britishButtressExternalSizes(D, p);
 
-    ui::writeText(t3, defaultNumberText(MillimetresPerInch * D));
-    ui::writeText(t6, defaultNumberText((D - p * Profile.pitchDiameter) * MillimetresPerInch));
-    ui::writeText(t9, defaultNumberText((D - p * Profile.externalMinor) * MillimetresPerInch));
-    ui::writeText(Text10, defaultNumberText(p * Profile.sketchHeight * MillimetresPerInch));
-    ui::writeText(Text1, defaultNumberText(p * Profile.sketchCrest * MillimetresPerInch));
+    ui::writeText(t3, defaultNumberText(sizes.major));
+    writeExternalSizes(sizes);
 
     const double E = strictNumber(t6->str());
-    ui::writeText(t16, defaultNumberText((E + Profile.overWireWire * w) -
-                                         p * Profile.overWirePitch * MillimetresPerInch));
+    ui::writeText(t16, defaultNumberText(britishButtressOverWire(E, w, p)));
 
     // A size the table does not hold has no tolerance, and a tolerance of 0 would show a thread
     // without one: the diameters and M stand, the deviation boxes are emptied, and the click ends
@@ -75,9 +71,9 @@ void Form38::computeExternalThread() {
     // Every class takes the same allowance; the class factor widens only the tolerance.
     const double es = ButtressAllowance(T);
     ui::writeText(Text2, defaultNumberText(es));
-    if (externalClassIs(0)) ui::writeText(t5, defaultNumberText(es + T * bsClassFactor(BsClass::Close)));
-    if (externalClassIs(1)) ui::writeText(t5, defaultNumberText(es + T));
-    if (externalClassIs(2)) ui::writeText(t5, defaultNumberText(es + T * bsClassFactor(BsClass::Free)));
+    if (externalClassIs(0)) ui::writeText(t5, defaultNumberText(bsLowerDeviation(es, T, BsClass::Close)));
+    if (externalClassIs(1)) ui::writeText(t5, defaultNumberText(bsLowerDeviation(es, T, BsClass::Medium)));
+    if (externalClassIs(2)) ui::writeText(t5, defaultNumberText(bsLowerDeviation(es, T, BsClass::Free)));
     ui::writeText(t7, Text2->str());
     ui::writeText(t17, Text2->str());
     ui::writeText(t8, t5->str());
@@ -90,9 +86,9 @@ void Form38::computeInternalThread() {
     const double n = ui::requireNumber(Text4);
     const double D = ui::requireNumber(Text3);
     const std::optional<float> medium = bsButtressTolerance(D, n);
-    ui::writeText(Text5, defaultNumberText((D + divide(Profile.internalMajor, n)) * MillimetresPerInch));
-    ui::writeText(Text6, defaultNumberText((D - divide(Profile.pitchDiameter, n)) * MillimetresPerInch));
-    ui::writeText(Text7, defaultNumberText((D - divide(Profile.internalMinor, n)) * MillimetresPerInch));
+    const ButtressInternalSizes sizes = britishButtressInternalSizes(D, n);
+    ui::writeText(Text5, defaultNumberText(sizes.major));
+    writeInternalSizes(sizes);
 
     // No tolerance: the diameters stand, the tolerance boxes are emptied, then the message.
     if (!medium) {
@@ -102,11 +98,10 @@ void Form38::computeInternalThread() {
         noThreadData();
     }
     const float T = *medium;
-    const double t = T;
-    if (internalClassIs(0)) ui::writeText(Text8, defaultNumberText(t * bsClassFactor(BsClass::Close)));
+    if (internalClassIs(0)) ui::writeText(Text8, defaultNumberText(bsClassTolerance(T, BsClass::Close)));
     // The medium class writes the single-precision cell itself (at most 7 digits).
     if (internalClassIs(1)) ui::writeText(Text8, defaultNumberText(T));
-    if (internalClassIs(2)) ui::writeText(Text8, defaultNumberText(t * bsClassFactor(BsClass::Free)));
+    if (internalClassIs(2)) ui::writeText(Text8, defaultNumberText(bsClassTolerance(T, BsClass::Free)));
     ui::writeText(Text9, Text8->str());
 
     ui::formatOwnText({Text5, Text8, Text9}, "0.000");

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "common/numbers.h"
 #include "threads/buttress/buttress_drawings.h"
 #include "threads/buttress/buttress_profiles.h"
+#include "threads/buttress/buttress_sizes.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/three_wire.h"
 #include "ui/events.h"
@@ -165,6 +167,18 @@ bool ButtressThreadWindow::externalClassIs(int index) const {
 
 bool ButtressThreadWindow::internalClassIs(int index) const {
     return internalOptions[static_cast<std::size_t>(index)]->isChecked();
+}
+
+void ButtressThreadWindow::writeExternalSizes(const buttress::ButtressExternalSizes& sizes) {
+    ui::writeText(t6, defaultNumberText(sizes.pitchDiameter));
+    ui::writeText(t9, defaultNumberText(sizes.minor));
+    ui::writeText(Text10, defaultNumberText(sizes.sketchHeight));
+    ui::writeText(Text1, defaultNumberText(sizes.sketchCrest));
+}
+
+void ButtressThreadWindow::writeInternalSizes(const buttress::ButtressInternalSizes& sizes) {
+    ui::writeText(Text6, defaultNumberText(sizes.pitchDiameter));
+    ui::writeText(Text7, defaultNumberText(sizes.minor));
 }
 
 void ButtressThreadWindow::buildExternalTab(const ButtressWindowPlan& plan) {

@@ -14,7 +14,9 @@ namespace varnuk {
 
 namespace buttress {
 struct ButtressProfile;
-}
+struct ButtressExternalSizes;
+struct ButtressInternalSizes;
+}  // namespace buttress
 
 // What one buttress window shows where the plan leaves it to the window.
 struct ButtressWindowPlan {
@@ -51,6 +53,11 @@ class ButtressThreadWindow : public ui::Window {
     // The option selected among the external (internal) class options, by its place in the plan's list.
     bool externalClassIs(int index) const;
     bool internalClassIs(int index) const;
+
+    // The external pitch and minor diameters and the sketch values (t6, t9, Text10, Text1), and the
+    // internal pitch and minor diameters (Text6, Text7), each as its default text.
+    void writeExternalSizes(const buttress::ButtressExternalSizes& sizes);
+    void writeInternalSizes(const buttress::ButtressInternalSizes& sizes);
 
     virtual void computeExternalThread() = 0;
     virtual void computeInternalThread() = 0;

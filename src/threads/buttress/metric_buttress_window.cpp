@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "threads/buttress/buttress_profiles.h"
+#include "threads/buttress/buttress_sizes.h"
 #include "threads/buttress/buttress_thread_window.h"
 #include "threads/buttress/buttress_tolerances.h"
 #include "ui/window_helpers.h"
@@ -29,8 +30,6 @@ const ButtressWindowPlan MetricPlan{
     MetricButtressProfile,
 };
 
-constexpr const ButtressProfile& Profile = MetricButtressProfile;
-
 // A number written as its default text, or the box emptied where there is none: a pitch or key the
 // tables do not hold never leaves an earlier thread's value standing as this thread's.
 void writeOrEmpty(ui::TextBox* box, std::optional<double> value) {
@@ -43,7 +42,7 @@ Form35::Form35() : ButtressThreadWindow(MetricPlan) {}
 
 void Form35::showBestWire() {
     const double pitch = strictNumber(Text15->str());
-    ui::writeText(Text16, defaultNumberText(pitch * Profile.bestWire));
+    ui::writeText(Text16, defaultNumberText(metricButtressBestWire(pitch)));
 }
 
 void Form35::computeExternalThread() {
@@ -58,13 +57,11 @@ void Form35::computeExternalThread() {
     writeOrEmpty(t7, byPitch ? std::optional(byPitch->es) : std::nullopt);
     ui::writeText(t3, t1->str());
 
-    ui::writeText(t6, defaultNumberText(d - P * Profile.pitchDiameter));
-    ui::writeText(t9, defaultNumberText(d - P * Profile.externalMinor));
-    ui::writeText(Text10, defaultNumberText(P * Profile.sketchHeight));
-    ui::writeText(Text1, defaultNumberText(P * Profile.sketchCrest));
+    const ButtressExternalSizes sizes = metricButtressExternalSizes(d, P);
+    writeExternalSizes(sizes);
 
     const double d2 = strictNumber(t6->str());
-    ui::writeText(t16, defaultNumberText((w * Profile.overWireWire + d2) - P * Profile.overWirePitch));
+    ui::writeText(t16, defaultNumberText(metricButtressOverWire(d2, w, P)));
 
     ExternalClass cls = ExternalClass::c8;
     if (externalClassIs(0)) cls = ExternalClass::c7;
@@ -72,8 +69,10 @@ void Form35::computeExternalThread() {
     if (externalClassIs(2)) cls = ExternalClass::c9;
     const std::optional<ExternalTolerances> tolerances = metricButtressExternalTolerances(cls, d, P);
     // Every key of the class table has one of the fifteen pitches, so t7 holds this run's es here.
-    writeOrEmpty(t8, tolerances ? std::optional(strictNumber(t7->str()) - tolerances->td2) : std::nullopt);
-    writeOrEmpty(t34, tolerances ? std::optional(-tolerances->td3) : std::nullopt);
+    std::optional<ButtressLowerDeviations> lower;
+    if (tolerances) lower = metricButtressLowerDeviations(strictNumber(t7->str()), *tolerances);
+    writeOrEmpty(t8, lower ? std::optional(lower->pitchDiameter) : std::nullopt);
+    writeOrEmpty(t34, lower ? std::optional(lower->minor) : std::nullopt);
     ui::writeText(t17, t7->str());
     ui::writeText(t18, t8->str());
 
@@ -84,9 +83,9 @@ void Form35::computeInternalThread() {
     // Both inputs are read before the diameter is copied into Text5.
     const double D = ui::requireNumber(Text3);
     const double P = ui::requireNumber(Text4);
+    const ButtressInternalSizes sizes = metricButtressInternalSizes(D, P);
     ui::writeText(Text5, Text3->str());
-    ui::writeText(Text6, defaultNumberText(D - P * Profile.pitchDiameter));
-    ui::writeText(Text7, defaultNumberText(D - P * Profile.internalMinor));
+    writeInternalSizes(sizes);
 
     const std::optional<MetricButtressPitchValues> byPitch = metricButtressPitchValues(P);
     writeOrEmpty(Text8, byPitch ? std::optional(byPitch->td1) : std::nullopt);
@@ -98,7 +97,9 @@ void Form35::computeInternalThread() {
     if (internalClassIs(2)) cls = InternalClass::A9;
     const std::optional<double> td2 = metricButtressInternalPitchTolerance(cls, D, P);
     // Every key of the class table has one of the fifteen pitches, so Text9 holds this run's EI here.
-    writeOrEmpty(Text2, td2 ? std::optional(strictNumber(Text9->str()) + *td2) : std::nullopt);
+    writeOrEmpty(Text2,
+                 td2 ? std::optional(metricButtressPitchUpperDeviation(strictNumber(Text9->str()), *td2))
+                     : std::nullopt);
 
     ui::formatOwnText({Text2, Text8, Text9}, "0.000");
 }

@@ -81,6 +81,28 @@ double roundedPitchDiameterLowerDeviation(double fundamentalDeviation, double pi
            strictNumber(formatNumber(pitchDiameterToleranceMm, "0.000"));
 }
 
+double micrometresToMm(double micrometres) {
+    return micrometres / 1000;
+}
+
+double isoMajorDiameterLowerDeviation(double fundamentalDeviation, double majorDiameterTolerance) {
+    return (fundamentalDeviation - majorDiameterTolerance) / 1000;
+}
+
+double isoInternalPitchUpperDeviationG(double pitchDiameterToleranceMm, double pitch) {
+    return pitchDiameterToleranceMm + isoFundamentalDeviation(InternalPosition::G, pitch) / 1000;
+}
+
+double isoInternalMinorUpperDeviationG(double minorDiameterToleranceMm, double pitch) {
+    const double eiMicrometres =
+        strictNumber(formatNumber(isoFundamentalDeviation(InternalPosition::G, pitch), "0.000"));
+    return minorDiameterToleranceMm + eiMicrometres / 1000;
+}
+
+float singleRepresentativeDiameter(double nominalDiameter) {
+    return toSingle(representativeDiameter(nominalDiameter));
+}
+
 double representativeDiameter(double nominalDiameter) {
     const RepresentativeDiameterRow* row =
         lastMatch(RepresentativeDiameterTable, [nominalDiameter](const RepresentativeDiameterRow& r) {

@@ -73,6 +73,16 @@ double isoInternalMinorDiameterTolerance(double pitch, double factor);
 // rounding of its own.
 double roundedPitchDiameterLowerDeviation(double fundamentalDeviation, double pitchDiameterTolerance);
 
+// The formula window's values in mm. A deviation or tolerance of the formulas in µm, in mm: x / 1000.
+double micrometresToMm(double micrometres);
+// The external major diameter's lower deviation in mm from es and Td in µm: (es − Td) / 1000.
+double isoMajorDiameterLowerDeviation(double fundamentalDeviation, double majorDiameterTolerance);
+// The internal pitch diameter's upper deviation with position G: TD2 (mm) + EI / 1000.
+double isoInternalPitchUpperDeviationG(double pitchDiameterToleranceMm, double pitch);
+// The internal minor diameter's upper deviation with position G: TD1 (mm) + EI / 1000, EI first
+// rounded to three decimals of a micrometre.
+double isoInternalMinorUpperDeviationG(double minorDiameterToleranceMm, double pitch);
+
 // RepresentativeDiameter: the diameter that stands for the nominal diameter in the pitch-diameter
 // tolerance formulas. Its bands are its own, not those of the tolerance tables; each includes its
 // upper limit, and together they cover every number.
@@ -94,5 +104,7 @@ inline constexpr RepresentativeDiameterRow RepresentativeDiameterTable[] = {
 // clang-format on
 
 double representativeDiameter(double nominalDiameter);
+// The same held in single precision, as the external formulas take it.
+float singleRepresentativeDiameter(double nominalDiameter);
 
 }  // namespace varnuk

@@ -10,6 +10,7 @@
 #include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/metric/iso_tolerance_formulas.h"
+#include "threads/metric/metric_deviations.h"
 #include "threads/metric/metric_profile.h"
 #include "threads/metric/plug_gauges.h"
 #include "threads/metric/tapping_data.h"
@@ -314,7 +315,7 @@ void Form22::computeExternalThread() {
     // non-numeric diameter would read as 0 and show negative diameters: each stops before any write.
     const double d = ui::lenientRead(txtd, InputMessage);
     if (!(d > 0)) stopWith(InputMessage);
-    const float dm = toSingle(representativeDiameter(d));
+    const float dm = singleRepresentativeDiameter(d);
 
     // A grade or position the formulas do not cover has no tolerance; a zero in its place would be
     // shown as if it were one, and no earlier thread's results may stand beside these inputs.
@@ -328,9 +329,9 @@ void Form22::computeExternalThread() {
 
     // Position h needs no pitch: an invalid pitch stops only after mm4 is written.
     const double es = *position == ExternalPosition::h ? 0.0 : isoFundamentalDeviation(*position, P());
-    ui::writeNumber(mm4, es / 1000, "0.000");
+    ui::writeNumber(mm4, micrometresToMm(es), "0.000");
     const double td = isoMajorDiameterTolerance(P(), grade->majorDiameterFactor);
-    ui::writeNumber(mm5, (es - td) / 1000);
+    ui::writeNumber(mm5, isoMajorDiameterLowerDeviation(es, td));
     ui::writeNumber(mm3, d);
     ui::writeNumber(mm6, basicPitchDiameter(d, P()));
     ui::writeText(mm7, mm4->str());
@@ -338,10 +339,10 @@ void Form22::computeExternalThread() {
     const double td2 = isoPitchDiameterTolerance(P(), dm, grade->factor);
     ui::writeNumber(mm8, roundedPitchDiameterLowerDeviation(es, td2));
 
-    ui::writeNumber(Text5, d + strictNumber(mm4->str()), "0.000");
-    ui::writeNumber(Text6, d + strictNumber(mm5->str()), "0.000");
-    ui::writeNumber(Text8, basicPitchDiameter(d, P()) + strictNumber(mm4->str()), "0.000");
-    ui::writeNumber(Text7, basicPitchDiameter(d, P()) + strictNumber(mm8->str()), "0.000");
+    ui::writeNumber(Text5, diameterLimit(d, strictNumber(mm4->str())), "0.000");
+    ui::writeNumber(Text6, diameterLimit(d, strictNumber(mm5->str())), "0.000");
+    ui::writeNumber(Text8, diameterLimit(basicPitchDiameter(d, P()), strictNumber(mm4->str())), "0.000");
+    ui::writeNumber(Text7, diameterLimit(basicPitchDiameter(d, P()), strictNumber(mm8->str())), "0.000");
     ui::writeText(mm11, mm7->str());
     ui::writeText(mm12, mm8->str());
 
@@ -375,7 +376,7 @@ void Form22::computeInternalThread() {
         ui::writeText(m50, "0");
         ui::writeText(m51, "0");
     } else {
-        write(m50, isoFundamentalDeviation(InternalPosition::G, P()) / 1000);
+        write(m50, micrometresToMm(isoFundamentalDeviation(InternalPosition::G, P())));
         ui::writeText(m51, m50->str());
     }
 
@@ -387,12 +388,12 @@ void Form22::computeInternalThread() {
     write(m7, D2());
     write(m9, D1());
 
-    const double td2 = isoInternalPitchDiameterTolerance(P(), dm, *k) / 1000;
-    const double td1 = isoInternalMinorDiameterTolerance(P(), *k) / 1000;
-    write(m8, withG ? td2 + isoFundamentalDeviation(InternalPosition::G, P()) / 1000 : td2);
+    const double td2 = micrometresToMm(isoInternalPitchDiameterTolerance(P(), dm, *k));
+    const double td1 = micrometresToMm(isoInternalMinorDiameterTolerance(P(), *k));
+    write(m8, withG ? isoInternalPitchUpperDeviationG(td2, P()) : td2);
     write(m22, D1());
     write(m29, D1());
-    if (!withG) write(m10, number(m50) + td1);
+    if (!withG) write(m10, internalUpperDeviation(number(m50), td1));
 
     // With H the key is the upper deviation as written; with G the bare TD2, held in single precision.
     const std::optional<PlugGaugeTolerances> gauge =
@@ -401,7 +402,8 @@ void Form22::computeInternalThread() {
     // thread itself is still shown, and the gauge frame is emptied at the end.
     if (gauge) {
         const PlugGaugeTolerances& t = *gauge;
-        const double ei = withG ? isoFundamentalDeviation(InternalPosition::G, P()) / 1000 : number(m50);
+        const double ei =
+            withG ? micrometresToMm(isoFundamentalDeviation(InternalPosition::G, P())) : number(m50);
         write(m18, goPlugPitchDiameter(D2(), ei, t));
         write(m25, notGoPlugPitchDiameter(D2(), number(m8), t));
         write(m19, plugPitchDiameterTolerance(t));
@@ -417,14 +419,8 @@ void Form22::computeInternalThread() {
         write(m28, plugWearLimit(number(m25), t.tpl, t.wng));
     }
 
-    if (withG) {
-        // EI enters the minor-diameter deviation as its micrometres rounded to three decimals.
-        const double eiMicrometres =
-            strictNumber(formatNumber(isoFundamentalDeviation(InternalPosition::G, P()), "0.000"));
-        write(m10, td1 + eiMicrometres / 1000);
-    } else {
-        write(m10, number(m50) + td1);
-    }
+    // With G, EI enters the minor-diameter deviation as its micrometres rounded to three decimals.
+    write(m10, withG ? isoInternalMinorUpperDeviationG(td1, P()) : internalUpperDeviation(number(m50), td1));
 
     write(m14, profileHeight(P()));
     ui::formatOwnText({m7}, "0.000");

@@ -33,11 +33,19 @@ double notGoPlugPitchDiameter(double D2, double es, const PlugGaugeTolerances& t
 }
 
 double plugMajorDiameterTolerance(const PlugGaugeTolerances& t) {
-    return -2 * t.tpl;
+    return plugMajorDiameterTolerance(t.tpl);
 }
 
 double plugPitchDiameterTolerance(const PlugGaugeTolerances& t) {
-    return -t.tpl;
+    return plugPitchDiameterTolerance(t.tpl);
+}
+
+double plugMajorDiameterTolerance(double tpl) {
+    return -2 * tpl;
+}
+
+double plugPitchDiameterTolerance(double tpl) {
+    return -tpl;
 }
 
 double plugOverWire(double plugPitchDiameter, double pitch, double wire) {

@@ -55,6 +55,8 @@ double notGoPlugMajorDiameter(double D2, double es, const PlugGaugeTolerances& t
 double notGoPlugPitchDiameter(double D2, double es, const PlugGaugeTolerances& t);  // D2 + ES + TPL
 double plugMajorDiameterTolerance(const PlugGaugeTolerances& t);                    // −2·TPL
 double plugPitchDiameterTolerance(const PlugGaugeTolerances& t);                    // −TPL
+double plugMajorDiameterTolerance(double tpl);                                      // −2·TPL
+double plugPitchDiameterTolerance(double tpl);                                      // −TPL
 // The over-wire value of a plug: the metric three-wire form d − 1.515·P + 3·w taken at
 // d = the plug's pitch diameter + 0.6495·P.
 double plugOverWire(double plugPitchDiameter, double pitch, double wire);

@@ -8,6 +8,7 @@
 #include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/metric/internal_tolerance_tables.h"
+#include "threads/metric/metric_deviations.h"
 #include "threads/metric/metric_profile.h"
 #include "threads/metric/plug_gauges.h"
 #include "threads/metric/standard_metric_frames.h"
@@ -365,7 +366,7 @@ void Form15::writeInternalLimits(double D, float pitch, double td1) {
     ui::writeNumber(m6, D);
     ui::writeNumber(m7, MetricBasicProfile::pitchDiameter(D, p));
     ui::writeNumber(m9, MetricBasicProfile::minorDiameter(D, p));
-    ui::writeNumber(m10, finite(strictNumber(EI1->str()) + td1));
+    ui::writeNumber(m10, internalUpperDeviation(strictNumber(EI1->str()), td1));
     const TappingData tapping = tappingData(D, p);
     ui::writeNumber(m11, tapping.tapDrillDiameter);
     ui::writeNumber(m12, tapping.drillDepth);
@@ -398,21 +399,21 @@ void Form15::writeInternalResults(double D, float pitch, double td1, double td2,
 
     writeInternalLimits(D, pitch, td1);
     ui::writeNumber(m16, standardGoPlugMajorDiameter(D, zpl, tpl, ei()));
-    ui::writeNumber(m17, -2 * tpl);
+    ui::writeNumber(m17, plugMajorDiameterTolerance(tpl));
     ui::writeNumber(m18, standardGoPlugPitchDiameter(D2, zpl, tpl, ei()));
-    ui::writeNumber(m19, -tpl);
+    ui::writeNumber(m19, plugPitchDiameterTolerance(tpl));
     // The GO over-wire value starts from the pitch diameter as just written, all its digits.
     ui::writeNumber(m20, plugOverWire(strictNumber(m18->str()), p, wire()));
     ui::writeNumber(m21, plugWearDeviation(gauge.wgo, tpl));
-    ui::writeNumber(m22, finite(D1 + ei()));
+    ui::writeNumber(m22, standardGoPlugMinorDiameter(D1, ei()));
     ui::writeNumber(m23, standardNotGoPlugMajorDiameter(D2, ei(), td2, tpl, p));
-    ui::writeNumber(m24, -2 * tpl);
+    ui::writeNumber(m24, plugMajorDiameterTolerance(tpl));
     ui::writeNumber(m25, standardNotGoPlugPitchDiameter(D2, ei(), td2, tpl));
-    ui::writeNumber(m26, -tpl);
+    ui::writeNumber(m26, plugPitchDiameterTolerance(tpl));
     ui::writeNumber(m27, standardNotGoPlugOverWire(D2, td2, ei(), tpl, p, wire()));
     ui::writeNumber(m28, plugWearDeviation(gauge.wng, tpl));
     ui::writeNumber(m29, standardNotGoPlugMinorDiameter(D1, ei(), allowance));
-    ui::writeNumber(m30, finite(ei() + td2));
+    ui::writeNumber(m30, internalUpperDeviation(ei(), td2));
     ui::writeText(Text63, m7->str());
     ui::writeText(Text62, EI->str());
     ui::writeNumber(Text61, td2);

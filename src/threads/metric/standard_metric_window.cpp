@@ -10,6 +10,7 @@
 #include "common/calculation_stop.h"
 #include "common/checked.h"
 #include "common/numbers.h"
+#include "threads/metric/metric_deviations.h"
 #include "threads/metric/metric_lead_angle.h"
 #include "threads/metric/metric_profile.h"
 #include "threads/metric/ring_gauges.h"
@@ -271,10 +272,10 @@ void Form15::computeExternalThread() {
     // es is read back from its box wherever a formula needs it.
     const auto upperDeviation = [this] { return strictNumber(mm4->str()); };
     ui::writeNumber(mm3, d);
-    ui::writeNumber(mm5, upperDeviation() + tolerances.minusTd);
+    ui::writeNumber(mm5, externalLowerDeviation(upperDeviation(), tolerances.minusTd));
     ui::writeNumber(mm6, MetricBasicProfile::pitchDiameter(d, p));
     ui::writeText(mm7, mm4->str());
-    ui::writeNumber(mm8, upperDeviation() + tolerances.minusTd2);
+    ui::writeNumber(mm8, externalLowerDeviation(upperDeviation(), tolerances.minusTd2));
     ui::writeNumber(mm9, MetricBasicProfile::minorDiameter(d, p));
     // M on the unrounded pitch diameter just written, with the wire as the combo holds it.
     ui::writeNumber(mm10,
@@ -328,7 +329,7 @@ Form15::GradeTolerances Form15::lookUpGradeTolerances(ToleranceGrade grade, doub
     // Every Td2 of the tables lies in a ring-gauge band; a thread outside them would have no gauges.
     const RingGaugeTolerances* gauge = ringGaugeTolerances(*td2);
     if (!gauge) noExternalThreadData({mm4});
-    return {-*td, -*td2, *gauge};
+    return {lowerDeviationOf(*td), lowerDeviationOf(*td2), *gauge};
 }
 
 void Form15::writeRingGauges(double d, double pitch, double minusTd2, const RingGaugeTolerances& gauge) {

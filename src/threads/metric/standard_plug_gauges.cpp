@@ -69,6 +69,10 @@ double plugWearDeviation(double wearAllowance, double tpl) {
     return -(wearAllowance + tpl / 2);
 }
 
+double standardGoPlugMinorDiameter(double D1, double ei) {
+    return finite(D1 + ei);
+}
+
 double standardNotGoPlugMinorDiameter(double D1, double ei, double allowance) {
     return finite(D1 + ei + allowance);
 }

@@ -185,6 +185,8 @@ double standardNotGoPlugPitchDiameter(double D2, double ei, double td2, double t
 double standardNotGoPlugOverWire(double D2, double td2, double ei, double tpl, double pitch, double wire);
 // How far a plug may wear below its pitch diameter, as a deviation: −(wear allowance + TPL/2).
 double plugWearDeviation(double wearAllowance, double tpl);
+// The GO plug's minor diameter at most: D1 + EI.
+double standardGoPlugMinorDiameter(double D1, double ei);
 // The NOT GO plug's minor diameter at most: D1 + EI + the allowance.
 double standardNotGoPlugMinorDiameter(double D1, double ei, double allowance);
 

@@ -266,8 +266,8 @@ namespace {
 // the largest as shown, the tolerance is the spread of the shown texts, capped.
 void writeSpread(ui::TextBox* maximum, ui::TextBox* minimum, ui::TextBox* nominal, ui::TextBox* tolerance) {
     ui::writeText(nominal, maximum->str());
-    const double spread = strictNumber(maximum->str()) - strictNumber(minimum->str());
-    ui::writeNumber(tolerance, rolling::cappedBlankTolerance(spread));
+    ui::writeNumber(tolerance,
+                    rolling::blankTolerance(strictNumber(maximum->str()), strictNumber(minimum->str())));
 }
 
 }  // namespace

@@ -19,4 +19,10 @@ constexpr double cappedBlankTolerance(double spread) {
     return spread < BlankToleranceCap ? spread : BlankToleranceCap;
 }
 
+// The tolerance of a blank group from its largest and smallest diameter as shown: the capped spread
+// maximum − minimum.
+constexpr double blankTolerance(double maximumShown, double minimumShown) {
+    return cappedBlankTolerance(maximumShown - minimumShown);
+}
+
 }  // namespace varnuk::rolling

@@ -45,12 +45,12 @@ void showBestWire(ui::TextBox* pitchBox, ui::TextBox* wireBox, double profileAng
 }
 
 void showInchBestWire(ui::TextBox* threadsPerInchBox, ui::TextBox* wireBox, double profileAngleDegrees,
-                      double pi) {
+                      double pi, const InchBestWireForm& form) {
     ui::onChange(threadsPerInchBox, [=] {
-        const float threadsPerInch = toSingle(liveNumber(threadsPerInchBox->str()));
-        const double pitch = divide(MillimetresPerInch, static_cast<double>(threadsPerInch));
-        const float wire = toSingle(bestWireDiameter(pitch, profileAngleDegrees, pi));
-        putWire(wireBox, blankLedNumberText(wire));
+        const std::string text = threadsPerInchBox->str();
+        const double threadsPerInch =
+            form.reading == PitchReading::Strict ? strictNumber(text) : liveNumber(text);
+        putWire(wireBox, inchBestWireText(threadsPerInch, profileAngleDegrees, pi, form.precision));
     });
 }
 
@@ -85,14 +85,14 @@ BestWireBoxes bestWireFrame(QWidget* page, const BestWireNames& names, const ui:
 
 BestWireBoxes inchBestWireFrame(QWidget* page, const BestWireNames& names, const ui::Twips& area,
                                 double profileAngleDegrees, const ui::RowColumns& columns,
-                                const InchBestWireCaptions& captions) {
+                                const InchBestWireCaptions& captions, const InchBestWireForm& form) {
     const BestWireBoxes boxes = bestWireRows(page, names, area, columns, captions);
-    showInchBestWire(boxes.pitch, boxes.wire, profileAngleDegrees);
+    showInchBestWire(boxes.pitch, boxes.wire, profileAngleDegrees, BestWirePi, form);
     return boxes;
 }
 
 CommandButtons commandFrame(QWidget* page, const CommandNames& names, const ui::Twips& area,
-                            CommandOrder order, int buttonHeight) {
+                            CommandOrder order, int buttonHeight, const CommandCaptions& captions) {
     auto* frame = ui::frame(page, names.frame, QStringLiteral("命令"), area);
     // Three buttons with equal gaps between them and at both ends.
     const int inner = area.width - 2 * Margin;
@@ -103,10 +103,10 @@ CommandButtons commandFrame(QWidget* page, const CommandNames& names, const ui::
     };
     const bool clearFirst = order == CommandOrder::ClearFirst;
     CommandButtons buttons{};
-    if (clearFirst) buttons.clear = ui::button(frame, names.clear, QStringLiteral("先清除"), at(0));
-    buttons.compute = ui::button(frame, names.compute, QStringLiteral("后计算"), at(clearFirst ? 1 : 0));
-    if (!clearFirst) buttons.clear = ui::button(frame, names.clear, QStringLiteral("先清除"), at(1));
-    buttons.print = ui::button(frame, names.print, QStringLiteral("再打印"), at(2));
+    if (clearFirst) buttons.clear = ui::button(frame, names.clear, captions.clear, at(0));
+    buttons.compute = ui::button(frame, names.compute, captions.compute, at(clearFirst ? 1 : 0));
+    if (!clearFirst) buttons.clear = ui::button(frame, names.clear, captions.clear, at(1));
+    buttons.print = ui::button(frame, names.print, captions.print, at(2));
     return buttons;
 }
 

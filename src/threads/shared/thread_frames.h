@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "threads/shared/three_wire.h"
 #include "ui/layout.h"
 
 namespace varnuk::thread_frames {
@@ -13,19 +14,31 @@ namespace varnuk::thread_frames {
 // The items of a wire combo: the three-wire sizes in list order.
 QStringList wireSizeItems();
 
+// π in the best-wire frames.
+inline constexpr double BestWirePi = 3.1415;
+
 // On every change of the pitch box (keystroke by keystroke) writes bestWireDiameter of its number
 // into the wire box, as default text and then with the pattern "0.000". The frame works alone: it
 // reads no other box. A pitch text that is no number stops the change quietly and the wire box keeps
 // its text.
 void showBestWire(ui::TextBox* pitchBox, ui::TextBox* wireBox, double profileAngleDegrees = 60,
-                  double pi = 3.1415);
+                  double pi = BestWirePi);
 
-// The inch form of showBestWire: the pitch box holds threads per inch n, read leniently ("10牙" is 10;
-// a fraction stops quietly, as it is no number of threads). n and the wire are held in single
-// precision; the wire box receives the wire's blank-led 7-digit text and at once that text with the
-// pattern "0.000". A pitch of 0 or no number stops quietly and the wire box keeps its text.
+// How an inch best-wire box reads its threads per inch and forms the wire. Most read leniently
+// ("10牙" is 10; a fraction stops quietly, as it is no number of threads) and work in single
+// precision; the Unified check-plug tab reads the whole text as one number and works in double
+// precision.
+enum class PitchReading { Lenient, Strict };
+struct InchBestWireForm {
+    PitchReading reading = PitchReading::Lenient;
+    WirePrecision precision = WirePrecision::Single;
+};
+
+// The inch form of showBestWire: the pitch box holds threads per inch n; the wire box receives
+// inchBestWireText and at once that text with the pattern "0.000". A pitch of 0 or no number stops
+// quietly and the wire box keeps its text.
 void showInchBestWire(ui::TextBox* threadsPerInchBox, ui::TextBox* wireBox, double profileAngleDegrees,
-                      double pi = 3.1415);
+                      double pi = BestWirePi, const InchBestWireForm& form = {});
 
 // The input frame "输入螺纹尺寸(牙形角60°)": diameter, pitch and the actual-wire combo, with the note
 // "实际三针≥理论三针" under the combo, inside the frame. The frame's height follows from its rows.
@@ -76,15 +89,20 @@ struct InchBestWireCaptions {
 };
 BestWireBoxes inchBestWireFrame(QWidget* page, const BestWireNames& names, const ui::Twips& area,
                                 double profileAngleDegrees, const ui::RowColumns& columns = {},
-                                const InchBestWireCaptions& captions = {});
+                                const InchBestWireCaptions& captions = {}, const InchBestWireForm& form = {});
 
-// The command frame "命令": "后计算", "先清除" and "再打印", evenly spread over the frame, in the order
-// the window gives (the formula window puts "先清除" first).
+// The command frame "命令": "后计算", "先清除" and "再打印" (or the window's own captions), evenly
+// spread over the frame, in the order the window gives (the formula window puts "先清除" first).
 struct CommandNames {
     QString frame;
     QString compute;
     QString clear;
     QString print;
+};
+struct CommandCaptions {
+    QString compute = QStringLiteral("后计算");
+    QString clear = QStringLiteral("先清除");
+    QString print = QStringLiteral("再打印");
 };
 enum class CommandOrder { ComputeFirst, ClearFirst };
 struct CommandButtons {
@@ -93,6 +111,7 @@ struct CommandButtons {
     ui::CommandButton* print;
 };
 CommandButtons commandFrame(QWidget* page, const CommandNames& names, const ui::Twips& area,
-                            CommandOrder order = CommandOrder::ComputeFirst, int buttonHeight = 450);
+                            CommandOrder order = CommandOrder::ComputeFirst, int buttonHeight = 450,
+                            const CommandCaptions& captions = {});
 
 }  // namespace varnuk::thread_frames

@@ -10,13 +10,23 @@ namespace varnuk {
 namespace {
 
 // Rounded to six decimals with halves away from zero and read back, as the steps use these values.
-double sixDecimals(double value) { return strictNumber(formatNumber(value, "0.000000")); }
+double sixDecimals(double value) {
+    return strictNumber(formatNumber(value, "0.000000"));
+}
 
-double singleIf(bool single, double value) { return single ? static_cast<double>(toSingle(value)) : value; }
+double singleIf(bool single, double value) {
+    return single ? static_cast<double>(toSingle(value)) : value;
+}
 
 }  // namespace
 
-double halfAngleRadians(double profileAngleDegrees, double pi) { return ((profileAngleDegrees / 2) * pi) / 180; }
+double halfAngleRadians(double profileAngleDegrees, double pi) {
+    return ((profileAngleDegrees / 2) * pi) / 180;
+}
+
+double halfAngleRadiansDividedFirst(double profileAngleDegrees, double pi) {
+    return ((profileAngleDegrees / 2) / 180) * pi;
+}
 
 double bestWireDiameter(double pitch, double profileAngleDegrees, double pi) {
     const double beta = halfAngleRadians(profileAngleDegrees, pi);
@@ -29,7 +39,25 @@ double threeWireM(double pitchDiameter, double wire, double pitch, double profil
                   (pitch / 2) * divide(1, std::tan(beta)));
 }
 
-double threadsPerInchPitch(double threadsPerInch) { return divide(MillimetresPerInch, threadsPerInch); }
+double threadsPerInchPitch(double threadsPerInch) {
+    return divide(MillimetresPerInch, threadsPerInch);
+}
+
+double inchPitch(double threadsPerInch) {
+    return divide(1, threadsPerInch);
+}
+
+std::string inchBestWireText(double threadsPerInch, double profileAngleDegrees, double pi,
+                             WirePrecision precision) {
+    if (precision == WirePrecision::Double) {
+        return defaultNumberText(
+            bestWireDiameter(threadsPerInchPitch(threadsPerInch), profileAngleDegrees, pi));
+    }
+    const float n = toSingle(threadsPerInch);
+    const double pitch = divide(MillimetresPerInch, static_cast<double>(n));
+    const float wire = toSingle(bestWireDiameter(pitch, profileAngleDegrees, pi));
+    return blankLedNumberText(wire);
+}
 
 double leadAngle(double pitch, double starts, double pitchDiameter, double pi) {
     return std::atan(divide(pitch * starts, pi * pitchDiameter)) * 180 / pi;

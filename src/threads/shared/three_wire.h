@@ -5,6 +5,7 @@
 // inch thread typed in threads per inch. Every window keeps its own π literal and passes it in.
 
 #include <array>
+#include <string>
 
 namespace varnuk {
 
@@ -22,6 +23,10 @@ inline constexpr const char* DefaultWireSize = "0.118";
 // The half profile angle in radians: ((α / 2) × π) / 180.
 double halfAngleRadians(double profileAngleDegrees, double pi);
 
+// The same divided by 180 before the multiplication by π: ((α / 2) / 180) × π, as the large-lead-angle
+// steps of the general windows form β. The two orders can differ in the last bit.
+double halfAngleRadiansDividedFirst(double profileAngleDegrees, double pi);
+
 // Theoretical wire d0 = P / (cos β × 2) for the pitch P in mm and the profile angle α in degrees,
 // β = ((α / 2) × π) / 180.
 double bestWireDiameter(double pitch, double profileAngleDegrees, double pi = 3.1415);
@@ -32,6 +37,18 @@ double threeWireM(double pitchDiameter, double wire, double pitch, double profil
 
 // The pitch in mm of n threads per inch: 25.4 / n.
 double threadsPerInchPitch(double threadsPerInch);
+// The pitch in inches of n threads per inch: 1 / n. Stops on n = 0.
+double inchPitch(double threadsPerInch);
+
+// How a window forms the best wire of an inch thread from n threads per inch: in single precision
+// (n and the wire held as float, the wire written as its blank-led 7-digit text) or in double
+// precision (the wire's default text).
+enum class WirePrecision { Single, Double };
+
+// The text an inch best-wire box receives first: bestWireDiameter of 25.4 / n in the given precision.
+// Stops on n = 0.
+std::string inchBestWireText(double threadsPerInch, double profileAngleDegrees, double pi,
+                             WirePrecision precision);
 
 // Lead angle in degrees: arctan((P × n) / (π × d2)) × 180 / π.
 double leadAngle(double pitch, double starts, double pitchDiameter, double pi);

@@ -1,6 +1,7 @@
 #include "threads/trapezoidal/trapezoidal_gauges.h"
 
 #include "common/calculation_stop.h"
+#include "threads/trapezoidal/trapezoidal_profile.h"
 
 namespace varnuk::trapezoidal {
 
@@ -8,6 +9,10 @@ const RingGaugeToleranceRow* ringGaugeRow(double t0, float t) {
     return lastMatch(TrapezoidalRingGaugeToleranceTable, [&](const RingGaugeToleranceRow& row) {
         return t0 <= row.t.upper && t > static_cast<float>(row.t.lower);
     });
+}
+
+const RingGaugeToleranceRow* ringGaugeRowOfDeviations(double minusT0, float minusT) {
+    return ringGaugeRow(-minusT0, -minusT);
 }
 
 RingGaugeTolerances ringGaugeTolerances(const RingGaugeToleranceRow& row, ExternalClass cls) {
@@ -30,6 +35,7 @@ RingGaugeLimits ringGaugeLimits(const RingGaugeInputs& in) {
     out.notGoMinor = (((in.es + out.d2) - t) - 1.5 * g.TR) - 0.2 * in.pitch;
     out.f1 = 0.1 * in.pitch;
     out.notGoMinorTolerance = 2 * g.TR;
+    out.minusWGO = -g.WGO;
     return out;
 }
 
@@ -44,10 +50,11 @@ const PlugGaugeToleranceRow& plugGaugeTolerances(double t) {
 PlugGaugeLimits plugGaugeLimits(double D, double pitch, double ac, double T,
                                 const PlugGaugeToleranceRow& plug) {
     const double P = pitch;
+    const InternalThreadSizes sizes = internalThreadSizes(D, P, ac);
     PlugGaugeLimits out{};
-    out.D4 = D + 2 * ac;
-    out.D2 = D - 0.5 * P;
-    out.D1 = D - P;
+    out.D4 = sizes.D4;
+    out.D2 = sizes.D2;
+    out.D1 = sizes.D1;
     const double D2 = out.D2;
     out.goMajor = D + plug.ZPL + plug.TPL;
     out.goPitch = D2 + plug.ZPL + plug.TPL / 2;
@@ -57,6 +64,8 @@ PlugGaugeLimits plugGaugeLimits(double D, double pitch, double ac, double T,
     out.notGoWear = D2 + T + plug.TPL / 2 - plug.WNG;
     out.minor = (D - P) - 2 * ac;
     out.f1 = 0.1 * P;
+    out.majorLower = -2 * plug.TPL;
+    out.pitchLower = -plug.TPL;
     return out;
 }
 

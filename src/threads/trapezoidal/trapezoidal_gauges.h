@@ -47,6 +47,8 @@ struct RingGaugeTolerances {
 // last matching row wins; none matches for T0 above 2.4 or T of 0.
 const RingGaugeToleranceRow* ringGaugeRow(double t0, float t);
 RingGaugeTolerances ringGaugeTolerances(const RingGaugeToleranceRow& row, ExternalClass cls);
+// The same row from the two tolerances as the external click holds them, lower deviations −T0 and −T.
+const RingGaugeToleranceRow* ringGaugeRowOfDeviations(double minusT0, float minusT);
 
 // What the ring sizes are formed from, as the external thread's click holds them.
 struct RingGaugeInputs {
@@ -71,6 +73,7 @@ struct RingGaugeLimits {
     double notGoMinor;           // (((es + d2) − T) − 1.5 TR) − 0.2 P
     double f1;                   // 0.1 P
     double notGoMinorTolerance;  // 2 TR
+    double minusWGO;             // −WGO, the GO wear line's first term
 };
 
 // The sums run left to right as the worked lines show them; T is the single-precision value widened.
@@ -115,6 +118,8 @@ struct PlugGaugeLimits {
     double notGoWear;   // D2 + T + TPL / 2 − WNG
     double minor;       // (D − P) − 2 ac, of both plugs
     double f1;          // 0.1 P
+    double majorLower;  // −2 TPL, the lower deviation of both plugs' major diameters
+    double pitchLower;  // −TPL, the lower deviation of both plugs' pitch diameters
 };
 
 // The sums run left to right as the worked lines show them; T is the pitch-diameter tolerance after

@@ -13,6 +13,7 @@
 #include "threads/trapezoidal/trapezoidal_frames.h"
 #include "threads/trapezoidal/trapezoidal_gauges.h"
 #include "threads/trapezoidal/trapezoidal_over_wire.h"
+#include "threads/trapezoidal/trapezoidal_profile.h"
 #include "threads/trapezoidal/trapezoidal_window.h"
 #include "ui/events.h"
 #include "ui/layout.h"
@@ -207,7 +208,7 @@ void Form19::computeInternalThread() {
         writeInternalLimitsWithoutGauges(D, P, ac, td1);
         noThreadData();
     }
-    const double T = td2 * starts->factor;
+    const double T = internalStartTolerance(td2, *starts);
     const PlugGaugeToleranceRow& plug = plugGaugeTolerances(T);
     const PlugGaugeLimits limits = plugGaugeLimits(D, P, ac, T, plug);
     const double D2 = limits.D2;
@@ -226,9 +227,9 @@ void Form19::computeInternalThread() {
 
     // One lead angle, of the basic pitch diameter, decides the method for both plugs.
     const double lambda = trapezoidalLeadAngle(P, starts->starts, D2);
-    const double goM = plugOverWire(Text6, P, starts->starts, wire, lambda);
+    const double goM = plugOverWireM(strictNumber(Text6->str()), P, starts->starts, wire, lambda);
     ui::writeNumber(Text7, limits.notGoPitch);
-    const double notGoM = plugOverWire(Text7, P, starts->starts, wire, lambda);
+    const double notGoM = plugOverWireM(strictNumber(Text7->str()), P, starts->starts, wire, lambda);
     ui::writeNumber(Text52, D2);
     ui::writeNumber(Text54, T, "0.000");
     ui::writeNumber(Text55, plug.TPL, "0.000");
@@ -245,13 +246,13 @@ void Form19::computeInternalThread() {
     blankLed(txtT13, limits.D1);
     blankLed(txtT14, td1);
     blankLed(txtT23, limits.goMajor);
-    blankLed(txtT24, -2 * plug.TPL);
+    blankLed(txtT24, limits.majorLower);
     blankLed(txtT25, limits.notGoMajor);
-    blankLed(txtT26, -2 * plug.TPL);
+    blankLed(txtT26, limits.majorLower);
     blankLed(txtT27, goM);
-    blankLed(txtT28, -plug.TPL);
+    blankLed(txtT28, limits.pitchLower);
     blankLed(txtT30, notGoM);
-    blankLed(txtT31, -plug.TPL);
+    blankLed(txtT31, limits.pitchLower);
     blankLed(txtT40, limits.minor);
     blankLed(txtT41, limits.minor);
 
@@ -268,19 +269,12 @@ void Form19::writeInternalLimitsWithoutGauges(double D, double P, double ac, dou
                              Text56,  Text63, Text61, Text60, Text59, Text52, Text54, Text55, Text101}) {
         ui::writeText(box, "");
     }
-    ui::writeText(txtT10, blankLedNumberText(D + 2 * ac));
-    ui::writeText(txtT11, blankLedNumberText(D - 0.5 * P));
-    ui::writeText(txtT13, blankLedNumberText(D - P));
+    const InternalThreadSizes sizes = internalThreadSizes(D, P, ac);
+    ui::writeText(txtT10, blankLedNumberText(sizes.D4));
+    ui::writeText(txtT11, blankLedNumberText(sizes.D2));
+    ui::writeText(txtT13, blankLedNumberText(sizes.D1));
     ui::writeText(txtT14, blankLedNumberText(td1));
     ui::formatOwnText(txtT14, "0.000");
-}
-
-double Form19::plugOverWire(const ui::TextBox* pitchDiameterBox, double pitch, int starts, double wire,
-                            double leadAngle) {
-    const double d2 = strictNumber(pitchDiameterBox->str());
-    const double largeM =
-        strictNumber(formatNumber(trapezoidal::largeLeadAngleM(d2, pitch, starts, wire), "0.000"));
-    return usesLargeLeadAngle(leadAngle) ? largeM : smallAngleM(d2, wire, pitch);
 }
 
 }  // namespace varnuk

@@ -33,4 +33,17 @@ double largeLeadAngleM(double pitchDiameter, double pitch, int starts, double wi
     return varnuk::largeLeadAngleM(input, options);
 }
 
+std::string externalOverWireText(double pitchDiameter, double pitch, int starts, double wire) {
+    const double d2 = pitchDiameter;
+    const double largeM = largeLeadAngleM(d2, pitch, starts, wire);
+    if (usesLargeLeadAngle(trapezoidalLeadAngle(pitch, starts, d2))) return formatNumber(largeM, "0.000");
+    return defaultNumberText(smallAngleM(d2, wire, pitch));
+}
+
+double plugOverWireM(double pitchDiameter, double pitch, int starts, double wire, double leadAngle) {
+    const double d2 = pitchDiameter;
+    const double largeM = strictNumber(formatNumber(largeLeadAngleM(d2, pitch, starts, wire), "0.000"));
+    return usesLargeLeadAngle(leadAngle) ? largeM : smallAngleM(d2, wire, pitch);
+}
+
 }  // namespace varnuk::trapezoidal

@@ -4,6 +4,8 @@
 // large-lead-angle value, and the rule that chooses between them. Both tabs of the trapezoidal
 // window use π = 3.1415926 here (the best wire keeps 3.1415).
 
+#include <string>
+
 namespace varnuk::trapezoidal {
 
 inline constexpr double OverWirePi = 3.1415926;
@@ -21,5 +23,15 @@ double smallAngleM(double pitchDiameter, double wire, double pitch);
 // One corrected step of the wire-contact solution for half angle 15°, its angle functions rounded to
 // six decimals, y = −(L w) / (2 R(r)), every step in double precision. Stops on a zero lead.
 double largeLeadAngleM(double pitchDiameter, double pitch, int starts, double wire);
+
+// The external thread's M as its box receives it, from the pitch diameter as shown: the large-angle
+// value to three decimals where the lead angle of that diameter takes it, else the small-angle value
+// as its default text. The large-angle value is worked first either way.
+std::string externalOverWireText(double pitchDiameter, double pitch, int starts, double wire);
+
+// A plug gauge's M from its pitch diameter as shown: the large-angle value rounded to three decimals
+// where `leadAngle` (of the basic pitch diameter, one for both plugs) takes it, else the small-angle
+// value. The large-angle value is worked first either way.
+double plugOverWireM(double pitchDiameter, double pitch, int starts, double wire, double leadAngle);
 
 }  // namespace varnuk::trapezoidal

@@ -56,6 +56,12 @@ std::optional<double> majorDiameterToleranceOf(double pitch) {
     return pitchToleranceOf(TrapezoidalMajorDiameterToleranceTable, pitch);
 }
 
+std::optional<double> majorDiameterLowerDeviationOf(double pitch) {
+    const std::optional<double> td = majorDiameterToleranceOf(pitch);
+    if (!td) return std::nullopt;
+    return -*td;
+}
+
 double fundamentalDeviationFormula(ExternalPosition position, double pitch) {
     switch (position) {
         case ExternalPosition::h:

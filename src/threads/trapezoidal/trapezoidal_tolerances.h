@@ -111,6 +111,8 @@ inline constexpr PitchTolerance TrapezoidalMajorDiameterToleranceTable[] = {
 double majorDiameterToleranceFormula(double pitch);
 // The table's Td for the exact pitch, or none.
 std::optional<double> majorDiameterToleranceOf(double pitch);
+// The same as the lower deviation −Td.
+std::optional<double> majorDiameterLowerDeviationOf(double pitch);
 
 // The four external classes, as the option buttons offer them.
 enum class ExternalClass { h7, e7, e8, c8 };

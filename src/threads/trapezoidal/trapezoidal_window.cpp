@@ -16,6 +16,7 @@
 #include "threads/trapezoidal/trapezoidal_frames.h"
 #include "threads/trapezoidal/trapezoidal_gauges.h"
 #include "threads/trapezoidal/trapezoidal_over_wire.h"
+#include "threads/trapezoidal/trapezoidal_profile.h"
 #include "threads/trapezoidal/trapezoidal_series.h"
 #include "ui/events.h"
 #include "ui/layout.h"
@@ -287,29 +288,31 @@ void Form19::computeExternalThread() {
     const std::optional<StartCount> starts = startCountOf(Combo1->str());
     const ExternalClass cls = selectedExternalClass();
 
-    const float drep = toSingle(representativeDiameter(d));
     const double ac = crestClearance(P);
     // The single-start base does not depend on the start count, nor do es and Td3 formed from it.
-    const double base = trapezoidalBaseTolerance(P, drep);
+    const double base = externalBaseTolerance(d, P);
+    const ExternalThreadSizes sizes = externalThreadSizes(d, P, ac);
 
     writeFundamentalDeviation(cls, P);
     const ClassTolerances tolerances = trapezoidalClassTolerances(cls, d, P, strictNumber(t7->str()), base);
     ui::writeText(t34, defaultNumberText(tolerances.minusTd3));
     std::optional<float> minusT;
-    if (starts) minusT = toSingle(starts->factor * tolerances.minusT0);
-    const RingGaugeToleranceRow* ring = minusT ? ringGaugeRow(-tolerances.minusT0, -*minusT) : nullptr;
+    if (starts) minusT = externalStartTolerance(*starts, tolerances.minusT0);
+    const RingGaugeToleranceRow* ring =
+        minusT ? ringGaugeRowOfDeviations(tolerances.minusT0, *minusT) : nullptr;
 
     ui::writeText(t5, formatNumber(majorDiameterToleranceFormula(P), "-0.000"));
-    if (const auto td = majorDiameterToleranceOf(P)) ui::writeText(t5, defaultNumberText(-*td));
-    ui::writeText(t8,
-                  minusT ? defaultNumberText(strictNumber(t7->str()) + static_cast<double>(*minusT)) : "");
+    if (const auto minusTd = majorDiameterLowerDeviationOf(P)) ui::writeText(t5, defaultNumberText(*minusTd));
+    ui::writeText(
+        t8, minusT ? defaultNumberText(pitchDiameterLowerDeviation(strictNumber(t7->str()), *minusT)) : "");
     ui::writeText(t17, t7->str());
     ui::writeText(t18, t8->str());
     ui::writeText(t3, t1->str());
 
-    ui::writeText(t6, defaultNumberText(d - 0.5 * P));
-    writeProfileSketch(P, ac);
-    ui::writeText(t9, defaultNumberText((d - P) - 2 * ac));
+    ui::writeText(t6, defaultNumberText(sizes.d2));
+    ui::writeText(Text10, defaultNumberText(sizes.sketchHeight));
+    ui::writeText(Text1, formatNumber(sizes.sketchCrest, "0.00"));
+    ui::writeText(t9, defaultNumberText(sizes.d3));
 
     // No gauge is shown with a tolerance of 0: without a ring row the ring boxes are emptied, the
     // thread's own values are still written, and the click ends with the window's message.
@@ -346,11 +349,6 @@ void Form19::writeFundamentalDeviation(ExternalClass cls, double pitch) {
     ui::formatOwnText(t7, "0.000");
 }
 
-void Form19::writeProfileSketch(double pitch, double ac) {
-    ui::writeText(Text10, defaultNumberText(0.5 * pitch + ac));
-    ui::writeText(Text1, formatNumber(0.366 * pitch - 0.536 * ac, "0.00"));
-}
-
 void Form19::writeRingGauges(const RingGaugeInputs& in) {
     const RingGaugeLimits r = ringGaugeLimits(in);
     const RingGaugeTolerances& g = in.gauge;
@@ -367,7 +365,7 @@ void Form19::writeRingGauges(const RingGaugeInputs& in) {
     ui::writeNumber(Text33, g.TR, "0.000");
     ui::writeNumber(Text22, r.goWear, "0.000");
     ui::writeText(Text38, formatNumber(g.TR, "-0.000"));
-    ui::writeNumber(Text37, -g.WGO, "0.000");
+    ui::writeNumber(Text37, r.minusWGO, "0.000");
     ui::writeNumber(Text34, r.dMinusP, "0.00");
     ui::writeNumber(Text36, r.halfTR, "0.000");
     ui::writeNumber(Text32, r.goMinor, "0.000");
@@ -409,12 +407,7 @@ void Form19::clearRingGauges() {
 void Form19::writeExternalOverWire(double pitch, int starts, double wire) {
     // The pitch diameter as shown (two decimals).
     const double d2 = strictNumber(t6->str());
-    const double largeM = trapezoidal::largeLeadAngleM(d2, pitch, starts, wire);
-    if (usesLargeLeadAngle(trapezoidalLeadAngle(pitch, starts, d2))) {
-        ui::writeText(t16, formatNumber(largeM, "0.000"));
-    } else {
-        ui::writeText(t16, defaultNumberText(smallAngleM(d2, wire, pitch)));
-    }
+    ui::writeText(t16, externalOverWireText(d2, pitch, starts, wire));
     ui::writeNumber(Text103, trapezoidalLeadAngle(pitch, starts, d2), "0.000");
     ui::formatOwnText(t16, "0.000");
 }

@@ -37,15 +37,11 @@ class Form19 : public ui::Window {
 
     void computeExternalThread();
     void writeFundamentalDeviation(trapezoidal::ExternalClass cls, double pitch);
-    void writeProfileSketch(double pitch, double ac);
     void writeRingGauges(const trapezoidal::RingGaugeInputs& in);
     void clearRingGauges();
     void writeExternalOverWire(double pitch, int starts, double wire);
 
     void computeInternalThread();
-    // The over-wire value of a plug from the pitch diameter its box holds.
-    double plugOverWire(const ui::TextBox* pitchDiameterBox, double pitch, int starts, double wire,
-                        double leadAngle);
     void writeInternalLimitsWithoutGauges(double D, double P, double ac, double td1);
 
     ui::TabDialog* SSTab1;

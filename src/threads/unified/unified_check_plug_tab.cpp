@@ -8,6 +8,7 @@
 #include "threads/shared/thread_stops.h"
 #include "threads/shared/three_wire.h"
 #include "threads/unified/unified_check_plugs.h"
+#include "threads/unified/unified_external_thread.h"
 
 #include "threads/shared/thread_frames.h"
 #include "threads/unified/unified_frames.h"
@@ -58,14 +59,14 @@ void Form20::buildCheckPlugTab(QWidget* page) {
     ui::label(Frame12, ui::arrayName("lblMD", 18), QStringLiteral("执行国标:JB/T10865-2008.统一螺纹量规"),
               {Margin, StandardNoteTop, 6000, LabelHeight});
 
-    // The theoretical wire of this tab is computed by its own change handler.
-    auto* bestWire = ui::frame(Frame12, QStringLiteral("Frame5"), QStringLiteral("理论三针直径计算"),
-                               {Margin, BestWireTop, 4560, BestWireHeight});
+    // This tab's theoretical wire reads its threads per inch strictly and works in double precision.
     constexpr ui::RowColumns wireColumns{Margin, 1200, Margin + 1200 + Gap, 1500, 840};
-    Text120 = ui::labelledBox(bestWire, QStringLiteral("Text120"), QStringLiteral("输入螺距"), rowTop(0),
-                              wireColumns, QStringLiteral("牙/英寸"));
-    Text1010 = ui::labelledBox(bestWire, QStringLiteral("Text1010"), QStringLiteral("计算理论三针"),
-                               rowTop(1), wireColumns);
+    const thread_frames::BestWireBoxes bestWire = thread_frames::inchBestWireFrame(
+        Frame12, {QStringLiteral("Frame5"), QStringLiteral("Text120"), QStringLiteral("Text1010")},
+        {Margin, BestWireTop, 4560, BestWireHeight}, 60, wireColumns,
+        {.frame = QStringLiteral("理论三针直径计算")},
+        {thread_frames::PitchReading::Strict, WirePrecision::Double});
+    Text120 = bestWire.pitch, Text1010 = bestWire.wire;
 
     // The diameter as whole inches and a fraction: numerator over denominator.
     auto* input = ui::frame(Frame12, ui::arrayName("Frame3", 2), QStringLiteral("输入螺纹尺寸(牙形角60°)"),
@@ -147,11 +148,6 @@ void Form20::buildCheckPlugTab(QWidget* page) {
     ui::printWindow(Command7, this);
     ui::onClick(Command8, [this] { computeCheckPlugs(); });
     setDefaultButton(Command8, page);
-    ui::onChange(Text120, [this] {
-        const double n = strictNumber(Text120->str());
-        ui::writeText(Text1010, defaultNumberText(bestWireDiameter(threadsPerInchPitch(n), 60, 3.1415)));
-        ui::formatOwnText(Text1010, "0.000");
-    });
 }
 
 unified::UnifiedClass Form20::checkPlugClass() const {
@@ -165,14 +161,13 @@ void Form20::computeCheckPlugs() {
     const double whole = ui::lenientRead(txtText43, InputMessage);
     // The numerator, denominator and threads per inch as their default texts read back: the numbers
     // every result is worked from.
-    const auto normalised = [](double x) { return strictNumber(defaultNumberText(x)); };
-    const double numerator = normalised(ui::lenientRead(txtText42, InputMessage));
-    const double denominator = normalised(ui::lenientRead(txtText41, InputMessage));
-    const double n = normalised(ui::lenientRead(txtText40, InputMessage));
+    const double numerator = boxValue(ui::lenientRead(txtText42, InputMessage));
+    const double denominator = boxValue(ui::lenientRead(txtText41, InputMessage));
+    const double n = boxValue(ui::lenientRead(txtText40, InputMessage));
     const double w = ui::lenientRead(txtd03, InputMessage);
-    // A fraction without its denominator is no size; the tiny term only spares an empty fraction.
+    // A fraction without its denominator is no size.
     if (numerator != 0 && denominator == 0) stopWith(InputMessage);
-    const double D = whole + numerator / (denominator + 1E-12);
+    const double D = checkPlugDiameter(whole, numerator, denominator);
 
     const CheckPlugResult result = checkPlugs({D, n, w, checkPlugClass()});
     const std::array<std::array<ui::TextBox*, 4>, 6> grid = {{{tt1, tt2, tt22, tt3},

@@ -325,7 +325,7 @@ void Form20::computeExternalThread() {
     for (const char* name : RingGaugeFormattedBoxes) {
         ui::formatOwnText({externalPage->findChild<ui::TextBox*>(QString::fromLatin1(name))}, "0.000");
     }
-    ui::writeNumber(w34, strictNumber(Text5->str()) * MillimetresPerInch);
+    ui::writeNumber(w34, inchesToMm(strictNumber(Text5->str())));
     ui::formatOwnText({w5, w6}, "0.0000");
     ui::formatOwnText({w7, w8}, "0.000");
     ui::formatOwnText({w9, w10}, "0.0000");

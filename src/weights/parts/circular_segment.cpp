@@ -21,6 +21,10 @@ double segmentChord(double R, double c) {
     return squareRoot(R * R - c * c) + squareRoot(R * R - c * c);
 }
 
+double segmentArc(double R, double angle) {
+    return R * (angle * 0.017453);
+}
+
 double segmentPrismWeight(double area, double t, double density) {
     return finite(t * (density * area) * (1.0 / 1000000));
 }

@@ -23,6 +23,9 @@ double segmentArea(double R, double c, double angle, double piSector);
 // The chord, √(R² − c²) twice.
 double segmentChord(double R, double c);
 
+// The arc, R × (angle × 0.017453) with the angle in degrees as the caller holds it.
+double segmentArc(double R, double angle);
+
 struct CircularSegment {
     double angle;   // degrees
     double area;    // mm², times the caller's factor

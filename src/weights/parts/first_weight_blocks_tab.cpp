@@ -9,8 +9,8 @@
 
 namespace varnuk {
 
-using parts::readSingle;
 using parts::WeightPanel;
+using ui::lenientReadSingle;
 using ui::Twips;
 namespace grid = ui::grid;
 
@@ -156,7 +156,7 @@ void Form3::buildBlocksPage(QWidget* page) {
             part.d1 = ui::lenientRead(t.d1);
             part.d2 = ui::lenientRead(t.d2);
             part.density = ui::lenientRead(density);
-            part.count = readSingle(count);
+            part.count = lenientReadSingle(count);
             parts::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                    return teeBlockWeight(part, unit);
                                }));

@@ -6,20 +6,6 @@
 
 namespace varnuk {
 
-namespace {
-
-// (x/2)·(x/2), the square of a radius as the formulas form it.
-double halfSquared(double x) {
-    const double r = x / 2;
-    return r * r;
-}
-
-double square(double x) {
-    return x * x;
-}
-
-}  // namespace
-
 float flangedBodyWeight(const FlangedBody& p, LengthUnit unit) {
     const double D1 = p.D1, T1 = p.T1, D2 = p.D2, T2 = p.T2, Db = p.Db, d = p.d, L = p.L, rho = p.density;
     const double pi = WeightPi;

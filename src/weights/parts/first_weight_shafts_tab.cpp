@@ -10,9 +10,9 @@
 
 namespace varnuk {
 
-using parts::readSingle;
 using parts::SectionSketch;
 using parts::WeightPanel;
+using ui::lenientReadSingle;
 using ui::Twips;
 namespace grid = ui::grid;
 
@@ -71,18 +71,18 @@ void Form3::buildFlatCollarShaftPage(QWidget* page) {
     auto* density = panel.density;
     ui::onClick(panel.compute, [=, units = panel.units] {
         FlatCollarShaft part{};
-        part.D1 = readSingle(txtw72);
-        part.T1 = readSingle(txtw70);
-        part.D2 = readSingle(txtw74);
-        part.D3 = readSingle(txtw76);
-        part.L3 = readSingle(txtw77);
-        part.D4 = readSingle(txtw75);
-        part.L4 = readSingle(txtw81);
-        part.D5 = readSingle(txtw80);
-        part.T5 = readSingle(txtw79);
-        part.L = readSingle(txtw78);
-        part.d1 = readSingle(txtw71);
-        part.density = readSingle(density);
+        part.D1 = lenientReadSingle(txtw72);
+        part.T1 = lenientReadSingle(txtw70);
+        part.D2 = lenientReadSingle(txtw74);
+        part.D3 = lenientReadSingle(txtw76);
+        part.L3 = lenientReadSingle(txtw77);
+        part.D4 = lenientReadSingle(txtw75);
+        part.L4 = lenientReadSingle(txtw81);
+        part.D5 = lenientReadSingle(txtw80);
+        part.T5 = lenientReadSingle(txtw79);
+        part.L = lenientReadSingle(txtw78);
+        part.d1 = lenientReadSingle(txtw71);
+        part.density = lenientReadSingle(density);
         parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                part.l1 = ui::requireNumber(Text19);
                                part.d3 = ui::requireNumber(Text21);
@@ -136,16 +136,16 @@ void Form3::buildSteppedShaftsPage(QWidget* page) {
         auto* density = four.density;
         ui::onClick(four.compute, [=, units = four.units] {
             FourStepShaft part{};
-            part.D1 = readSingle(txtt11);
-            part.T1 = readSingle(txtt16);
-            part.D2 = readSingle(txtt12);
-            part.L2 = readSingle(txtt17);
-            part.D3 = readSingle(txtt13);
-            part.D4 = readSingle(txtt15);
-            part.T4 = readSingle(txtt18);
-            part.L = readSingle(txtt19);
-            part.d = readSingle(txtt14);
-            part.density = readSingle(density);
+            part.D1 = lenientReadSingle(txtt11);
+            part.T1 = lenientReadSingle(txtt16);
+            part.D2 = lenientReadSingle(txtt12);
+            part.L2 = lenientReadSingle(txtt17);
+            part.D3 = lenientReadSingle(txtt13);
+            part.D4 = lenientReadSingle(txtt15);
+            part.T4 = lenientReadSingle(txtt18);
+            part.L = lenientReadSingle(txtt19);
+            part.d = lenientReadSingle(txtt14);
+            part.density = lenientReadSingle(density);
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                    part.N1 = ui::requireNumber(Text2);
                                    part.h1 = ui::requireNumber(Text1);
@@ -187,14 +187,14 @@ void Form3::buildSteppedShaftsPage(QWidget* page) {
         auto* density = three.density;
         ui::onClick(three.compute, [=, units = three.units] {
             ThreeStepShaft part{};
-            part.D1 = readSingle(txtt1);
-            part.D2 = readSingle(txtt2);
-            part.L2 = readSingle(txtt3);
-            part.D3 = readSingle(txtt5);
-            part.L3 = readSingle(txtt4);
-            part.L = readSingle(txtt7);
-            part.d = readSingle(txtt6);
-            part.density = readSingle(density);
+            part.D1 = lenientReadSingle(txtt1);
+            part.D2 = lenientReadSingle(txtt2);
+            part.L2 = lenientReadSingle(txtt3);
+            part.D3 = lenientReadSingle(txtt5);
+            part.L3 = lenientReadSingle(txtt4);
+            part.L = lenientReadSingle(txtt7);
+            part.d = lenientReadSingle(txtt6);
+            part.density = lenientReadSingle(density);
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                    return threeStepShaftWeight(part, unit);
                                }));
@@ -239,10 +239,10 @@ void Form3::buildRingPage(QWidget* page) {
     auto* Text6 = ring.count;
     ui::onClick(ring.compute, [=, units = ring.units] {
         HoledRing part{};
-        part.D = readSingle(txtw90);
-        part.d = readSingle(txtw92);
-        part.H = readSingle(txtw91);
-        part.density = readSingle(density);
+        part.D = lenientReadSingle(txtw90);
+        part.d = lenientReadSingle(txtw92);
+        part.H = lenientReadSingle(txtw91);
+        part.density = lenientReadSingle(density);
         parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                part.N = ui::requireNumber(Text14);
                                part.h = ui::requireNumber(Text15);

@@ -11,9 +11,9 @@
 namespace varnuk {
 
 using parts::PanelControls;
-using parts::readSingle;
 using parts::SectionSketch;
 using parts::WeightPanel;
+using ui::lenientReadSingle;
 using ui::Twips;
 namespace grid = ui::grid;
 
@@ -52,7 +52,7 @@ void buildSectionPanel(QWidget* page, const QString& name, const QString& captio
     outputs.push_back(output);
 
     ui::onClick(compute, [list, length, count, output, table, rows] {
-        const float L = readSingle(length);
+        const float L = lenientReadSingle(length);
         float weight = 0;
         // Only a selected row reads the count.
         for (std::size_t i = 0; i < rows; ++i) {
@@ -111,14 +111,14 @@ void Form3::buildFlangedBodyPage(QWidget* page) {
     auto* Text12 = panel.count;
     ui::onClick(panel.compute, [=, units = panel.units] {
         FlangedBody part{};
-        part.D1 = readSingle(txtwg13);
-        part.T1 = readSingle(txtwg11);
-        part.D2 = readSingle(txtwg16);
-        part.T2 = readSingle(txtwg12);
-        part.Db = readSingle(txtwg15);
-        part.d = readSingle(txtwg14);
-        part.L = readSingle(txtwg17);
-        part.density = readSingle(density);
+        part.D1 = lenientReadSingle(txtwg13);
+        part.T1 = lenientReadSingle(txtwg11);
+        part.D2 = lenientReadSingle(txtwg16);
+        part.T2 = lenientReadSingle(txtwg12);
+        part.Db = lenientReadSingle(txtwg15);
+        part.d = lenientReadSingle(txtwg14);
+        part.L = lenientReadSingle(txtwg17);
+        part.density = lenientReadSingle(density);
         parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                part.N1 = ui::requireNumber(Text17);
                                part.h1 = ui::requireNumber(Text18);
@@ -163,14 +163,14 @@ void Form3::buildBushAndSectionsPage(QWidget* page) {
     auto* Text11 = panel.count;
     ui::onClick(panel.compute, [=, units = panel.units] {
         SteppedBush part{};
-        part.D1 = readSingle(txtwg2);
-        part.L1 = readSingle(txtwg1);
-        part.D2 = readSingle(txtwg5);
-        part.L = readSingle(txtwg7);
-        part.d1 = readSingle(txtwg3);
-        part.l1 = readSingle(txtwg6);
-        part.d2 = readSingle(txtwg4);
-        part.density = readSingle(density);
+        part.D1 = lenientReadSingle(txtwg2);
+        part.L1 = lenientReadSingle(txtwg1);
+        part.D2 = lenientReadSingle(txtwg5);
+        part.L = lenientReadSingle(txtwg7);
+        part.d1 = lenientReadSingle(txtwg3);
+        part.l1 = lenientReadSingle(txtwg6);
+        part.d2 = lenientReadSingle(txtwg4);
+        part.density = lenientReadSingle(density);
         parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                part.count = ui::requireNumber(Text11);
                                return steppedBushWeight(part, unit);
@@ -216,12 +216,12 @@ void Form3::buildFlangedBushPage(QWidget* page) {
         auto* density = bush.density;
         ui::onClick(bush.compute, [=, units = bush.units] {
             FlangedBush part{};
-            part.D1 = readSingle(txtwg02);
-            part.T1 = readSingle(txtwg01);
-            part.D2 = readSingle(txtwg05);
-            part.L = readSingle(txtwg07);
-            part.d = readSingle(txtwg04);
-            part.density = readSingle(density);
+            part.D1 = lenientReadSingle(txtwg02);
+            part.T1 = lenientReadSingle(txtwg01);
+            part.D2 = lenientReadSingle(txtwg05);
+            part.L = lenientReadSingle(txtwg07);
+            part.d = lenientReadSingle(txtwg04);
+            part.density = lenientReadSingle(density);
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                    part.N = ui::requireNumber(Text25);
                                    part.h = ui::requireNumber(Text24);
@@ -255,11 +255,11 @@ void Form3::buildFlangedBushPage(QWidget* page) {
         auto* density = tube.density;
         ui::onClick(tube.compute, [=, units = tube.units] {
             BlindBoredCylinder part{};
-            part.D = readSingle(txtwg22);
-            part.L = readSingle(txtwg21);
-            part.d = readSingle(txtwg24);
-            part.l = readSingle(txtwg23);
-            part.density = readSingle(density);
+            part.D = lenientReadSingle(txtwg22);
+            part.L = lenientReadSingle(txtwg21);
+            part.d = lenientReadSingle(txtwg24);
+            part.l = lenientReadSingle(txtwg23);
+            part.density = lenientReadSingle(density);
             parts::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                    return blindBoredCylinderWeight(part, unit);
                                }));

@@ -8,14 +8,6 @@ namespace varnuk {
 
 namespace {
 
-double square(double x) {
-    return x * x;
-}
-
-double halfSquared(double x) {
-    return (x / 2) * (x / 2);
-}
-
 double inUnit(double weight, LengthUnit unit) {
     return unit == LengthUnit::Inch ? weight * InchVolumeFactor : weight;
 }

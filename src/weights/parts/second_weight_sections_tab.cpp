@@ -15,10 +15,10 @@ namespace varnuk {
 
 using parts::LowerPanel;
 using parts::PanelSketch;
-using parts::readSingle;
 using parts::SectionSketch;
 using parts::UpperPanel;
 using parts::WeightPanel;
+using ui::lenientReadSingle;
 using ui::Twips;
 namespace grid = ui::grid;
 
@@ -403,9 +403,9 @@ void Form17::buildSectionsPage(QWidget* page) {
     bar(square, BarShape::Square);
     bar(hexagon, BarShape::Hexagon);
     ui::onClick(tube.compute, [p = tube] {
-        const float D = readSingle(p.dimensions[0]);
-        const float d = readSingle(p.dimensions[1]);
-        const float L = readSingle(p.dimensions[2]);
+        const float D = lenientReadSingle(p.dimensions[0]);
+        const float d = lenientReadSingle(p.dimensions[1]);
+        const float L = lenientReadSingle(p.dimensions[2]);
         parts::writeWeight(p.output, byMaterial<float>(p, [&](SectionMaterial material) {
                                return sectionTubeWeight(material, D, d, L, ui::requireNumber(p.count));
                            }));
@@ -449,10 +449,10 @@ void Form17::buildDiscPage(QWidget* page) {
         auto* density = disc.density;
         ui::onClick(disc.compute, [=, units = disc.units] {
             FlattedDisc part{};
-            part.D = readSingle(txtt52);
-            part.s = readSingle(txtt51);
-            part.t = readSingle(txtt50);
-            part.density = readSingle(density);
+            part.D = lenientReadSingle(txtt52);
+            part.s = lenientReadSingle(txtt51);
+            part.t = lenientReadSingle(txtt50);
+            part.density = lenientReadSingle(density);
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                    return flattedDiscWeight(part, unit);
                                }));

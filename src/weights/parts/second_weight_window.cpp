@@ -12,10 +12,10 @@ namespace varnuk {
 
 using parts::LowerPanel;
 using parts::PanelSketch;
-using parts::readSingle;
 using parts::SectionSketch;
 using parts::UpperPanel;
 using parts::WeightPanel;
+using ui::lenientReadSingle;
 using ui::Twips;
 
 Form17::Form17()
@@ -58,12 +58,12 @@ void Form17::buildSleevesPage(QWidget* page) {
         auto* density = two.density;
         ui::onClick(two.compute, [=, units = two.units] {
             TwoBoreSleeve part{};
-            part.D = readSingle(txtt30);
-            part.d1 = readSingle(txtt31);
-            part.l1 = readSingle(txtt35);
-            part.d2 = readSingle(txtt32);
-            part.L = readSingle(txtt36);
-            part.density = readSingle(density);
+            part.D = lenientReadSingle(txtt30);
+            part.d1 = lenientReadSingle(txtt31);
+            part.l1 = lenientReadSingle(txtt35);
+            part.d2 = lenientReadSingle(txtt32);
+            part.L = lenientReadSingle(txtt36);
+            part.density = lenientReadSingle(density);
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                    return twoBoreSleeveWeight(part, unit);
                                }));
@@ -152,16 +152,16 @@ void Form17::buildShaftAndFlangePage(QWidget* page) {
         auto* density = shaft.density;
         ui::onClick(shaft.compute, [=, units = shaft.units] {
             SteppedBoredShaft part{};
-            part.D1 = readSingle(txtt60);
-            part.l1 = readSingle(txtt67);
-            part.D2 = readSingle(txtt62);
-            part.l2 = readSingle(txtt68);
-            part.D3 = readSingle(txtt65);
-            part.L = readSingle(txtt69);
-            part.d1 = readSingle(txtt61);
-            part.lb = readSingle(txtt66);
-            part.d2 = readSingle(txtt64);
-            part.density = readSingle(density);
+            part.D1 = lenientReadSingle(txtt60);
+            part.l1 = lenientReadSingle(txtt67);
+            part.D2 = lenientReadSingle(txtt62);
+            part.l2 = lenientReadSingle(txtt68);
+            part.D3 = lenientReadSingle(txtt65);
+            part.L = lenientReadSingle(txtt69);
+            part.d1 = lenientReadSingle(txtt61);
+            part.lb = lenientReadSingle(txtt66);
+            part.d2 = lenientReadSingle(txtt64);
+            part.density = lenientReadSingle(density);
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                    return steppedBoredShaftWeight(part, unit);
                                }));
@@ -200,16 +200,16 @@ void Form17::buildShaftAndFlangePage(QWidget* page) {
         auto* density = flanged.density;
         ui::onClick(flanged.compute, [=, units = flanged.units] {
             FlangedPart part{};
-            part.Df = readSingle(txtwg2);
-            part.T = readSingle(txtwg1);
-            part.Db = readSingle(txtwg5);
-            part.L = readSingle(txtwg7);
-            part.d1 = readSingle(txtwg3);
-            part.l1 = readSingle(txtwg6);
-            part.d2 = readSingle(txtwg4);
-            part.n = readSingle(txtwg01);
-            part.h = readSingle(txtwg02);
-            part.density = readSingle(density);
+            part.Df = lenientReadSingle(txtwg2);
+            part.T = lenientReadSingle(txtwg1);
+            part.Db = lenientReadSingle(txtwg5);
+            part.L = lenientReadSingle(txtwg7);
+            part.d1 = lenientReadSingle(txtwg3);
+            part.l1 = lenientReadSingle(txtwg6);
+            part.d2 = lenientReadSingle(txtwg4);
+            part.n = lenientReadSingle(txtwg01);
+            part.h = lenientReadSingle(txtwg02);
+            part.density = lenientReadSingle(density);
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                    return flangedPartWeight(part, unit);
                                }));

@@ -13,9 +13,9 @@
 
 namespace varnuk {
 
-using parts::readSingle;
 using parts::SectionSketch;
 using parts::WeightPanel;
+using ui::lenientReadSingle;
 using ui::Twips;
 namespace grid = ui::grid;
 
@@ -93,13 +93,13 @@ void Form39::buildRingAndSleevePage(QWidget* page) {
         auto* density = sleeve.density;
         ui::onClick(sleeve.compute, [=, units = sleeve.units] {
             ThreeBoreSleeve part{};
-            part.I1 = readSingle(txtI1);
-            part.I2 = readSingle(txtI2);
-            part.I3 = readSingle(txtI3);
-            part.I4 = readSingle(txtI4);
-            part.I5 = readSingle(txtI5);
-            part.I6 = readSingle(txtI6);
-            part.I7 = readSingle(txtI7);
+            part.I1 = lenientReadSingle(txtI1);
+            part.I2 = lenientReadSingle(txtI2);
+            part.I3 = lenientReadSingle(txtI3);
+            part.I4 = lenientReadSingle(txtI4);
+            part.I5 = lenientReadSingle(txtI5);
+            part.I6 = lenientReadSingle(txtI6);
+            part.I7 = lenientReadSingle(txtI7);
             part.density = ui::lenientRead(density);
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                    return threeBoreSleeveWeight(part, unit);
@@ -132,11 +132,11 @@ void Form39::buildConesPage(QWidget* page) {
         auto* density = plate.density;
         ui::onClick(plate.compute, [=] {
             TrapezoidPlate part{};
-            part.w50 = readSingle(txtw50);
-            part.w51 = readSingle(txtw51);
-            part.w52 = readSingle(txtw52);
-            part.w53 = readSingle(txtw53);
-            part.w54 = readSingle(density);
+            part.w50 = lenientReadSingle(txtw50);
+            part.w51 = lenientReadSingle(txtw51);
+            part.w52 = lenientReadSingle(txtw52);
+            part.w53 = lenientReadSingle(txtw53);
+            part.w54 = lenientReadSingle(density);
             parts::writeWeight(output, trapezoidPlateWeight(part));
         });
         setDefaultButton(plate.compute, plate.frame());
@@ -177,11 +177,11 @@ void Form39::buildConesPage(QWidget* page) {
         auto* density = byDiameters.density;
         ui::onClick(byDiameters.compute, [=] {
             ConeByDiameters part{};
-            part.U1 = readSingle(txtU1);
-            part.U2 = readSingle(txtU2);
-            part.U3 = readSingle(txtU3);
-            part.U4 = readSingle(txtU4);
-            part.density = readSingle(density);
+            part.U1 = lenientReadSingle(txtU1);
+            part.U2 = lenientReadSingle(txtU2);
+            part.U3 = lenientReadSingle(txtU3);
+            part.U4 = lenientReadSingle(txtU4);
+            part.density = lenientReadSingle(density);
             double weight = 0;
             if (CheckU->isChecked()) weight = coneByDiametersWeight(part, LengthUnit::Millimetre);
             if (CheckUU->isChecked()) weight = coneByDiametersWeight(part, LengthUnit::Inch);
@@ -219,11 +219,11 @@ void Form39::buildConesPage(QWidget* page) {
         auto* density = byAngle.density;
         ui::onClick(byAngle.compute, [=, units = byAngle.units] {
             ConeByHalfAngle part{};
-            part.B2 = readSingle(txtB2);
-            part.B3 = readSingle(txtB3);
-            part.B4 = readSingle(txtB4);
-            part.halfAngle = readSingle(txtb1);
-            part.density = readSingle(density);
+            part.B2 = lenientReadSingle(txtB2);
+            part.B3 = lenientReadSingle(txtB3);
+            part.B4 = lenientReadSingle(txtB4);
+            part.halfAngle = lenientReadSingle(txtb1);
+            part.density = lenientReadSingle(density);
             parts::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                    return coneByHalfAngleWeight(part, unit);
                                }));
@@ -295,9 +295,7 @@ void Form39::buildCombinationValvePage(QWidget* page) {
         part.q14 = ui::lenientRead(txtq14);
         part.density = ui::lenientRead(density);
         // The weight rounded to three decimals, then shown without trailing zeros: " 12.3".
-        const float weight = combinationValveWeight(part);
-        const float rounded = toSingle(strictNumber(formatNumber(weight, parts::WeightPattern)));
-        parts::writeWeight(output, rounded);
+        parts::writeWeight(output, combinationValveShownWeight(part));
     });
     parts::clearPanel(panel.clear,
                       {txtq1, txtq2, txtq3, txtQ4, txtq5, txtq6, txtq7, txtq8, txtq9, txtq10, txtq11, txtq12,
@@ -359,7 +357,7 @@ void Form39::buildSegmentPage(QWidget* page) {
         const double weight = segmentPrismWeight(segmentArea(R, c, angle, pi.sector), t, density);
         ui::writeNumber(PP, weight);
         ui::formatOwnText(PP, parts::WeightPattern);
-        ui::writeNumber(P05, R * (angle * 0.017453), parts::WeightPattern);
+        ui::writeNumber(P05, segmentArc(R, angle), parts::WeightPattern);
         ui::writeNumber(P06, segmentChord(R, c));
     });
     parts::clearPanel(CommandP0, {P9, P5, P2, PP, Text2, P05, P06}, {});

@@ -3,18 +3,10 @@
 #include <cmath>
 
 #include "common/checked.h"
+#include "common/numbers.h"
 #include "weights/parts/circular_segment.h"
 
 namespace varnuk {
-
-namespace {
-
-// (x/2)², the square of a radius as the formulas form it.
-double halfSquared(double x) {
-    return (x / 2) * (x / 2);
-}
-
-}  // namespace
 
 float chokeValveWeight(const ChokeValve& p) {
     const double P1 = p.P1, P2 = p.P2, P3 = p.P3, P4 = p.P4, P5 = p.P5, P6 = p.P6, P7 = p.P7, P8 = p.P8,
@@ -71,6 +63,10 @@ float combinationValveWeight(const CombinationValve& p) {
     const double flat = circularSegmentWeight(p.q9 / 2, p.q5, p.q2, p.density, segmentPi).weight;
     const double sideFlats = circularSegmentWeight(p.q9 / 2, p.q4, p.q6, p.density, segmentPi, 2).weight;
     return toSingle(body - flat - sideFlats);
+}
+
+float combinationValveShownWeight(const CombinationValve& part) {
+    return toSingle(strictNumber(formatNumber(combinationValveWeight(part), "0.000")));
 }
 
 double ringWeight(double meanDiameter, double sectionDiameter, double density) {

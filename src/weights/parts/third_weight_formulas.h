@@ -54,6 +54,8 @@ struct CombinationValve {
 // The weight as the panel holds it, in single precision; stops on a main cylinder of diameter 0 and
 // on a flat at or beyond its radius.
 float combinationValveWeight(const CombinationValve& part);
+// The same as the panel writes it: rounded to three decimals, then held in single precision.
+float combinationValveShownWeight(const CombinationValve& part);
 
 // A ring of round section: (π²/4)·D·d², D through the centres of the sections.
 double ringWeight(double meanDiameter, double sectionDiameter, double density);

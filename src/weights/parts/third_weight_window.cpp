@@ -10,8 +10,8 @@
 
 namespace varnuk {
 
-using parts::readSingle;
 using parts::WeightPanel;
+using ui::lenientReadSingle;
 using ui::Twips;
 
 namespace {
@@ -86,21 +86,21 @@ void Form39::buildChokeValvePage(QWidget* page) {
     auto* density = panel.density;
     ui::onClick(panel.compute, [=] {
         ChokeValve part{};
-        part.P1 = readSingle(txtP1);
-        part.P2 = readSingle(txtP2);
-        part.P3 = readSingle(txtP3);
-        part.P4 = readSingle(txtP4);
-        part.P5 = readSingle(txtP5);
-        part.P6 = readSingle(txtP6);
-        part.P7 = readSingle(txtP7);
-        part.P8 = readSingle(txtP8);
-        part.P9 = readSingle(txtP9);
-        part.P10 = readSingle(txtP10);
-        part.P11 = readSingle(txtP11);
-        part.P12 = readSingle(txtP12);
-        part.P13 = readSingle(txtP13);
-        part.p14 = readSingle(txtp14);
-        part.density = readSingle(density);
+        part.P1 = lenientReadSingle(txtP1);
+        part.P2 = lenientReadSingle(txtP2);
+        part.P3 = lenientReadSingle(txtP3);
+        part.P4 = lenientReadSingle(txtP4);
+        part.P5 = lenientReadSingle(txtP5);
+        part.P6 = lenientReadSingle(txtP6);
+        part.P7 = lenientReadSingle(txtP7);
+        part.P8 = lenientReadSingle(txtP8);
+        part.P9 = lenientReadSingle(txtP9);
+        part.P10 = lenientReadSingle(txtP10);
+        part.P11 = lenientReadSingle(txtP11);
+        part.P12 = lenientReadSingle(txtP12);
+        part.P13 = lenientReadSingle(txtP13);
+        part.p14 = lenientReadSingle(txtp14);
+        part.density = lenientReadSingle(density);
         parts::writeWeight(output, chokeValveWeight(part));
     });
     parts::clearPanel(panel.clear,

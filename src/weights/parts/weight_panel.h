@@ -29,6 +29,14 @@ inline constexpr double PiInchVolumeFactor = WeightPi * InchVolumeFactor;
 // the material both remove is not removed twice.
 inline constexpr double BoreOverlapFactor = 0.85;
 
+// x·x, and (x/2)·(x/2): the square of a radius as the formulas form it, from the diameter.
+constexpr double square(double x) {
+    return x * x;
+}
+constexpr double halfSquared(double x) {
+    return (x / 2) * (x / 2);
+}
+
 // Cubic millimetres times grams per cubic centimetre to kilograms.
 inline constexpr double KilogramsPerGramMillimetre = 0.000001;
 inline constexpr double GramMillimetresPerKilogram = 1000000;

@@ -13,10 +13,6 @@ namespace varnuk::parts {
 using ui::Twips;
 namespace grid = ui::grid;
 
-float readSingle(const ui::TextBox* box) {
-    return toSingle(ui::lenientRead(box));
-}
-
 void writeWeight(ui::TextBox* output, float weight) {
     ui::writeText(output, blankLedNumberText(weight));
 }

@@ -16,11 +16,6 @@
 
 namespace varnuk::parts {
 
-// A box a panel reads leniently (ui::lenientRead) and holds in single precision: the panels whose
-// weights keep the rounding of single-precision sizes. Double-precision panels call ui::lenientRead,
-// strict ones ui::requireNumber.
-float readSingle(const ui::TextBox* box);
-
 struct UnitOptions {
     ui::OptionButton* millimetre = nullptr;
     ui::OptionButton* inch = nullptr;

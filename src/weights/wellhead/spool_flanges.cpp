@@ -11,6 +11,10 @@ const SpoolFlangeRow* spoolFlange(PressureRating pressure, NominalBore bore) {
     return nullptr;
 }
 
+bool spoolShorterThanFlanges(const SpoolDimensions& d) {
+    return d.length < d.totalThickness + d.totalThickness;
+}
+
 double spoolVolumeOverPi(const SpoolDimensions& d) {
     const double flanges = d.totalThickness + d.totalThickness;
     double v = (d.length - flanges) * power(d.hubDiameter / 2, 2);

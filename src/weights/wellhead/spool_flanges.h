@@ -126,6 +126,10 @@ struct SpoolDimensions {
     double length;           // W17: overall, both flanges included
 };
 
+// Whether the spool is shorter than its two flanges (length < thickness + thickness): it has no body,
+// and the volume formula would take a negative one.
+bool spoolShorterThanFlanges(const SpoolDimensions& d);
+
 // The spool's volume divided by π, in mm³: the two flange discs, the body between them, less the bore
 // over the whole length and the holes through both flanges. The terms are summed in the window's own
 // order (body first), which the last digit of some weights depends on.

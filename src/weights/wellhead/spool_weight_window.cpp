@@ -122,8 +122,7 @@ void Form48::showSpoolWeight() {
     d.holeCount = strictNumber(T17->str());
     d.holeDiameter = strictNumber(T18->str());
     d.length = ui::requireNumber(W17);
-    // A spool shorter than its two flanges has no body: the volume formula would take a negative body.
-    if (d.length < d.totalThickness + d.totalThickness) stopWith("请输入参数");
+    if (wellhead::spoolShorterThanFlanges(d)) stopWith("请输入参数");
     const double volumeOverPi = wellhead::spoolVolumeOverPi(d);
 
     const double count = ui::requireNumber(T12);

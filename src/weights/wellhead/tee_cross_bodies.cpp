@@ -29,4 +29,8 @@ double bodyWeight(double volume) {
     return finite(volume / 1000000 * 7.6);
 }
 
+double weightWithStudsAndNuts(double bodyWeight, double studNutWeight) {
+    return finite(bodyWeight + studNutWeight);
+}
+
 }  // namespace varnuk::wellhead

@@ -151,4 +151,7 @@ double bodyVolume(double a, double b, double t, double mainBore, double branchBo
 // kg at the fixed specific gravity 7.6: V / 1 000 000 × 7.6, the division first.
 double bodyWeight(double volume);
 
+// The weight with the studs and nuts: the body's weight + theirs.
+double weightWithStudsAndNuts(double bodyWeight, double studNutWeight);
+
 }  // namespace varnuk::wellhead

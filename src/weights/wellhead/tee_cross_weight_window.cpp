@@ -110,7 +110,7 @@ void TeeCrossWeightWindow::computeWeight() {
         return wellhead::bodyWeight(
             wellhead::bodyVolume(a, b, t, mainBore, branchBore, design_.branchDivisor));
     };
-    ui::writeNumber(w64, readBackWeight() + *studNutWeight);
+    ui::writeNumber(w64, wellhead::weightWithStudsAndNuts(readBackWeight(), *studNutWeight));
     ui::writeNumber(Text8, readBackWeight());
 }
 

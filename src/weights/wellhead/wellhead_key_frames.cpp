@@ -14,10 +14,6 @@ constexpr int SideMargin = 60;
 // An option is no taller than this, however roomy its frame.
 constexpr int MaxOptionHeight = 300;
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The left edge of an option's caption text, from the option's left edge.
 int captionIndent(const QWidget* option) {
     const QStyle* style = option->style();
@@ -30,7 +26,7 @@ template <class Key>
 KeyGroup<Key> buildGroup(QWidget* parent, const KeyGroupDesign<Key>& design, const ui::Twips& area,
                          std::optional<Key> labelAfter) {
     KeyGroup<Key> group;
-    group.frame = ui::frame(parent, qs(design.frame), qs(design.caption), area);
+    group.frame = ui::frame(parent, ui::toQString(design.frame), ui::toQString(design.caption), area);
 
     const int count = static_cast<int>(design.options.size());
     const int perColumn = std::max(1, design.rowsPerColumn);
@@ -47,13 +43,14 @@ KeyGroup<Key> buildGroup(QWidget* parent, const KeyGroupDesign<Key>& design, con
     for (const KeyOption<Key>& option : design.options) {
         const ui::Twips place{SideMargin + column * columnWidth, FirstOptionTop + row * pitch, columnWidth,
                               height};
-        auto* button = ui::optionButton(group.frame, qs(option.name), qs(caption(option.key)), place,
-                                        option.key == design.selected);
+        auto* button =
+            ui::optionButton(group.frame, ui::toQString(option.name), ui::toQString(caption(option.key)),
+                             place, option.key == design.selected);
         group.options.emplace_back(option.key, button);
         ++row;
         if (labelAfter && option.key == *labelAfter) {
             const int indent = captionIndent(button);
-            ui::label(group.frame, qs(design.smallerBoreLabel), qs(SmallerBoreLabel),
+            ui::label(group.frame, ui::toQString(design.smallerBoreLabel), ui::toQString(SmallerBoreLabel),
                       {place.left + indent, FirstOptionTop + row * pitch, columnWidth - indent, height});
             ++row;
             labelInColumn = true;
