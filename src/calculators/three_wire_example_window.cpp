@@ -124,11 +124,7 @@ void drawMeasurementSketch(ui::Drawing* d, int left, int top) {
 
 Form41::Form41() : Window(Name, QStringLiteral("41.多头螺纹三针测量计算举例"), PageWidth, PageHeight) {
     Picture1 = ui::drawing(this, QStringLiteral("Picture1"), {0, 0, PageWidth, PageHeight});
-    QPalette paper = Picture1->palette();
-    paper.setColor(QPalette::Window, Qt::white);
-    paper.setColor(QPalette::WindowText, Qt::black);
-    Picture1->setPalette(paper);
-    Picture1->setAutoFillBackground(true);
+    ui::onPaper(Picture1);
 
     const double halfAngle = ((ProfileAngle / 2) / 180) * Pi;
     const LargeLeadAngleSteps s = largeLeadAngleSteps({PitchDiameter, Pitch, Starts, Wire, halfAngle, Pi});

@@ -31,7 +31,7 @@ void angleLabel(QWidget* frame, const char* name, const QString& caption, const 
     auto* label = ui::label(frame, QString::fromLatin1(name), caption,
                             {cx - Width / 2, cy - Height / 2, Width, Height});
     label->setAlignment(Qt::AlignCenter);
-    holecircles::onPaper(label);
+    ui::onPaper(label);
 }
 
 }  // namespace

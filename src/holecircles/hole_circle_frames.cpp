@@ -104,7 +104,7 @@ void drawLeader(ui::Drawing* drawing, const QPoint& end, const QRect& group) {
 ui::Drawing* drawCircle(QWidget* frame, const CircleDrawing& d, const HoleCircleLayout& layout) {
     auto* drawing = ui::drawing(
         frame, d.name, {0, 0, frame->width() * ui::TwipsPerPixel, frame->height() * ui::TwipsPerPixel});
-    onPaper(drawing);
+    ui::onPaper(drawing);
     drawing->ellipse(d.circle);
     const double cx = d.circle.left + d.circle.width / 2.0;
     const double cy = d.circle.top + d.circle.height / 2.0;
@@ -127,13 +127,6 @@ ui::Drawing* drawCircle(QWidget* frame, const CircleDrawing& d, const HoleCircle
 
 }  // namespace
 
-void onPaper(QWidget* control) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    control->setPalette(palette);
-    control->setAutoFillBackground(true);
-}
-
 QPoint holePoint(const Twips& circle, double degrees, int beyond) {
     const double cx = circle.left + circle.width / 2.0;
     const double cy = circle.top + circle.height / 2.0;
@@ -149,7 +142,7 @@ CoordinateBoxes buildHoleCircle(QWidget* frame, const HoleCircleLayout& layout, 
     auto label = [&](const QString& caption, const Twips& area, Qt::Alignment alignment) {
         ui::Label* l = ui::label(frame, ui::arrayName("Label1", nextLabel++), caption, area);
         l->setAlignment(alignment);
-        onPaper(l);
+        ui::onPaper(l);
     };
     // A box with its sign label on its left; the label's text lines up with the box's.
     auto box = [&](const CoordinateBox& b, std::size_t index, int left, int top) {
@@ -218,8 +211,8 @@ QWidget* buildTab(ui::Window* window, ui::TabDialog* tabs, const TabControls& c,
     // The control column: the label, the input under it, then the buttons one under another.
     constexpr int Left = ControlColumnLeft;
     constexpr int ButtonStep = ButtonHeight + 90;
-    onPaper(ui::label(frame, QString::fromLatin1(c.inputLabel), QStringLiteral("输入孔中心距(直径)"),
-                      {Left, 270, InputLabelWidth, ui::grid::LabelHeight}));
+    ui::onPaper(ui::label(frame, QString::fromLatin1(c.inputLabel), QStringLiteral("输入孔中心距(直径)"),
+                          {Left, 270, InputLabelWidth, ui::grid::LabelHeight}));
     ui::TextBox* input = ui::textBox(frame, QString::fromLatin1(c.input), {Left, 570, 1320, 330});
     auto button = [&](const char* name, const QString& caption, int row) {
         return ui::button(frame, QString::fromLatin1(name), caption,

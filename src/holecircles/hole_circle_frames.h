@@ -79,10 +79,6 @@ struct CoordinateBoxes {
 CoordinateBoxes buildHoleCircle(QWidget* frame, const HoleCircleLayout& layout, const CircleDrawing& drawing,
                                 const BoxPlacement& placement, int& nextLabel);
 
-// Gives a control the drawing's white background, so that a label standing on the drawing's lines
-// reads clearly.
-void onPaper(QWidget* control);
-
 // Where the hole lies on the drawn circle, in the frame's twips; with `beyond`, the point that far
 // outside the circle on the hole's radius.
 QPoint holePoint(const ui::Twips& circle, double degrees, int beyond = 0);

@@ -457,6 +457,14 @@ void Drawing::paint(QPainter& painter, bool inkOnly) const {
     }
 }
 
+void onPaper(QWidget* control) {
+    QPalette paper = control->palette();
+    paper.setColor(QPalette::Window, Qt::white);
+    paper.setColor(QPalette::WindowText, Qt::black);
+    control->setPalette(paper);
+    control->setAutoFillBackground(true);
+}
+
 Picture::Picture(QWidget* parent) : QLabel(parent) {
     setFrameShape(QFrame::Box);
     setAlignment(Qt::AlignCenter);

@@ -247,6 +247,10 @@ class Drawing : public QWidget, public LineArt {
     double penWidth_ = 1.0;
 };
 
+// Gives a control the white of paper behind it and black text: a drawing that stands for a printed
+// page, or a label standing on a drawing's lines, which it hides.
+void onPaper(QWidget* control);
+
 // Picture: an image from the program's resources, or an empty picture frame where the image is a
 // screenshot of an outside program that we do not ship; the empty frame says so in one grey line.
 class Picture : public QLabel {
