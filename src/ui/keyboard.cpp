@@ -46,7 +46,7 @@ bool isTextInput(const QWidget* w) {
 // Which controls take part in an arrangement.
 using Keep = std::function<bool(const QWidget*)>;
 
-// One piece of a panel in Tab order: a control, the boxes standing on one drawing, or a sub-panel;
+// One item of a panel in Tab order: a control, the boxes standing on one drawing, or a sub-panel;
 // its rectangle in the panel's coordinates and its controls in order.
 struct Item {
     QRect rect;
@@ -94,7 +94,7 @@ std::vector<std::vector<Item>> bands(std::vector<Item> items, bool rows) {
 }
 
 // Reading order by cuts: the items cut into rows, each row into columns, each column into rows again,
-// until every piece is one item (columns first where rowsFirst is false). Items that no straight cut
+// until every group is one item (columns first where rowsFirst is false). Items that no straight cut
 // parts, lying into each other, go by their top left corners.
 void cutOrder(std::vector<Item> items, std::vector<QWidget*>& out, bool rowsFirst = true);
 

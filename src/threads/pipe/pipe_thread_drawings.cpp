@@ -151,7 +151,7 @@ void taperGauges(QWidget* frame, const QString& drawingName, const TaperGaugeBox
     d->dashedLine(HubLeft - 150, Axis, RingRight + 150, Axis);
 
     // Outside diameter, to the right of the ring: carried to the left, its extension lines would
-    // close off the room over the hub like an unhatched piece of the section.
+    // close off the room over the hub like an unhatched part of the section.
     constexpr int OutsideLine = RingRight + 390;
     d->line(RingRight + 60, Axis - OuterRadius, OutsideLine + 90, Axis - OuterRadius);
     d->line(RingRight + 60, Axis + OuterRadius, OutsideLine + 90, Axis + OuterRadius);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The piece of a disc of radius R that a flat at the signed distance c from the centre cuts off, and
+// The part of a disc of radius R that a flat at the signed distance c from the centre cuts off, and
 // the weight of a prism of that section. Each caller keeps its own π: πa turns the angle into degrees,
 // πs forms the sector area. With πa = πs the area is exactly R²·arccos(c/R) − c·√(R² − c²); the
 // angle shown carries the difference of πa from π.

@@ -38,7 +38,7 @@ struct SteppedBush {
 };
 float steppedBushWeight(const SteppedBush& part, LengthUnit unit);
 
-// A bush with one drilled flange and a plain bore through its length; one piece.
+// A bush with one drilled flange and a plain bore through its length; one part.
 struct FlangedBush {
     float D1, T1;  // flange
     float D2;      // body, over the rest of the length
@@ -49,7 +49,7 @@ struct FlangedBush {
 };
 float flangedBushWeight(const FlangedBush& part, LengthUnit unit);
 
-// A cylinder with a blind bore from one end; one piece.
+// A cylinder with a blind bore from one end; one part.
 struct BlindBoredCylinder {
     float D, L;
     float d, l;  // bore diameter and depth
@@ -97,7 +97,7 @@ struct FlatCollarShaft {
 // Stops on a collar of diameter 0 and on a flat farther from the axis than the collar's radius.
 float flatCollarShaftWeight(const FlatCollarShaft& part, LengthUnit unit);
 
-// The collar flat's own steps: the weight of the piece of a collar of diameter D3 and length L3 that a
+// The collar flat's own steps: the weight of the cap of a collar of diameter D3 and length L3 that a
 // flat at c = P/2 from the axis cuts off, with the central angle from 2·arccos(c/R) in degrees (the
 // arccos written through arctan, with 1.0000000001 under its root).
 double collarFlatSegmentWeight(double P, double D3, double L3, double density);

@@ -31,7 +31,7 @@ void Form3::buildFlatCollarShaftPage(QWidget* page) {
                      {700, 1000, 450},
                      {1000, 1400, 450}});
     ui::Drawing* d = panel.sketch();
-    // The flat on the collar, P/2 from the axis, and the piece it cuts off.
+    // The flat on the collar, P/2 from the axis, and the cap it cuts off.
     constexpr int FlatRadius = 900;
     d->line(s.x(3), a - FlatRadius, s.x(4), a - FlatRadius);
     const int diameterRow = a + 1500 + 800;

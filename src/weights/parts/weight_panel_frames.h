@@ -62,7 +62,7 @@ struct PanelControls {
     const char* density;  // null: a fixed specific gravity
     QString densityCaption = QStringLiteral("输入比重");
     bool densityNote = true;
-    const char* count = nullptr;  // no count box: the panel computes one piece
+    const char* count = nullptr;  // no count box: the panel computes one part
     QString countCaption = QStringLiteral("输入只数");
     const char* millimetre = nullptr;  // no options: the panel works in millimetres
     const char* inch = nullptr;

@@ -67,7 +67,7 @@ TEST(FirstWeightFormulas, SteppedBushAndTube) {
               shown(5.2404146875 * 2.7 / 7.85));
 }
 
-TEST(FirstWeightFormulas, FlangedBushIsOnePieceWithItsHoles) {
+TEST(FirstWeightFormulas, FlangedBushIsOnePartWithItsHoles) {
     const FlangedBush bush{160, 20, 90, 120, 40, 7.85f, 6, 12};
     const double volume = cylinder(160, 20) + cylinder(90, 100) - cylinder(40, 120) - 6 * cylinder(12, 20);
     EXPECT_EQ(shown(flangedBushWeight(bush, LengthUnit::Millimetre)), shown(volume * 7.85e-6));
@@ -88,7 +88,7 @@ TEST(FirstWeightFormulas, CrossAndTeeBlocks) {
               shown(tee * 7.85e-6));
 }
 
-// The piece of a collar cut off by a flat c from the axis: R²·acos(c/R) − c·√(R² − c²) per unit length.
+// The cap of a collar cut off by a flat c from the axis: R²·acos(c/R) − c·√(R² − c²) per unit length.
 double segmentArea(double R, double c) {
     return R * R * std::acos(c / R) - c * std::sqrt(R * R - c * c);
 }

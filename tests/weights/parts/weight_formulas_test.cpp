@@ -36,7 +36,7 @@ TEST(CircularSegment, AreaIsTheSectorLessTheTriangleWhenBothPiAgree) {
     }
 }
 
-TEST(CircularSegment, NoFlatDistanceGivesTheHalfDiscAndANegativeOneTheLargerPiece) {
+TEST(CircularSegment, NoFlatDistanceGivesTheHalfDiscAndANegativeOneTheLargerPart) {
     const SegmentPi pi{3.1415926, 3.1415926};
     const CircularSegment half = circularSegmentWeight(50, 0, 100, 7.85, pi);
     EXPECT_EQ(defaultNumberText(half.angle), "180.000003070469");
