@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -265,6 +266,12 @@ Drawing& Drawing::dashedLine(int x1, int y1, int x2, int y2) {
     return *this;
 }
 
+Drawing& Drawing::hiddenLine(int x1, int y1, int x2, int y2) {
+    items_.push_back({Kind::Hidden, x1, y1, x2, y2, {}, penWidth_});
+    update();
+    return *this;
+}
+
 Drawing& Drawing::rectangle(const Twips& a) {
     items_.push_back({Kind::Rectangle, a.left, a.top, a.left + a.width, a.top + a.height, {}, penWidth_});
     update();
@@ -324,18 +331,51 @@ void arrowHead(QPainter& painter, QPointF tip, QPointF from) {
 
 }  // namespace
 
+Drawing& Drawing::knockOut(const Twips& area) {
+    knockOuts_.push_back(area);
+    update();
+    return *this;
+}
+
 void Drawing::paintEvent(QPaintEvent*) {
+    if (knockOuts_.empty()) {
+        QPainter painter(this);
+        paintItems(painter);
+        return;
+    }
+    // The lines go onto a transparent layer first, so that clearing an area leaves the background.
+    const qreal ratio = devicePixelRatioF();
+    QImage layer(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    {
+        QPainter painter(&layer);
+        paintItems(painter);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        for (const Twips& area : knockOuts_) {
+            painter.fillRect(QRectF(pixelPoint(area.left, area.top),
+                                    pixelPoint(area.left + area.width, area.top + area.height)),
+                             Qt::transparent);
+        }
+    }
     QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), layer);
+}
+
+void Drawing::paintItems(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Item& item : items_) {
         const QPointF p1 = pixelPoint(item.x1, item.y1);
         const QPointF p2 = pixelPoint(item.x2, item.y2);
-        painter.setPen(
-            QPen(Qt::black, item.width, item.kind == Kind::Dashed ? Qt::DashDotLine : Qt::SolidLine));
+        const Qt::PenStyle style = item.kind == Kind::Dashed   ? Qt::DashDotLine
+                                   : item.kind == Kind::Hidden ? Qt::DashLine
+                                                               : Qt::SolidLine;
+        painter.setPen(QPen(Qt::black, item.width, style));
         painter.setBrush(Qt::NoBrush);
         switch (item.kind) {
             case Kind::Line:
             case Kind::Dashed:
+            case Kind::Hidden:
                 painter.drawLine(p1, p2);
                 break;
             case Kind::Rectangle:

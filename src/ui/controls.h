@@ -181,7 +181,10 @@ class Drawing : public QWidget {
     explicit Drawing(QWidget* parent = nullptr);
 
     Drawing& line(int x1, int y1, int x2, int y2);
+    // A centre line: thin, dash-dot.
     Drawing& dashedLine(int x1, int y1, int x2, int y2);
+    // A hidden edge (a bore seen through the wall of a view): thin, dashed.
+    Drawing& hiddenLine(int x1, int y1, int x2, int y2);
     Drawing& rectangle(const Twips& area);
     Drawing& ellipse(const Twips& area);
     // A dimension line with an arrow head at both ends.
@@ -192,12 +195,17 @@ class Drawing : public QWidget {
     // The pen width in pixels of the items added after this call; 1 until a drawing changes it
     // (outlines of a section are drawn wider than its hatching and dimension lines).
     Drawing& penWidth(double pixels);
+    // An area kept free of every line, whenever it was drawn: a mark that stands in a line (the "￠"
+    // before a diameter box) interrupts it there, on whatever background the drawing lies.
+    Drawing& knockOut(const Twips& area);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    enum class Kind { Line, Dashed, Rectangle, Ellipse, Dimension, Arrow, Text };
+    void paintItems(QPainter& painter) const;
+
+    enum class Kind { Line, Dashed, Hidden, Rectangle, Ellipse, Dimension, Arrow, Text };
     struct Item {
         Kind kind;
         int x1, y1, x2, y2;
@@ -205,6 +213,7 @@ class Drawing : public QWidget {
         double width = 1.0;
     };
     std::vector<Item> items_;
+    std::vector<Twips> knockOuts_;
     double penWidth_ = 1.0;
 };
 

@@ -50,6 +50,8 @@ inline constexpr const char* WeightPattern = "0.000";
 inline const QString DiameterMark = QStringLiteral("￠");
 
 inline constexpr int DimensionBoxWidth = 780;
+// The room of the "￠" before a diameter box.
+inline constexpr int DiameterMarkWidth = 195;
 
 // The tabbed weight windows are one size, so that their pages line up when the user moves between
 // them; most panels there stand a sketch 9000 wide beside one control column.
@@ -80,7 +82,8 @@ struct PanelControls {
     const char* clear = nullptr;
     bool weightCaption = false;  // "显示重量" over the weight box
     QString weightCaptionText = QStringLiteral("显示重量");
-    bool formatsItself = true;  // the weight box rounds its own text; otherwise the handler does
+    bool unitAfterWeight = true;  // "Kg" after the weight box; off where the caption names the unit
+    bool formatsItself = true;    // the weight box rounds its own text; otherwise the handler does
     const char* pattern = WeightPattern;
     QString clearCaption = QStringLiteral("清 除");
 };
@@ -109,6 +112,11 @@ class WeightPanel {
     // A dimension line from (x0, y0) to (x1, y1) of the sketch with its box centred on it.
     ui::TextBox* dimension(const char* name, int x0, int y0, int x1, int y1, bool diameter = false,
                            const QString& text = {});
+    // A level or upright dimension line whose middle a box covers, `covered` twips of it: where the
+    // box leaves no room for the arrow heads between the ends, they point in from outside.
+    void dimensionLine(int x0, int y0, int x1, int y1, int covered);
+    // The room a box takes on a level and on an upright dimension line, its "￠" included.
+    static int coveredAlong(bool level, bool diameter);
     // A label at the left top (x, y) of the sketch.
     ui::Label* sketchLabel(const QString& text, int x, int y, int width);
 
@@ -146,6 +154,7 @@ struct SectionStep {
     int length;
     int radius;
     int bore;
+    int holes = 0;  // the radius of the circle of axial through holes (a drilled flange); 0: none
 };
 
 class SectionSketch {
@@ -157,6 +166,9 @@ class SectionSketch {
     int axis() const { return axis_; }
     // The largest outside radius at x.
     int radiusAt(int x) const;
+    // Where a leader to the holes of step i ends: on the edge of the lower hole, in its middle.
+    int holeX(std::size_t i) const;
+    int holeY(std::size_t i) const;
 
     // A diameter: a dimension line across the part at x from −radius to +radius, the box on it `dy`
     // below the axis (beyond the outline, the line runs on to the box).
@@ -168,6 +180,9 @@ class SectionSketch {
     // the axis that y lies on).
     ui::TextBox* boreLength(const char* name, int x0, int x1, int boreRadius, int y,
                             const QString& text = {});
+
+    // The half width of the axial holes in the sketch.
+    static constexpr int HoleHalfWidth = 90;
 
   private:
     void draw();
