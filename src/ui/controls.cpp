@@ -272,6 +272,12 @@ Drawing& Drawing::hiddenLine(int x1, int y1, int x2, int y2) {
     return *this;
 }
 
+Drawing& Drawing::phantomLine(int x1, int y1, int x2, int y2) {
+    items_.push_back({Kind::Phantom, x1, y1, x2, y2, {}, penWidth_});
+    update();
+    return *this;
+}
+
 Drawing& Drawing::rectangle(const Twips& a) {
     items_.push_back({Kind::Rectangle, a.left, a.top, a.left + a.width, a.top + a.height, {}, penWidth_});
     update();
@@ -280,6 +286,20 @@ Drawing& Drawing::rectangle(const Twips& a) {
 
 Drawing& Drawing::ellipse(const Twips& a) {
     items_.push_back({Kind::Ellipse, a.left, a.top, a.left + a.width, a.top + a.height, {}, penWidth_});
+    update();
+    return *this;
+}
+
+Drawing& Drawing::arc(const Twips& a, int startDegrees, int spanDegrees, bool phantom) {
+    items_.push_back({phantom ? Kind::PhantomArc : Kind::Arc,
+                      a.left,
+                      a.top,
+                      a.left + a.width,
+                      a.top + a.height,
+                      {},
+                      penWidth_,
+                      startDegrees,
+                      spanDegrees});
     update();
     return *this;
 }
@@ -369,13 +389,16 @@ void Drawing::paintItems(QPainter& painter) const {
         const QPointF p2 = pixelPoint(item.x2, item.y2);
         const Qt::PenStyle style = item.kind == Kind::Dashed   ? Qt::DashDotLine
                                    : item.kind == Kind::Hidden ? Qt::DashLine
-                                                               : Qt::SolidLine;
+                                   : item.kind == Kind::Phantom || item.kind == Kind::PhantomArc
+                                       ? Qt::DashDotDotLine
+                                       : Qt::SolidLine;
         painter.setPen(QPen(Qt::black, item.width, style));
         painter.setBrush(Qt::NoBrush);
         switch (item.kind) {
             case Kind::Line:
             case Kind::Dashed:
             case Kind::Hidden:
+            case Kind::Phantom:
                 painter.drawLine(p1, p2);
                 break;
             case Kind::Rectangle:
@@ -383,6 +406,10 @@ void Drawing::paintItems(QPainter& painter) const {
                 break;
             case Kind::Ellipse:
                 painter.drawEllipse(QRectF(p1, p2));
+                break;
+            case Kind::Arc:
+            case Kind::PhantomArc:
+                painter.drawArc(QRectF(p1, p2), item.start * 16, item.span * 16);
                 break;
             case Kind::Dimension:
                 painter.drawLine(p1, p2);

@@ -185,8 +185,13 @@ class Drawing : public QWidget {
     Drawing& dashedLine(int x1, int y1, int x2, int y2);
     // A hidden edge (a bore seen through the wall of a view): thin, dashed.
     Drawing& hiddenLine(int x1, int y1, int x2, int y2);
+    // The outline of material that is not there (the piece a flat cuts off): thin, dash-dot-dot.
+    Drawing& phantomLine(int x1, int y1, int x2, int y2);
     Drawing& rectangle(const Twips& area);
     Drawing& ellipse(const Twips& area);
+    // The part of the ellipse in `area` from `startDegrees` (0 at three o'clock, counter-clockwise)
+    // over `spanDegrees`; a phantom arc outlines material that is not there.
+    Drawing& arc(const Twips& area, int startDegrees, int spanDegrees, bool phantom = false);
     // A dimension line with an arrow head at both ends.
     Drawing& dimension(int x1, int y1, int x2, int y2);
     // A leader line with an arrow head at its end (x2, y2).
@@ -205,12 +210,26 @@ class Drawing : public QWidget {
   private:
     void paintItems(QPainter& painter) const;
 
-    enum class Kind { Line, Dashed, Hidden, Rectangle, Ellipse, Dimension, Arrow, Text };
+    enum class Kind {
+        Line,
+        Dashed,
+        Hidden,
+        Phantom,
+        Rectangle,
+        Ellipse,
+        Arc,
+        PhantomArc,
+        Dimension,
+        Arrow,
+        Text
+    };
     struct Item {
         Kind kind;
         int x1, y1, x2, y2;
         QString text;
         double width = 1.0;
+        int start = 0;  // arcs: the start and the span in degrees
+        int span = 0;
     };
     std::vector<Item> items_;
     std::vector<Twips> knockOuts_;

@@ -87,6 +87,7 @@ void section(Drawing* drawing, const std::vector<Twips>& solids, const std::vect
         }
     }
 
+    if (!style.outline) return;
     drawing->penWidth(style.outlineWidth);
     // Upright edges: where the cells on either side of a grid line differ, joined along the line.
     for (int i = 0; i <= columns; ++i) {
@@ -138,6 +139,41 @@ void hatchCircle(Drawing* drawing, int cx, int cy, int radius, HatchDirection di
         if (clip && !clipped(x0, y0, x1, y1, *clip)) continue;
         drawing->line(static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
                       static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)));
+    }
+}
+
+void hatchPolygon(Drawing* drawing, const std::vector<QPoint>& corners, HatchDirection direction,
+                  int spacing) {
+    if (corners.size() < 3) return;
+    const bool rising = direction == HatchDirection::Rising;
+    // Along a hatch line the coordinate t = x; its level c = x + y (rising) or x − y (falling).
+    auto level = [rising](double x, double y) { return rising ? x + y : x - y; };
+    double low = level(corners[0].x(), corners[0].y());
+    double high = low;
+    for (const QPoint& p : corners) {
+        low = std::min(low, level(p.x(), p.y()));
+        high = std::max(high, level(p.x(), p.y()));
+    }
+    for (long k = static_cast<long>(std::floor(low / spacing)) + 1; k * spacing < high; ++k) {
+        const double c = static_cast<double>(k) * spacing;
+        // The x where the line crosses each side; a convex polygon gives two.
+        double from = 1e300;
+        double to = -1e300;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const QPoint& p = corners[i];
+            const QPoint& q = corners[(i + 1) % corners.size()];
+            const double lp = level(p.x(), p.y()) - c;
+            const double lq = level(q.x(), q.y()) - c;
+            if ((lp < 0) == (lq < 0) || lp == lq) continue;
+            const double t = lp / (lp - lq);
+            const double x = p.x() + t * (q.x() - p.x());
+            from = std::min(from, x);
+            to = std::max(to, x);
+        }
+        if (from >= to) continue;
+        const auto y = [rising, c](double x) { return rising ? c - x : x - c; };
+        drawing->line(static_cast<int>(std::lround(from)), static_cast<int>(std::lround(y(from))),
+                      static_cast<int>(std::lround(to)), static_cast<int>(std::lround(y(to))));
     }
 }
 

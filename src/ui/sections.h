@@ -3,6 +3,7 @@
 // Sections of parts for the line drawings: an area bounded by rectangles or by a circle, hatched in
 // one direction, so that a part cut through its bores shows them as open, unhatched areas.
 
+#include <QPoint>
 #include <vector>
 
 #include "ui/controls.h"
@@ -18,6 +19,7 @@ struct SectionStyle {
     HatchDirection direction = HatchDirection::Rising;
     int spacing = 150;
     double outlineWidth = 1.0;
+    bool outline = true;  // off where the part goes on beyond the rectangles and its caller draws it
 };
 void section(Drawing* drawing, const std::vector<Twips>& solids, const std::vector<Twips>& holes,
              const SectionStyle& style = {});
@@ -26,5 +28,9 @@ void section(Drawing* drawing, const std::vector<Twips>& solids, const std::vect
 // segment of a disc that a flat cuts off, the round section of a ring).
 void hatchCircle(Drawing* drawing, int cx, int cy, int radius, HatchDirection direction, int spacing = 150,
                  const Twips* clip = nullptr);
+
+// Hatching inside a convex polygon, its corners given in order (a tapered neck, a cone's wall).
+void hatchPolygon(Drawing* drawing, const std::vector<QPoint>& corners, HatchDirection direction,
+                  int spacing = 150);
 
 }  // namespace varnuk::ui

@@ -57,10 +57,37 @@ ui::TextBox* WeightPanel::box(const char* name, int x, int y, const QString& tex
 }
 
 ui::TextBox* WeightPanel::diameterBox(const char* name, int x, int y, const QString& text, int width) {
+    return markedBox(name, x, y, DiameterMark, text, width);
+}
+
+ui::TextBox* WeightPanel::markedBox(const char* name, int x, int y, const QString& mark, const QString& text,
+                                    int width) {
     // The mark stands in the line its box stands on, which it interrupts as the box does.
-    sketchLabel(DiameterMark, x - DiameterMarkWidth, y + grid::LabelDrop, DiameterMarkWidth);
+    sketchLabel(mark, x - DiameterMarkWidth, y + grid::LabelDrop, DiameterMarkWidth);
     sketch_->knockOut({x - DiameterMarkWidth, y + grid::LabelDrop, DiameterMarkWidth, grid::LabelHeight});
     return box(name, x, y, text, width);
+}
+
+ui::TextBox* WeightPanel::dimensionBeyond(const char* name, int x0, int y0, int x1, int y1,
+                                          const QString& mark, int reach) {
+    const int markWidth = mark.isEmpty() ? 0 : DiameterMarkWidth;
+    // Nothing stands between the ends; a narrow span still takes its arrows from outside.
+    constexpr int NarrowSpan = 150;
+    dimensionLine(x0, y0, x1, y1, NarrowSpan);
+    int left = 0;
+    int top = 0;
+    if (y0 == y1) {
+        const bool right = x1 > x0;
+        left = right ? x1 + reach + markWidth : x1 - reach - DimensionBoxWidth;
+        top = y1 - grid::BoxHeight / 2;
+        sketch_->line(x1, y1, right ? left - markWidth : left + DimensionBoxWidth, y1);
+    } else {
+        const bool down = y1 > y0;
+        left = x1 - DimensionBoxWidth / 2;
+        top = down ? y1 + reach : y1 - reach - grid::BoxHeight;
+        sketch_->line(x1, y1, x1, down ? top : top + grid::BoxHeight);
+    }
+    return mark.isEmpty() ? box(name, left, top) : markedBox(name, left, top, mark);
 }
 
 ui::TextBox* WeightPanel::boxAt(const char* name, int x, int y, const QString& text, bool diameter) {
@@ -113,7 +140,21 @@ std::pair<ui::TextBox*, ui::TextBox*> WeightPanel::flangeHoles(const char* count
     sketch_->line(x + CountWidth, middle, x + CountWidth + Join, middle);
     if (captioned)
         sketchLabel(QStringLiteral("法兰小孔(通孔)只数-直径"), x - 120, y + grid::BoxHeight + 30, 2400);
-    sketch_->arrow(x + CountWidth + Join / 2, toY < y ? y : y + grid::BoxHeight, toX, toY);
+    // The leader leaves the pair at the side that faces its holes, or from the join above or under the
+    // pair where the holes lie over it; never through the caption under the pair.
+    const int right = diameterLeft + DimensionBoxWidth - 120;
+    const int join = x + CountWidth + Join / 2;
+    if (toX < x) {
+        sketch_->arrow(x, middle, toX, toY);
+    } else if (toX > right) {
+        sketch_->arrow(right, middle, toX, toY);
+    } else if (toY < y) {
+        sketch_->arrow(join, y, toX, toY);
+    } else if (captioned) {
+        sketch_->arrow(toX < (x + right) / 2 ? x : right, middle, toX, toY);
+    } else {
+        sketch_->arrow(join, y + grid::BoxHeight, toX, toY);
+    }
     return {countBox, diameter};
 }
 
@@ -199,12 +240,8 @@ int SectionSketch::radiusAt(int at) const {
     return radius;
 }
 
-int SectionSketch::holeX(std::size_t i) const {
-    return (x(i) + x(i + 1)) / 2;
-}
-
-int SectionSketch::holeY(std::size_t i) const {
-    return axis_ + steps_.at(i).holes + HoleHalfWidth;
+int SectionSketch::holeEdge(std::size_t i, int side) const {
+    return axis_ + side * (steps_.at(i).holes + HoleHalfWidth);
 }
 
 void SectionSketch::draw() {
@@ -215,7 +252,8 @@ void SectionSketch::draw() {
         const SectionStep& s = steps_[i];
         const int x0 = x(i);
         const int length = x(i + 1) - x0;
-        solids.push_back({x0, a - s.radius, length, 2 * s.radius});
+        const int top = s.flat > 0 ? s.flat : s.radius;
+        solids.push_back({x0, a - top, length, top + s.radius});
         if (s.bore > 0) holes.push_back({x0, a - s.bore, length, 2 * s.bore});
         if (s.holes > 0) {
             for (int side : {-1, 1}) {
@@ -225,6 +263,18 @@ void SectionSketch::draw() {
         }
     }
     ui::section(d_, solids, holes);
+    // The piece a flat cuts off, which is no longer there.
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        const SectionStep& s = steps_[i];
+        if (s.flat <= 0) continue;
+        const int x0 = x(i);
+        const int x1 = x(i + 1);
+        d_->phantomLine(x0, a - s.radius, x1, a - s.radius);
+        const int before = i > 0 ? std::max(s.flat, steps_[i - 1].radius) : s.flat;
+        const int after = i + 1 < steps_.size() ? std::max(s.flat, steps_[i + 1].radius) : s.flat;
+        if (before < s.radius) d_->phantomLine(x0, a - s.radius, x0, a - before);
+        if (after < s.radius) d_->phantomLine(x1, a - s.radius, x1, a - after);
+    }
     d_->dashedLine(left_ - 180, a, x(steps_.size()) + 180, a);
 }
 
@@ -242,12 +292,12 @@ ui::TextBox* SectionSketch::diameter(const char* name, int at, int radius, int d
     return panel_.boxAt(name, at, axis_ + dy, text, true);
 }
 
-ui::TextBox* SectionSketch::length(const char* name, int x0, int x1, int y, const QString& text) {
+ui::TextBox* SectionSketch::length(const char* name, int x0, int x1, int y, const QString& text, int boxX) {
     const int side = y > axis_ ? 1 : -1;
     extension(x0, axis_ + side * radiusAt(x0), y);
     extension(x1, axis_ + side * radiusAt(x1), y);
-    panel_.dimensionLine(x0, y, x1, y, DimensionBoxWidth);
-    return panel_.boxAt(name, (x0 + x1) / 2, y, text);
+    panel_.dimensionLine(x0, y, x1, y, boxX ? 0 : DimensionBoxWidth);
+    return panel_.boxAt(name, boxX ? boxX : (x0 + x1) / 2, y, text);
 }
 
 ui::TextBox* SectionSketch::boreLength(const char* name, int x0, int x1, int boreRadius, int y,

@@ -107,11 +107,20 @@ class WeightPanel {
     ui::TextBox* box(const char* name, int x, int y, const QString& text = {}, int width = DimensionBoxWidth);
     ui::TextBox* diameterBox(const char* name, int x, int y, const QString& text = {},
                              int width = DimensionBoxWidth);
+    // A box with `mark` before it ("￠", or the "Φ" some panels write), the mark interrupting the line
+    // the box stands on.
+    ui::TextBox* markedBox(const char* name, int x, int y, const QString& mark, const QString& text = {},
+                           int width = DimensionBoxWidth);
     // A box centred on the point (x, y) of the sketch: the dimension line through it ends at its sides.
     ui::TextBox* boxAt(const char* name, int x, int y, const QString& text = {}, bool diameter = false);
     // A dimension line from (x0, y0) to (x1, y1) of the sketch with its box centred on it.
     ui::TextBox* dimension(const char* name, int x0, int y0, int x1, int y1, bool diameter = false,
                            const QString& text = {});
+    // A dimension line from (x0, y0) to (x1, y1), level or upright, whose box stands beyond (x1, y1) on
+    // the line's continuation, `reach` twips past the end (out of the part where the line ends on a
+    // bore's wall): where the feature is too narrow or too crowded for the box.
+    ui::TextBox* dimensionBeyond(const char* name, int x0, int y0, int x1, int y1, const QString& mark = {},
+                                 int reach = 90);
     // A level or upright dimension line whose middle a box covers, `covered` twips of it: where the
     // box leaves no room for the arrow heads between the ends, they point in from outside.
     void dimensionLine(int x0, int y0, int x1, int y1, int covered);
@@ -155,6 +164,7 @@ struct SectionStep {
     int radius;
     int bore;
     int holes = 0;  // the radius of the circle of axial through holes (a drilled flange); 0: none
+    int flat = 0;   // the distance from the axis of a flat on the upper side; 0: none
 };
 
 class SectionSketch {
@@ -166,16 +176,16 @@ class SectionSketch {
     int axis() const { return axis_; }
     // The largest outside radius at x.
     int radiusAt(int x) const;
-    // Where a leader to the holes of step i ends: on the edge of the lower hole, in its middle.
-    int holeX(std::size_t i) const;
-    int holeY(std::size_t i) const;
+    // Where a leader to the holes of step i ends: on the outer edge of the upper (side −1) or the
+    // lower (side 1) hole.
+    int holeEdge(std::size_t i, int side) const;
 
     // A diameter: a dimension line across the part at x from −radius to +radius, the box on it `dy`
     // below the axis (beyond the outline, the line runs on to the box).
     ui::TextBox* diameter(const char* name, int x, int radius, int dy = 0, const QString& text = {});
     // A length from x0 to x1 on a dimension line at y, with extension lines from the outline; the box
-    // in the middle of the line.
-    ui::TextBox* length(const char* name, int x0, int x1, int y, const QString& text = {});
+    // in the middle of the line, or centred at `boxX` on it.
+    ui::TextBox* length(const char* name, int x0, int x1, int y, const QString& text = {}, int boxX = 0);
     // A length from x0 to x1 on a dimension line at y, with extension lines from the bore (the side of
     // the axis that y lies on).
     ui::TextBox* boreLength(const char* name, int x0, int x1, int boreRadius, int y,
