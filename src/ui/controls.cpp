@@ -290,16 +290,12 @@ Drawing& Drawing::ellipse(const Twips& a) {
     return *this;
 }
 
-Drawing& Drawing::arc(const Twips& a, int startDegrees, int spanDegrees, bool phantom) {
-    items_.push_back({phantom ? Kind::PhantomArc : Kind::Arc,
-                      a.left,
-                      a.top,
-                      a.left + a.width,
-                      a.top + a.height,
-                      {},
-                      penWidth_,
-                      startDegrees,
-                      spanDegrees});
+Drawing& Drawing::arc(const Twips& a, int startDegrees, int spanDegrees, Stroke stroke) {
+    const Kind kind = stroke == Stroke::Centre    ? Kind::CentreArc
+                      : stroke == Stroke::Phantom ? Kind::PhantomArc
+                                                  : Kind::Arc;
+    items_.push_back(
+        {kind, a.left, a.top, a.left + a.width, a.top + a.height, {}, penWidth_, startDegrees, spanDegrees});
     update();
     return *this;
 }
@@ -387,8 +383,8 @@ void Drawing::paintItems(QPainter& painter) const {
     for (const Item& item : items_) {
         const QPointF p1 = pixelPoint(item.x1, item.y1);
         const QPointF p2 = pixelPoint(item.x2, item.y2);
-        const Qt::PenStyle style = item.kind == Kind::Dashed   ? Qt::DashDotLine
-                                   : item.kind == Kind::Hidden ? Qt::DashLine
+        const Qt::PenStyle style = item.kind == Kind::Dashed || item.kind == Kind::CentreArc ? Qt::DashDotLine
+                                   : item.kind == Kind::Hidden                               ? Qt::DashLine
                                    : item.kind == Kind::Phantom || item.kind == Kind::PhantomArc
                                        ? Qt::DashDotDotLine
                                        : Qt::SolidLine;
@@ -408,6 +404,7 @@ void Drawing::paintItems(QPainter& painter) const {
                 painter.drawEllipse(QRectF(p1, p2));
                 break;
             case Kind::Arc:
+            case Kind::CentreArc:
             case Kind::PhantomArc:
                 painter.drawArc(QRectF(p1, p2), item.start * 16, item.span * 16);
                 break;

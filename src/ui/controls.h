@@ -190,8 +190,10 @@ class Drawing : public QWidget {
     Drawing& rectangle(const Twips& area);
     Drawing& ellipse(const Twips& area);
     // The part of the ellipse in `area` from `startDegrees` (0 at three o'clock, counter-clockwise)
-    // over `spanDegrees`; a phantom arc outlines material that is not there.
-    Drawing& arc(const Twips& area, int startDegrees, int spanDegrees, bool phantom = false);
+    // over `spanDegrees`: an outline, a centre line (a pitch circle) or a phantom line (the outline of
+    // material that is not there).
+    enum class Stroke { Outline, Centre, Phantom };
+    Drawing& arc(const Twips& area, int startDegrees, int spanDegrees, Stroke stroke = Stroke::Outline);
     // A dimension line with an arrow head at both ends.
     Drawing& dimension(int x1, int y1, int x2, int y2);
     // A leader line with an arrow head at its end (x2, y2).
@@ -218,6 +220,7 @@ class Drawing : public QWidget {
         Rectangle,
         Ellipse,
         Arc,
+        CentreArc,
         PhantomArc,
         Dimension,
         Arrow,

@@ -470,7 +470,8 @@ void Form17::buildDiscPage(QWidget* page) {
     const Twips circle{cx - r, cy - r, 2 * r, 2 * r};
     const int corner = 51;  // degrees from the level to where a flat meets the circle: cos 51° = h / r
     d->arc(circle, corner, 180 - 2 * corner).arc(circle, 180 + corner, 180 - 2 * corner);
-    d->arc(circle, -corner, 2 * corner, true).arc(circle, 180 - corner, 2 * corner, true);
+    d->arc(circle, -corner, 2 * corner, ui::Drawing::Stroke::Phantom)
+        .arc(circle, 180 - corner, 2 * corner, ui::Drawing::Stroke::Phantom);
     d->line(cx - h, cy - halfChord, cx - h, cy + halfChord)
         .line(cx + h, cy - halfChord, cx + h, cy + halfChord);
     const Twips between{cx - h, cy - r, 2 * h, 2 * r};

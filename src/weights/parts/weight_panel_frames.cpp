@@ -221,8 +221,14 @@ void WeightPanel::column(const PanelControls& names, int top) {
     controls(names, ColumnLeft, top, ColumnWidth);
 }
 
-SectionSketch::SectionSketch(WeightPanel& panel, int left, int axis, std::vector<SectionStep> steps)
-    : panel_(panel), d_(panel.sketch()), left_(left), axis_(axis), steps_(std::move(steps)) {
+SectionSketch::SectionSketch(WeightPanel& panel, int left, int axis, std::vector<SectionStep> steps,
+                             std::vector<ui::Twips> crossHoles)
+    : panel_(panel),
+      d_(panel.sketch()),
+      left_(left),
+      axis_(axis),
+      steps_(std::move(steps)),
+      crossHoles_(std::move(crossHoles)) {
     draw();
 }
 
@@ -262,6 +268,7 @@ void SectionSketch::draw() {
             }
         }
     }
+    holes.insert(holes.end(), crossHoles_.begin(), crossHoles_.end());
     ui::section(d_, solids, holes);
     // The piece a flat cuts off, which is no longer there.
     for (std::size_t i = 0; i < steps_.size(); ++i) {

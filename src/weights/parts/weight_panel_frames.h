@@ -169,7 +169,9 @@ struct SectionStep {
 
 class SectionSketch {
   public:
-    SectionSketch(WeightPanel& panel, int left, int axis, std::vector<SectionStep> steps);
+    // `crossHoles`: holes across the axis (radial holes in the plane of the section), in sketch twips.
+    SectionSketch(WeightPanel& panel, int left, int axis, std::vector<SectionStep> steps,
+                  std::vector<ui::Twips> crossHoles = {});
 
     // The x of the left end of step i (i = the step count: the right end).
     int x(std::size_t i) const;
@@ -203,6 +205,7 @@ class SectionSketch {
     int left_;
     int axis_;
     std::vector<SectionStep> steps_;
+    std::vector<ui::Twips> crossHoles_;
 };
 
 }  // namespace varnuk::parts
