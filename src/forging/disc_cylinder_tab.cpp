@@ -42,7 +42,7 @@ void Form34::buildDiscCylinderTab(QWidget* page) {
         .caption = QStringLiteral("盘柱类产品重量"),
         .area = {720, 540, 5295, 5145},
         .density = "t89",
-        .densityArea = {4080, 690, 615, ui::grid::SlimBoxHeight},
+        .densityArea = {4080, 690, 615, ui::grid::BoxHeight},
         .densityNoteArea = densityNoteAbove(4080, 690),
         .compute = "Command1",
         .clear = "Command2",

@@ -44,7 +44,7 @@ void drawRectangularBar(ui::Drawing* d) {
 ui::TextBox* weightBelowCaption(QWidget* f, const char* name, const QString& text, int left, int top,
                                 const QString& captionName, const QString& unitName) {
     captionAbove(f, text, left, top, 1200, captionName);
-    caption(f, QStringLiteral("Kg"), left + 855 + 45, top + 15, 255, unitName);
+    caption(f, QStringLiteral("Kg"), left + 855 + 45, top + ui::grid::LabelDrop, 255, unitName);
     return box(f, name, left, top, 855);
 }
 
@@ -56,7 +56,7 @@ void Form34::buildRectangularBarTab(QWidget* page) {
         .caption = QStringLiteral("矩形产品重量"),
         .area = {720, 330, 5325, 5865},
         .density = "Text98",
-        .densityArea = {4560, 2790, 615, ui::grid::SlimBoxHeight},
+        .densityArea = {4560, 2790, 615, ui::grid::BoxHeight},
         .densityNoteArea = {4365, 1950, 945, 840},
         .compute = "Command9",
         .clear = "Command8",

@@ -43,7 +43,7 @@ void Form34::buildSquareBarTab(QWidget* page) {
         .caption = QStringLiteral("方形产品重量"),
         .area = {630, 600, 5325, 4965},
         .density = "Text96",
-        .densityArea = {1860, 1530, 615, ui::grid::SlimBoxHeight},
+        .densityArea = {1860, 1530, 615, ui::grid::BoxHeight},
         .densityNoteArea = densityNoteAbove(1860, 1530),
         .compute = "Command6",
         .clear = "Command7",
