@@ -22,8 +22,9 @@ constexpr int ForgingLeft = 1680, ForgingRight = 3540, ForgingTop = 1080, Forgin
 void drawDiscCylinder(ui::Drawing* d) {
     d->rectangle({PartLeft, PartTop, PartRight - PartLeft, PartBottom - PartTop});
     dashedRectangle(d, ForgingLeft, ForgingTop, ForgingRight, ForgingBottom);
+    // Short under the part: the caption of D stands close below it.
     d->dashedLine((PartLeft + PartRight) / 2, ForgingTop - 120, (PartLeft + PartRight) / 2,
-                  ForgingBottom + 120);
+                  ForgingBottom + 45);
 
     // Forging diameter above, forging height at the left.
     widthDimension(d, ForgingLeft, ForgingRight, ForgingTop - 60, 780, 860);

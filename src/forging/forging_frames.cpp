@@ -58,6 +58,9 @@ SizePair sizePair(QWidget* frame, const char* sizeName, const char* toleranceNam
     ui::Label* plusMinus =
         caption(frame, QStringLiteral("±"), left + width, top + ui::grid::LabelDrop, gap, plusMinusName);
     plusMinus->setAlignment(Qt::AlignCenter);
+    // The pair stands on its dimension line, which breaks for the sign as it does for the boxes.
+    if (auto* drawing = frame->findChild<ui::Drawing*>(QString(), Qt::FindDirectChildrenOnly))
+        drawing->knockOut({left + width, top + ui::grid::LabelDrop, gap, ui::grid::LabelHeight});
     pair.tolerance = box(frame, toleranceName, left + width + gap, top, toleranceWidth);
     return pair;
 }

@@ -88,7 +88,8 @@ void Form34::buildRectangularBarTab(QWidget* page) {
     sizePair(f, "Text26", "Text4", 840, 2730, 735, 1740, 405, ui::arrayName("Label1", 36))
         .into(Text26, Text4);
 
-    captionAbove(f, QStringLiteral("输入产品高度"), 420, 960, 1200, ui::arrayName("Label1", 35));
+    // Left of its box, clear of the arrow of the forging's width.
+    captionAbove(f, QStringLiteral("输入产品高度"), 270, 960, 1200, ui::arrayName("Label1", 35));
     Text33 = box(f, "Text33", 420, 960, 735);
     captionAbove(f, QStringLiteral("输入产品宽度D"), 150, 1890, 1320, ui::arrayName("Label1", 59));
     Text29 = box(f, "Text29", 420, 1890, 735);

@@ -1,10 +1,13 @@
 #include "layout_check.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,6 +18,7 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QtMath>
@@ -165,10 +169,118 @@ std::vector<std::pair<QWidget*, QWidget*>> overlappingSiblings(const QWidget* pa
     return overlaps;
 }
 
-bool crossesFrameBorder(const QWidget* control) {
-    const auto* frame = qobject_cast<const QGroupBox*>(control->parentWidget());
-    if (!frame || control->isWindow() || !control->isVisible()) return false;
-    if (qobject_cast<const ui::Drawing*>(control)) return false;  // draws only its own lines
+namespace {
+
+bool inked(const QImage& image, int x, int y) {
+    return image.valid(x, y) && qAlpha(image.pixel(x, y)) > 96;
+}
+
+// The ink under `area` (drawing pixels) that no level or upright line running across it accounts for.
+int strayInk(const QImage& image, const QRect& area) {
+    std::vector<bool> levelRow(area.height()), uprightColumn(area.width());
+    for (int j = 0; j < area.height(); ++j) {
+        int count = 0;
+        for (int i = 0; i < area.width(); ++i) count += inked(image, area.left() + i, area.top() + j);
+        levelRow[j] = count * 10 >= area.width() * 4;
+    }
+    for (int i = 0; i < area.width(); ++i) {
+        int count = 0;
+        for (int j = 0; j < area.height(); ++j) count += inked(image, area.left() + i, area.top() + j);
+        uprightColumn[i] = count * 10 >= area.height() * 4;
+    }
+    int stray = 0;
+    for (int j = 0; j < area.height(); ++j) {
+        for (int i = 0; i < area.width(); ++i) {
+            // A line's antialiased neighbours belong to it.
+            const bool nearLevel =
+                levelRow[j] || (j > 0 && levelRow[j - 1]) || (j + 1 < area.height() && levelRow[j + 1]);
+            const bool nearUpright = uprightColumn[i] || (i > 0 && uprightColumn[i - 1]) ||
+                                     (i + 1 < area.width() && uprightColumn[i + 1]);
+            if (!nearLevel && !nearUpright && inked(image, area.left() + i, area.top() + j)) ++stray;
+        }
+    }
+    return stray;
+}
+
+int inkUnder(const QImage& image, const QRect& area) {
+    int count = 0;
+    for (int j = area.top(); j <= area.bottom(); ++j) {
+        for (int i = area.left(); i <= area.right(); ++i) count += inked(image, i, j);
+    }
+    return count;
+}
+
+}  // namespace
+
+std::vector<QWidget*> controlsOnInk(const QWidget* parent) {
+    // A few pixels of ink: the end of a line that stops at a box, an arrow's tip touching its edge.
+    constexpr int LabelTolerance = 2;
+    constexpr int BoxTolerance = 12;
+    std::vector<QWidget*> found;
+    for (QObject* child : parent->children()) {
+        auto* drawing = qobject_cast<ui::Drawing*>(child);
+        if (!drawing || !drawing->isVisible()) continue;
+        QImage image(drawing->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        drawing->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        for (QObject* other : parent->children()) {
+            auto* control = qobject_cast<QWidget*>(other);
+            if (!control || control == drawing || !control->isVisible()) continue;
+            const QRect place = control->geometry().translated(-drawing->pos());
+            if (!place.intersects(image.rect())) continue;
+            if (const auto* label = qobject_cast<const QLabel*>(control)) {
+                if (label->text().isEmpty() || label->autoFillBackground() || !label->pixmap().isNull())
+                    continue;
+                const int flags =
+                    static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+                const QRect text = label->fontMetrics()
+                                       .boundingRect(label->contentsRect(), flags, label->text())
+                                       .translated(place.topLeft())
+                                       .adjusted(1, 2, -1, -2);
+                if (inkUnder(image, text) > LabelTolerance) found.push_back(control);
+            } else if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control)) {
+                if (strayInk(image, place.adjusted(2, 2, -2, -2) & image.rect()) > BoxTolerance)
+                    found.push_back(control);
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<QWidget*> controlsOnInkOnEveryPage(QWidget* window) {
+    std::vector<QWidget*> found;
+    auto collect = [&] {
+        for (QWidget* parent : window->findChildren<QWidget*>()) {
+            if (!parent->isVisible()) continue;
+            for (QWidget* control : controlsOnInk(parent)) {
+                if (std::find(found.begin(), found.end(), control) == found.end()) found.push_back(control);
+            }
+        }
+    };
+    const QList<QTabWidget*> tabControls = window->findChildren<QTabWidget*>();
+    if (tabControls.isEmpty()) collect();
+    for (QTabWidget* tabs : tabControls) {
+        const int shown = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            collect();
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    return found;
+}
+
+std::vector<QWidget*> boxesNotOfHeight(const QWidget* window, int pixels) {
+    std::vector<QWidget*> found;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (qobject_cast<const QComboBox*>(widget->parentWidget())) continue;
+        const bool box = qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget);
+        if (box && widget->height() != pixels) found.push_back(widget);
+    }
+    return found;
+}
+
+QRect frameBorder(const QGroupBox* frame) {
     QStyleOptionGroupBox option;
     option.initFrom(frame);
     option.text = frame->title();
@@ -176,10 +288,17 @@ bool crossesFrameBorder(const QWidget* control) {
     option.textAlignment = frame->alignment();
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     if (frame->isFlat()) option.features |= QStyleOptionFrame::Flat;
-    const QRect border =
-        frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, frame);
+    return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, frame);
+}
+
+bool crossesFrameBorder(const QWidget* control) {
+    const auto* frame = qobject_cast<const QGroupBox*>(control->parentWidget());
+    if (!frame || control->isWindow() || !control->isVisible()) return false;
+    if (qobject_cast<const ui::Drawing*>(control)) return false;  // draws only its own lines
+    constexpr int LineWidth = 1;
+    const QRect border = frameBorder(frame);
     // Inside the border lines; the caption stands on the top line, so a control may reach up to it.
-    QRect inside = border.adjusted(option.lineWidth, option.lineWidth, -option.lineWidth, -option.lineWidth);
+    QRect inside = border.adjusted(LineWidth, LineWidth, -LineWidth, -LineWidth);
     if (!frame->title().isEmpty()) inside.setTop(0);
     const QRect area = control->geometry();
     if (!area.intersects(frame->rect())) return false;

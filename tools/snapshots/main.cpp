@@ -5,7 +5,9 @@
 // lying on each other ("overlap: Form.a b"), every control that crosses its frame's border
 // ("crossing: Form.control") and every control that Tab reaches outside the window's visible area
 // ("off-screen: Form.control"), each control checked with its tab page shown. The exit status is 0,
-// or with --strict 1 when anything was reported.
+// or with --strict 1 when anything was reported. As advice, which --strict does not count, it lists the
+// labels and boxes that lie on a line drawing's ink ("on ink: Form.control"): a line under a label's
+// text, hatching or a slanted line under a box.
 
 #include <QApplication>
 #include <QDir>
@@ -60,6 +62,7 @@ class Examiner {
         clipped_.clear();
         crossing_.clear();
         offScreen_.clear();
+        onInk_.clear();
         overlaps_.clear();
         const QList<QTabWidget*> tabControls = window->findChildren<QTabWidget*>();
         if (tabControls.isEmpty()) {
@@ -106,6 +109,10 @@ class Examiner {
             }
         }
         for (QWidget* parent : parents) {
+            for (QWidget* control : controlsOnInk(parent)) {
+                if (onInk_.insert(control).second)
+                    print(QStringLiteral("on ink: %1.%2").arg(name_, describe(control)));
+            }
             for (const auto& [a, b] : overlappingSiblings(parent)) {
                 if (overlaps_.insert({a, b}).second) {
                     report(QStringLiteral("overlap: %1.%2 %3").arg(name_, describe(a), describe(b)));
@@ -131,6 +138,7 @@ class Examiner {
     std::set<const QWidget*> clipped_;
     std::set<const QWidget*> crossing_;
     std::set<const QWidget*> offScreen_;
+    std::set<const QWidget*> onInk_;
     std::set<std::pair<const QWidget*, const QWidget*>> overlaps_;
     int reports_ = 0;
 };

@@ -240,7 +240,8 @@ void Form3::buildFlangedBushPage(QWidget* page) {
     WeightPanel tube(page, QStringLiteral("Frame1(3)"), {}, {120, 4320, 12120, 3960}, {120, 180, 9000, 3700});
     const int b = 1650;
     SectionSketch t(tube, 1500, b, {{2700, 1000, 500}, {2400, 1000, 0}});
-    auto* txtwg22 = t.diameter("txtwg22", t.x(1) + 1200, 1000);
+    // The solid end's diameter stands over the part, in the row of the bore's depth.
+    auto* txtwg22 = t.diameter("txtwg22", t.x(1) + 1200, 1000, -1000 - 400);
     auto* txtwg24 = t.diameter("txtwg24", t.x(0) + 1350, 500);
     auto* txtwg23 = t.length("txtwg23", t.x(0), t.x(1), b - 1000 - 400);
     auto* txtwg21 = t.length("txtwg21", t.x(0), t.x(2), b + 1000 + 400);

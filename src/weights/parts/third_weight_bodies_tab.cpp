@@ -79,10 +79,14 @@ void Form39::buildRingAndSleevePage(QWidget* page) {
     d->arc({Cx - Mean, Cy - Mean, 2 * Mean, 2 * Mean}, 0, 360, ui::Drawing::Stroke::Centre);
     d->dashedLine(Cx, Cy - Outer - 90, Cx, Cy + Outer + 90)
         .dashedLine(Cx - Outer - 150, Cy, Cx + Outer + 150, Cy);
-    // A1 across the mean circle, at a slant off the centre lines; its box over the middle.
-    constexpr int MeanX = 779, MeanY = 450;  // the mean radius at 30°
-    d->dimension(Cx - MeanX, Cy + MeanY, Cx + MeanX, Cy - MeanY);
-    auto* A1 = ring.boxAt("A1", Cx + parts::DiameterMarkWidth / 2, Cy, {}, true);
+    // A1 across the mean circle, at a slant off the centre lines, its box out beyond the ring on the
+    // line's continuation.
+    constexpr int MeanX = 779, MeanY = 450;   // the mean radius at 30°
+    constexpr int BoxX = 1645, BoxY = 950;    // 1900 out at 30°: the box's middle
+    constexpr int EdgeX = 1373, EdgeY = 793;  // where the line meets the box's lower edge
+    d->dimension(Cx - MeanX, Cy + MeanY, Cx + MeanX, Cy - MeanY)
+        .line(Cx + MeanX, Cy - MeanY, Cx + EdgeX, Cy - EdgeY);
+    auto* A1 = ring.boxAt("A1", Cx + BoxX, Cy - BoxY, {}, true);
     constexpr int Sx = 5700;
     for (int side : {-1, 1}) {
         const int cy = Cy + side * Mean;

@@ -281,11 +281,11 @@ void Form39::buildCastCrossPage(QWidget* page) {
     auto* Text29 = panel.dimensionBeyond("Text29", 4900, 2000, 3500, 2000, parts::DiameterMark);
     auto* Text21 = panel.dimensionBeyond("Text21", 3700, 5200, 4700, 5200, parts::DiameterMark, 290);
     // The left and right flanges: their diameter at the left, its box over the flange; their
-    // thickness under the right one.
+    // thickness over the right one.
     d->line(840, 2500, 555, 2500).line(840, 4700, 555, 4700);
     auto* Text25 = panel.dimensionBeyond("Text25", 645, 4700, 645, 2500, parts::DiameterMark);
-    d->line(7100, 4760, 7100, 5190).line(7500, 4760, 7500, 7290);
-    auto* Text31 = panel.dimensionBeyond("Text31", 7500, 5100, 7100, 5100);
+    d->line(7100, 2440, 7100, 2110).line(7500, 2440, 7500, 2110).line(7500, 4760, 7500, 7290);
+    auto* Text31 = panel.dimensionBeyond("Text31", 7500, 2200, 7100, 2200);
     // The horizontal body and bore inside it; the horizontal length under it all.
     auto* Text27 = panel.dimension("Text27", 2100, 3000, 2100, 4200, true);
     auto* Text26 = panel.dimension("Text26", 6100, 3250, 6100, 3950, true);

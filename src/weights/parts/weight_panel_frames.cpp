@@ -13,6 +13,15 @@ namespace varnuk::parts {
 using ui::Twips;
 namespace grid = ui::grid;
 
+namespace {
+
+// An arrow head is 7 pixels long; a little of the line shows behind it.
+constexpr int ArrowRoom = 150;
+// The tail of an arrow that points in from outside a narrow dimension.
+constexpr int OutsideTail = 300;
+
+}  // namespace
+
 float readSingle(const ui::TextBox* box) {
     return toSingle(lenientSize(box->str()));
 }
@@ -71,9 +80,12 @@ ui::TextBox* WeightPanel::markedBox(const char* name, int x, int y, const QStrin
 ui::TextBox* WeightPanel::dimensionBeyond(const char* name, int x0, int y0, int x1, int y1,
                                           const QString& mark, int reach) {
     const int markWidth = mark.isEmpty() ? 0 : DiameterMarkWidth;
-    // Nothing stands between the ends; a narrow span still takes its arrows from outside.
+    // Nothing stands between the ends; a narrow span still takes its arrows from outside, and the box
+    // then stands beyond the arrow's tail.
     constexpr int NarrowSpan = 150;
     dimensionLine(x0, y0, x1, y1, NarrowSpan);
+    if (std::abs(x1 - x0) + std::abs(y1 - y0) < NarrowSpan + 2 * ArrowRoom)
+        reach = std::max(reach, OutsideTail + 90);
     int left = 0;
     int top = 0;
     if (y0 == y1) {
@@ -108,9 +120,7 @@ int WeightPanel::coveredAlong(bool level, bool diameter) {
 }
 
 void WeightPanel::dimensionLine(int x0, int y0, int x1, int y1, int covered) {
-    // An arrow head is 7 pixels long; a little of the line shows behind it.
-    constexpr int ArrowRoom = 150;
-    constexpr int Tail = 300;
+    constexpr int Tail = OutsideTail;
     const int span = std::abs(x1 - x0) + std::abs(y1 - y0);
     if (span >= covered + 2 * ArrowRoom) {
         sketch_->dimension(x0, y0, x1, y1);
