@@ -185,7 +185,7 @@ class Drawing : public QWidget {
     Drawing& dashedLine(int x1, int y1, int x2, int y2);
     // A hidden edge (a bore seen through the wall of a view): thin, dashed.
     Drawing& hiddenLine(int x1, int y1, int x2, int y2);
-    // The outline of material that is not there (the piece a flat cuts off): thin, dash-dot-dot.
+    // The outline of material that is not there (the cap a flat cuts off): thin, dash-dot-dot.
     Drawing& phantomLine(int x1, int y1, int x2, int y2);
     Drawing& rectangle(const Twips& area);
     Drawing& ellipse(const Twips& area);

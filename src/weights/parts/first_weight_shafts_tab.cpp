@@ -23,7 +23,7 @@ void Form3::buildFlatCollarShaftPage(QWidget* page) {
     // Left flange, body (with the end of the left bore), body, collar, step (where the right bore
     // begins), step, right flange.
     const int a = 2650;
-    // The flat on the collar, P/2 from the axis; the piece it cuts off is drawn as no longer there.
+    // The flat on the collar, P/2 from the axis; the cap it cuts off is drawn as no longer there.
     constexpr int FlatRadius = 900;
     SectionSketch s(panel, 400, a,
                     {{1000, 1500, 500, 1200},

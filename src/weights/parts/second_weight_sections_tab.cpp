@@ -464,7 +464,7 @@ void Form17::buildSectionsPage(QWidget* page) {
 void Form17::buildDiscPage(QWidget* page) {
     WeightPanel disc(page, QStringLiteral("Frame4"), {}, {120, 60, 12120, 4380}, {120, 240, 9000, 4080});
     ui::Drawing* d = disc.sketch();
-    // The disc between its flats, hatched up to its arcs; the two pieces the flats cut off outlined as
+    // The disc between its flats, hatched up to its arcs; the two caps the flats cut off outlined as
     // no longer there. The width across the flats stands under the disc.
     const int cx = 2600, cy = 2000, r = 1600, h = 1000, halfChord = 1249;
     const Twips circle{cx - r, cy - r, 2 * r, 2 * r};

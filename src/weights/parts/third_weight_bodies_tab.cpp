@@ -299,7 +299,7 @@ void Form39::buildConesPage(QWidget* page) {
 
 void Form39::buildCombinationValvePage(QWidget* page) {
     WeightPanel panel(page, QStringLiteral("Frame1(4)"), {}, {120, 120, 12120, 8160}, {120, 300, 9000, 7740});
-    // The body in section: the main cylinder with its flat (the piece the flat cuts off outlined as no
+    // The body in section: the main cylinder with its flat (the cap the flat cuts off outlined as no
     // longer there), the second and third cylinders, the axial bore and the radial holes open; beside
     // it the end view of the main cylinder with its side flats and the side bores hidden in it.
     const int a = 2600;

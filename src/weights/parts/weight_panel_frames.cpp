@@ -280,7 +280,7 @@ void SectionSketch::draw() {
     }
     holes.insert(holes.end(), crossHoles_.begin(), crossHoles_.end());
     ui::section(d_, solids, holes);
-    // The piece a flat cuts off, which is no longer there.
+    // The cap a flat cuts off, which is no longer there.
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         const SectionStep& s = steps_[i];
         if (s.flat <= 0) continue;
