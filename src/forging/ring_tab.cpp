@@ -54,7 +54,7 @@ void Form34::buildRingTab(QWidget* page) {
         .caption = QStringLiteral("圆环类产品重量"),
         .area = {510, 390, 5595, 5775},
         .density = "Text101",
-        .densityArea = {2310, 750, 615, ui::grid::SlimBoxHeight},
+        .densityArea = {2310, 750, 615, ui::grid::BoxHeight},
         .densityNoteArea = densityNoteAbove(2310, 750),
         .compute = "Command12",
         .clear = "Command13",
