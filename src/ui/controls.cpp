@@ -373,6 +373,12 @@ Drawing& Drawing::dimension(int x1, int y1, int x2, int y2, const QString& lette
     return *this;
 }
 
+Drawing& Drawing::dimensionRun(int x1, int y1, int x2, int y2) {
+    items_.push_back({Kind::DimensionRun, x1, y1, x2, y2, {}, penWidth_});
+    update();
+    return *this;
+}
+
 Drawing& Drawing::arrow(int x1, int y1, int x2, int y2) {
     items_.push_back({Kind::Arrow, x1, y1, x2, y2, {}, penWidth_});
     update();
@@ -456,7 +462,9 @@ void Drawing::paint(QPainter& painter, bool inkOnly) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font());
     for (const Item& item : items_) {
-        if (inkOnly && (item.kind == Kind::Dimension || item.kind == Kind::Arrow)) continue;
+        if (inkOnly &&
+            (item.kind == Kind::Dimension || item.kind == Kind::DimensionRun || item.kind == Kind::Arrow))
+            continue;
         const QPointF p1 = pixelPoint(item.x1, item.y1);
         const QPointF p2 = pixelPoint(item.x2, item.y2);
         const Qt::PenStyle style = item.kind == Kind::Dashed || item.kind == Kind::CentreArc ? Qt::DashDotLine
@@ -468,6 +476,7 @@ void Drawing::paint(QPainter& painter, bool inkOnly) const {
         painter.setBrush(Qt::NoBrush);
         switch (item.kind) {
             case Kind::Line:
+            case Kind::DimensionRun:
             case Kind::Dashed:
             case Kind::Hidden:
             case Kind::Phantom:

@@ -233,6 +233,9 @@ class Drawing : public QWidget, public LineArt {
     // The same with its letter standing in a gap at the middle of the line, so that the letter names
     // this line and no neighbour.
     Drawing& dimension(int x1, int y1, int x2, int y2, const QString& letter);
+    // A dimension line without arrow heads: the stretch of a narrow dimension between its ends where
+    // the arrows point in from outside, or the run of a dimension line on to its box beyond the part.
+    Drawing& dimensionRun(int x1, int y1, int x2, int y2);
     // A leader line with an arrow head at its end (x2, y2).
     Drawing& arrow(int x1, int y1, int x2, int y2);
     Drawing& text(int x, int y, const QString& text);
@@ -247,8 +250,8 @@ class Drawing : public QWidget, public LineArt {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // Paints the items, or with inkOnly the drawing's ink: everything but dimension lines and
-    // leaders, every line solid.
+    // Paints the items, or with inkOnly the drawing's ink: everything but dimension lines (their runs
+    // too) and leaders, every line solid.
     void paint(QPainter& painter, bool inkOnly) const;
     // paint, with the knocked-out areas cleared of lines.
     void paintLayered(QPainter& painter, bool inkOnly) const;
@@ -264,6 +267,7 @@ class Drawing : public QWidget, public LineArt {
         CentreArc,
         PhantomArc,
         Dimension,
+        DimensionRun,
         Arrow,
         Text
     };
