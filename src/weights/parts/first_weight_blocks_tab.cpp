@@ -55,7 +55,8 @@ BlockBoxes drawBlock(WeightPanel& panel, const BlockNames& names, int verticalBo
         d->hiddenLine(BlockLeft, CentreY + side * HorizontalBore, BlockRight,
                       CentreY + side * HorizontalBore);
     }
-    d->dashedLine(CentreX, BlockTop - 120, CentreX, verticalBottom + 120);
+    // The vertical centre line comes out of the block only a little at the top, under d1's box.
+    d->dashedLine(CentreX, BlockTop - 60, CentreX, verticalBottom + 120);
     d->dashedLine(BlockLeft - 120, CentreY, BlockRight + 120, CentreY);
 
     BlockBoxes boxes{};

@@ -25,13 +25,13 @@ void Form3::buildFlatCollarShaftPage(QWidget* page) {
     // The flat on the collar, P/2 from the axis; the cap it cuts off is drawn as no longer there.
     constexpr int FlatRadius = 900;
     SectionSketch s(panel, 400, a,
-                    {{1000, 1500, 500, 1200},
-                     {1200, 900, 500},
-                     {1600, 900, 300},
-                     {1400, 1200, 300, 0, FlatRadius},
-                     {700, 1000, 300},
-                     {700, 1000, 450},
-                     {1000, 1400, 450, 1150}});
+                    {{1000, 1500, 650, 1200},
+                     {1200, 900, 650},
+                     {1600, 900, 500},
+                     {1400, 1200, 500, 0, FlatRadius},
+                     {700, 1000, 500},
+                     {700, 1000, 600},
+                     {1000, 1400, 600, 1150}});
     ui::Drawing* d = panel.sketch();
     const int diameterRow = a + 1500 + 800;
     // The flanges' diameters stand off the corners where the leaders to the holes come up.
@@ -40,11 +40,11 @@ void Form3::buildFlatCollarShaftPage(QWidget* page) {
     auto* txtw76 = s.diameter("txtw76", s.x(3) + 150, 1200, diameterRow - a);
     auto* txtw75 = s.diameter("txtw75", s.x(4) + 250, 1000, diameterRow - a);
     auto* txtw80 = s.diameter("txtw80", s.x(6) + 350, 1400, diameterRow - a);
-    auto* txtw71 = s.diameter("txtw71", s.x(1) + 600, 500, 0, QStringLiteral("0"));
-    auto* Text20 = s.diameter("Text20", s.x(2) + 800, 300, 0, QStringLiteral("0"));
-    auto* Text21 = s.diameter("Text21", s.x(5) + 350, 450, 0, QStringLiteral("0"));
+    auto* txtw71 = s.diameter("txtw71", s.x(1) + 600, 650, parts::AboveAxis, QStringLiteral("0"));
+    auto* Text20 = s.diameter("Text20", s.x(2) + 800, 500, parts::AboveAxis, QStringLiteral("0"));
+    auto* Text21 = s.diameter("Text21", s.x(5) + 350, 600, parts::AboveAxis, QStringLiteral("0"));
     d->dimension(s.x(3) + 700, a - FlatRadius, s.x(3) + 700, a + FlatRadius);
-    auto* P5 = panel.boxAt("P5", s.x(3) + 700, a);
+    auto* P5 = panel.boxAt("P5", s.x(3) + 700, a + parts::AboveAxis);
     // The caption stands over the flat, at the top of P's line, clear of the section.
     panel.sketchLabel(QStringLiteral("法兰端距"), s.x(3) + 250, a - 1200 - 60 - ui::grid::LabelHeight, 900);
 
@@ -55,8 +55,9 @@ void Form3::buildFlatCollarShaftPage(QWidget* page) {
     auto* txtw79 = s.length("txtw79", s.x(6), s.x(7), lengthRow);
     auto* txtw78 = s.length("txtw78", s.x(0), s.x(7), lengthRow - 500);
     const int boreRow = a + 1500 + 350;
-    auto* Text19 = s.boreLength("Text19", s.x(0), s.x(2), 500, boreRow, QStringLiteral("0"));
-    auto* Text22 = s.boreLength("Text22", s.x(5), s.x(7), 450, boreRow, QStringLiteral("0"));
+    // The bores' depths: each box beside the line that runs down to its flange's diameter.
+    auto* Text19 = s.boreLength("Text19", s.x(0), s.x(2), 650, boreRow, QStringLiteral("0"), s.x(2) - 675);
+    auto* Text22 = s.boreLength("Text22", s.x(5), s.x(7), 600, boreRow, QStringLiteral("0"), s.x(5) + 525);
     const int holesRow = diameterRow + 450;
     auto [Text8, Text7] = panel.flangeHoles("Text8", "Text7", 600, holesRow, s.x(0) + 150, s.holeEdge(0, 1));
     auto [Text10, Text9] =
@@ -113,11 +114,11 @@ void Form3::buildSteppedShaftsPage(QWidget* page) {
     // The holes pass through the flanges clear of the neighbouring steps.
     const int flange = 1150;
     SectionSketch s(four, 1200, a,
-                    {{900, flange, 350, 950}, {1200, 800, 350}, {2600, 650, 350}, {900, flange, 350, 900}});
+                    {{900, flange, 500, 950}, {1200, 800, 500}, {2600, 700, 500}, {900, flange, 500, 900}});
     auto* txtt11 = s.diameter("txtt11", s.x(0) + 450, flange);
     auto* txtt12 = s.diameter("txtt12", s.x(1) + 600, 800);
-    auto* txtt13 = s.diameter("txtt13", s.x(2) + 700, 650);
-    auto* txtt14 = s.diameter("txtt14", s.x(2) + 1900, 350);
+    auto* txtt13 = s.diameter("txtt13", s.x(2) + 700, 700);
+    auto* txtt14 = s.diameter("txtt14", s.x(2) + 1900, 500);
     auto* txtt15 = s.diameter("txtt15", s.x(3) + 450, flange);
     auto* txtt16 = s.length("txtt16", s.x(0), s.x(1), a - flange - 350);
     auto* txtt17 = s.length("txtt17", s.x(1), s.x(2), a - flange - 350);
@@ -170,9 +171,9 @@ void Form3::buildSteppedShaftsPage(QWidget* page) {
     WeightPanel three(page, QStringLiteral("Frame1(1)"), {}, {120, 4740, 12120, 3660},
                       {120, 180, 9000, 3400});
     const int b = 1550;
-    SectionSketch t(three, 1200, b, {{2600, 800, 350}, {1300, 1000, 350}, {1700, 700, 350}});
+    SectionSketch t(three, 1200, b, {{2600, 800, 500}, {1300, 1000, 500}, {1700, 700, 500}});
     auto* txtt1 = t.diameter("txtt1", t.x(0) + 700, 800);
-    auto* txtt6 = t.diameter("txtt6", t.x(0) + 1900, 350);
+    auto* txtt6 = t.diameter("txtt6", t.x(0) + 1900, 500);
     auto* txtt2 = t.diameter("txtt2", t.x(1) + 650, 1000);
     auto* txtt5 = t.diameter("txtt5", t.x(2) + 850, 700);
     auto* txtt3 = t.length("txtt3", t.x(1), t.x(2), b - 1000 - 350);
@@ -214,15 +215,16 @@ void Form3::buildSteppedShaftsPage(QWidget* page) {
 void Form3::buildRingPage(QWidget* page) {
     WeightPanel ring(page, QStringLiteral("Frame2(4)"), QStringLiteral("环类产品重量"),
                      {120, 60, 12120, 3900}, {120, 240, 8400, 3600});
-    // Low enough that the length over the ring stays under the frame's caption.
-    const int a = 1700;
+    // Low enough that the length over the ring stays under the frame's top border.
+    const int a = 1780;
     // The axial through holes lie in the section, open.
     SectionSketch s(ring, 3000, a, {{1400, 1200, 600, 900}});
     ui::Drawing* d = ring.sketch();
-    auto* txtw90 = s.diameter("txtw90", s.x(0) - 700, 1200);
+    // Beside the ring, level with the axis, which ends short of the box.
+    auto* txtw90 = s.diameter("txtw90", s.x(0) - 700, 1200, 0);
     d->line(s.x(0) - 790, a - 1200, s.x(0) - 60, a - 1200);
     d->line(s.x(0) - 790, a + 1200, s.x(0) - 60, a + 1200);
-    auto* txtw92 = s.diameter("txtw92", s.x(0) + 700, 600, 0, QStringLiteral("0"));
+    auto* txtw92 = s.diameter("txtw92", s.x(0) + 700, 600, parts::AboveAxis, QStringLiteral("0"));
     auto* txtw91 = s.length("txtw91", s.x(0), s.x(1), a - 1200 - 350);
     ring.column({.output = "txtw94",
                  .density = "txtw93",

@@ -116,20 +116,21 @@ void Form17::buildTubesPage(QWidget* page) {
 
 void Form17::buildCasingAndFlangePage(QWidget* page) {
     // The casing head: left flange, a step, the body, the right flange; counterbores at both ends, the
-    // holes through the left flange. Every diameter stands on the axis, the flanges' outside them.
+    // holes through the left flange. Every diameter stands just above the axis, the flanges' outside
+    // them.
     WeightPanel casing(page, QStringLiteral("Frame2(5)"), QStringLiteral("套管头重量计算"), UpperPanel,
                        PanelSketch);
     const int a = 1800;
     const int leftFlange = 1150;
     SectionSketch s(casing, 1300, a,
-                    {{1100, leftFlange, 500, 950}, {1000, 750, 300}, {2800, 600, 300}, {1100, 900, 450}});
+                    {{1100, leftFlange, 650, 950}, {1000, 800, 500}, {2800, 700, 500}, {1100, 900, 600}});
     ui::Drawing* d = casing.sketch();
     auto* Text4 = s.diameter("Text4", s.x(0) - 450, leftFlange);
-    auto* Text16 = s.diameter("Text16", s.x(0) + 650, 500);
-    auto* Text3 = s.diameter("Text3", s.x(1) + 600, 750);
-    auto* Text6 = s.diameter("Text6", s.x(2) + 700, 600);
-    auto* Text9 = s.diameter("Text9", s.x(2) + 1800, 300);
-    auto* Text12 = s.diameter("Text12", s.x(3) + 550, 450);
+    auto* Text16 = s.diameter("Text16", s.x(0) + 650, 650);
+    auto* Text3 = s.diameter("Text3", s.x(1) + 600, 800);
+    auto* Text6 = s.diameter("Text6", s.x(2) + 700, 700);
+    auto* Text9 = s.diameter("Text9", s.x(2) + 1800, 500);
+    auto* Text12 = s.diameter("Text12", s.x(3) + 550, 600);
     auto* Text5 = s.diameter("Text5", s.x(4) + 500, 900);
     d->line(s.x(0) - 650, a - leftFlange, s.x(0) - 60, a - leftFlange)
         .line(s.x(0) - 650, a + leftFlange, s.x(0) - 60, a + leftFlange);
@@ -138,8 +139,8 @@ void Form17::buildCasingAndFlangePage(QWidget* page) {
     auto* Text2 = s.length("Text2", s.x(1), s.x(2), a - leftFlange - 350);
     auto* Text7 = s.length("Text7", s.x(3), s.x(4), a - leftFlange - 350);
     const int depthRow = a + leftFlange + 250;
-    auto* Text17 = s.boreLength("Text17", s.x(0), s.x(1), 500, depthRow);
-    auto* Text13 = s.boreLength("Text13", s.x(3), s.x(4), 450, depthRow);
+    auto* Text17 = s.boreLength("Text17", s.x(0), s.x(1), 650, depthRow);
+    auto* Text13 = s.boreLength("Text13", s.x(3), s.x(4), 600, depthRow);
     auto* Text1 = s.length("Text1", s.x(0), s.x(4), depthRow + 350, {}, 5200);
     // The hole pair in the row of the depths, its leader up to the lower hole.
     auto [Text14, Text15] =
@@ -190,11 +191,13 @@ void Form17::buildCasingAndFlangePage(QWidget* page) {
     }
 
     // The weld-neck flange in section, one part: the disc, the tapered neck, the bore through both, the
-    // holes through the disc.
+    // holes through the disc. The bore is wide enough for the diameters' boxes to stand in it above the
+    // axis.
     WeightPanel flange(page, QStringLiteral("Frame1(3)"), QStringLiteral("焊颈法兰重量计算"), LowerPanel,
                        PanelSketch);
     ui::Drawing* e = flange.sketch();
-    const int b = 1650, left = 1400, disc = 700, end = 5800, bore = 300, holes = 950;
+    const int b = 1650, left = 1400, disc = 700, end = 5800, bore = 500, holes = 950;
+    const int neckStart = 850, neckEnd = 650;
     constexpr int HoleHalf = SectionSketch::HoleHalfWidth;
     const int neck = left + disc;
     ui::SectionStyle hatchOnly;
@@ -205,13 +208,15 @@ void Form17::buildCasingAndFlangePage(QWidget* page) {
                  {left, b + holes - HoleHalf, disc, 2 * HoleHalf}},
                 hatchOnly);
     for (int side : {-1, 1}) {
-        ui::hatchPolygon(
-            e,
-            {{neck, b + side * 700}, {end, b + side * 450}, {end, b + side * bore}, {neck, b + side * bore}},
-            ui::HatchDirection::Rising);
+        ui::hatchPolygon(e,
+                         {{neck, b + side * neckStart},
+                          {end, b + side * neckEnd},
+                          {end, b + side * bore},
+                          {neck, b + side * bore}},
+                         ui::HatchDirection::Rising);
         e->line(left, b + side * 1200, neck, b + side * 1200);
-        e->line(neck, b + side * 1200, neck, b + side * 700);
-        e->line(neck, b + side * 700, end, b + side * 450);
+        e->line(neck, b + side * 1200, neck, b + side * neckStart);
+        e->line(neck, b + side * neckStart, end, b + side * neckEnd);
         e->line(left, b + side * bore, end, b + side * bore);
         for (int edge : {-HoleHalf, HoleHalf})
             e->line(left, b + side * holes + edge, neck, b + side * holes + edge);
@@ -221,17 +226,21 @@ void Form17::buildCasingAndFlangePage(QWidget* page) {
         // The disc's face between the bore, the holes and the rim.
         e->line(left, b + side * bore, left, b + side * (holes - HoleHalf));
         e->line(left, b + side * (holes + HoleHalf), left, b + side * 1200);
-        e->line(end, b + side * 450, end, b + side * bore);
+        e->line(end, b + side * neckEnd, end, b + side * bore);
     }
     e->dashedLine(left - 200, b, end + 200, b);
-    auto* Text60 = flange.dimension("Text60", left - 500, b - 1200, left - 500, b + 1200, true);
+    // The diameters' boxes just above the axis: the neck's and the bore's in the bore, the disc's beside
+    // it.
+    // The neck's outline at x, from the disc to the end.
+    auto neckRadius = [&](int x) { return neckStart - (neckStart - neckEnd) * (x - neck) / (end - neck); };
+    auto* Text60 = flange.diameterAcross("Text60", left - 500, b, 1200);
     e->line(left - 700, b - 1200, left, b - 1200).line(left - 700, b + 1200, left, b + 1200);
-    auto* Text63 = flange.dimension("Text63", neck + 450, b - 680, neck + 450, b + 680, true);
-    auto* Text62 = flange.dimension("Text62", 3900, b - bore, 3900, b + bore, true);
-    auto* Text64 = flange.dimension("Text64", end - 300, b - 460, end - 300, b + 460, true);
+    auto* Text63 = flange.diameterAcross("Text63", neck + 450, b, neckRadius(neck + 450));
+    auto* Text62 = flange.diameterAcross("Text62", 3900, b, bore);
+    auto* Text64 = flange.diameterAcross("Text64", end - 300, b, neckRadius(end - 300));
     auto* Text61 = flange.dimensionBeyond("Text61", left, b + 1200 + 300, neck, b + 1200 + 300);
     auto* Text65 = flange.dimension("Text65", left, b + 1200 + 650, end, b + 1200 + 650);
-    e->line(end, b + 450, end, b + 1200 + 750).line(left, b + 1200, left, b + 1200 + 750);
+    e->line(end, b + neckEnd, end, b + 1200 + 750).line(left, b + 1200, left, b + 1200 + 750);
     e->line(neck, b + 1200, neck, b + 1200 + 450);
     auto [Text29, Text30] =
         flange.flangeHoles("Text29", "Text30", 3200, 100, left + 350, b - holes - HoleHalf);

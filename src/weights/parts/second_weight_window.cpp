@@ -36,11 +36,11 @@ void Form17::buildSleevesPage(QWidget* page) {
     // The sleeve with a bore of two steps.
     WeightPanel two(page, QStringLiteral("Frame3"), {}, UpperPanel, PanelSketch);
     const int a = 1800;
-    SectionSketch s(two, 1500, a, {{2200, 1000, 650}, {3600, 1000, 350}});
+    SectionSketch s(two, 1500, a, {{2200, 1000, 750}, {3600, 1000, 500}});
     auto* txtt30 = s.diameter("txtt30", s.x(0) - 500, 1000);
-    auto* txtt31 = s.diameter("txtt31", s.x(0) + 1100, 650);
-    auto* txtt32 = s.diameter("txtt32", s.x(1) + 2200, 350);
-    auto* txtt35 = s.boreLength("txtt35", s.x(0), s.x(1), 650, a - 1000 - 400);
+    auto* txtt31 = s.diameter("txtt31", s.x(0) + 1100, 750);
+    auto* txtt32 = s.diameter("txtt32", s.x(1) + 2200, 500);
+    auto* txtt35 = s.boreLength("txtt35", s.x(0), s.x(1), 750, a - 1000 - 400);
     auto* txtt36 = s.length("txtt36", s.x(0), s.x(2), a + 1000 + 400);
     two.sketch()
         ->line(s.x(0) - 700, a - 1000, s.x(0), a - 1000)
@@ -76,13 +76,13 @@ void Form17::buildSleevesPage(QWidget* page) {
     // The sleeve with a bore of three steps.
     WeightPanel three(page, QStringLiteral("Frame7"), {}, LowerPanel, PanelSketch);
     const int b = 2200;
-    SectionSketch t(three, 1500, b, {{1600, 1000, 700}, {1700, 1000, 500}, {2500, 1000, 300}});
+    SectionSketch t(three, 1500, b, {{1600, 1000, 800}, {1700, 1000, 650}, {2500, 1000, 500}});
     auto* txtText33 = t.diameter("txtText33", t.x(0) - 500, 1000);
-    auto* txtText32 = t.diameter("txtText32", t.x(0) + 800, 700);
-    auto* txtText36 = t.diameter("txtText36", t.x(1) + 850, 500);
-    auto* txtText34 = t.diameter("txtText34", t.x(2) + 1250, 300);
-    auto* txtText35 = t.boreLength("txtText35", t.x(0), t.x(1), 700, b - 1000 - 400);
-    auto* txtText37 = t.boreLength("txtText37", t.x(0), t.x(2), 500, b - 1000 - 850);
+    auto* txtText32 = t.diameter("txtText32", t.x(0) + 800, 800);
+    auto* txtText36 = t.diameter("txtText36", t.x(1) + 850, 650);
+    auto* txtText34 = t.diameter("txtText34", t.x(2) + 1250, 500);
+    auto* txtText35 = t.boreLength("txtText35", t.x(0), t.x(1), 800, b - 1000 - 400);
+    auto* txtText37 = t.boreLength("txtText37", t.x(0), t.x(2), 650, b - 1000 - 850);
     auto* txtText31 = t.length("txtText31", t.x(0), t.x(3), b + 1000 + 400);
     three.sketch()
         ->line(t.x(0) - 700, b - 1000, t.x(0), b - 1000)
@@ -128,15 +128,16 @@ void Form17::buildShaftAndFlangePage(QWidget* page) {
     WeightPanel shaft(page, QStringLiteral("Frame5(0)"), {}, UpperPanel, PanelSketch);
     const int a = 2100;
     SectionSketch s(shaft, 1200, a,
-                    {{2000, 750, 450}, {1000, 1000, 450}, {800, 1000, 250}, {2200, 650, 250}});
-    auto* txtt60 = s.diameter("txtt60", s.x(0) + 400, 750);
-    auto* txtt61 = s.diameter("txtt61", s.x(0) + 1450, 450);
+                    {{2000, 850, 600}, {1200, 1000, 600}, {800, 1000, 500}, {2000, 750, 500}});
+    auto* txtt60 = s.diameter("txtt60", s.x(0) + 400, 850);
+    auto* txtt61 = s.diameter("txtt61", s.x(0) + 1450, 600);
     auto* txtt62 = s.diameter("txtt62", s.x(1) + 500, 1000);
-    auto* txtt64 = s.diameter("txtt64", s.x(3) + 500, 250);
-    auto* txtt65 = s.diameter("txtt65", s.x(3) + 1500, 650);
+    auto* txtt64 = s.diameter("txtt64", s.x(3) + 500, 500);
+    auto* txtt65 = s.diameter("txtt65", s.x(3) + 1500, 750);
     auto* txtt67 = s.length("txtt67", s.x(0), s.x(1), a - 1000 - 400);
-    auto* txtt68 = s.length("txtt68", s.x(1), s.x(3), a - 1000 - 400);
-    auto* txtt66 = s.boreLength("txtt66", s.x(0), s.x(2), 450, a - 1000 - 850);
+    // l2's box left of the extension line that lb's dimension over it comes down on.
+    auto* txtt68 = s.length("txtt68", s.x(1), s.x(3), a - 1000 - 400, {}, (s.x(1) + s.x(2)) / 2);
+    auto* txtt66 = s.boreLength("txtt66", s.x(0), s.x(2), 600, a - 1000 - 850);
     auto* txtt69 = s.length("txtt69", s.x(0), s.x(4), a + 1000 + 400);
     shaft.column({.output = "txtt71",
                   .density = "txtt70",
@@ -177,13 +178,13 @@ void Form17::buildShaftAndFlangePage(QWidget* page) {
     WeightPanel flanged(page, QStringLiteral("复杂件重量计算"), {}, LowerPanel, PanelSketch);
     // The bore's depth and the overall length both under the part, clear of the flange.
     const int b = 1600;
-    SectionSketch f(flanged, 1500, b, {{900, 1100, 500, 900}, {1400, 700, 500}, {3200, 700, 280}});
+    SectionSketch f(flanged, 1500, b, {{900, 1100, 650, 900}, {1400, 850, 650}, {3200, 850, 500}});
     auto* txtwg2 = f.diameter("txtwg2", f.x(0) + 450, 1100);
-    auto* txtwg3 = f.diameter("txtwg3", f.x(1) + 700, 500, 0, QStringLiteral("0"));
-    auto* txtwg5 = f.diameter("txtwg5", f.x(2) + 1000, 700);
-    auto* txtwg4 = f.diameter("txtwg4", f.x(2) + 2300, 280, 0, QStringLiteral("0"));
+    auto* txtwg3 = f.diameter("txtwg3", f.x(1) + 700, 650, parts::AboveAxis, QStringLiteral("0"));
+    auto* txtwg5 = f.diameter("txtwg5", f.x(2) + 1000, 850);
+    auto* txtwg4 = f.diameter("txtwg4", f.x(2) + 2300, 500, parts::AboveAxis, QStringLiteral("0"));
     auto* txtwg1 = f.length("txtwg1", f.x(0), f.x(1), b - 1100 - 350);
-    auto* txtwg6 = f.boreLength("txtwg6", f.x(0), f.x(2), 500, b + 1100 + 300, QStringLiteral("0"));
+    auto* txtwg6 = f.boreLength("txtwg6", f.x(0), f.x(2), 650, b + 1100 + 300, QStringLiteral("0"));
     auto* txtwg7 = f.length("txtwg7", f.x(0), f.x(3), b + 1100 + 750);
     auto [txtwg01, txtwg02] =
         flanged.flangeHoles("txtwg01", "txtwg02", f.x(2) + 800, 250, f.x(0) + 650, f.holeEdge(0, -1), false);
@@ -231,11 +232,13 @@ void Form17::buildValvesPage(QWidget* page) {
     WeightPanel valve(page, QStringLiteral("Frame5(1)"), QStringLiteral("阀门重量计算"), UpperPanel,
                       PanelSketch);
     ui::Drawing* d = valve.sketch();
+    // The run's bore is wide enough for B's and b's boxes to stand in it above the axis; the vertical
+    // bore ends over the run, so that k's extension line runs clear of it.
     const Twips leftFlange{1100, 1000, 400, 2000}, rightFlange{6700, 1000, 400, 2000},
-        run{1500, 1500, 5200, 1000}, vertical{3400, 600, 1600, 1900};
-    constexpr int BoreLeft = 3750, BoreRight = 4650, BoreBottom = 1350;
-    const Twips leftRunBore{1100, 1750, BoreLeft - 1100, 500},
-        rightRunBore{BoreRight, 1750, 7100 - BoreRight, 500},
+        run{1500, 1300, 5200, 1400}, vertical{3400, 600, 1600, 2100};
+    constexpr int BoreLeft = 3750, BoreRight = 4650, BoreBottom = 1150;
+    const Twips leftRunBore{1100, 1500, BoreLeft - 1100, 1000},
+        rightRunBore{BoreRight, 1500, 7100 - BoreRight, 1000},
         verticalBore{BoreLeft, 600, BoreRight - BoreLeft, BoreBottom - 600};
     ui::section(d, {leftFlange, rightFlange, run, vertical}, {leftRunBore, rightRunBore, verticalBore});
     d->dashedLine(800, 2000, 7400, 2000).dashedLine(4200, 480, 4200, BoreBottom + 120);
@@ -248,8 +251,8 @@ void Form17::buildValvesPage(QWidget* page) {
     valve.dimensionLine(650, 1000, 650, 3000, 0);
     auto* t88 = valve.diameterBox("t88", 650 - parts::DimensionBoxWidth / 2, 1400 - grid::BoxHeight / 2);
     // B across the run, b across its bore; C over the vertical body, c beside its mouth.
-    auto* t83 = valve.dimension("t83", 2700, 1500, 2700, 2500, true);
-    auto* t87 = valve.dimension("t87", 6000, 1750, 6000, 2250, true);
+    auto* t83 = valve.diameterAcross("t83", 2700, 2000, 700);
+    auto* t87 = valve.diameterAcross("t87", 6000, 2000, 500);
     d->line(3400, 540, 3400, 240).line(5000, 540, 5000, 240);
     auto* t81 = valve.dimension("t81", 3400, 330, 5000, 330, true);
     // c's box out beyond the vertical body's wall.
@@ -259,9 +262,10 @@ void Form17::buildValvesPage(QWidget* page) {
     // bottom face, at the left of the vertical body.
     d->line(3340, 600, 1910, 600).line(BoreLeft - 60, BoreBottom, 2860, BoreBottom);
     valve.dimensionLine(2950, 600, 2950, BoreBottom, 0);
-    auto* t84 = valve.box("t84", 2950 - parts::DimensionBoxWidth / 2, 975 - grid::BoxHeight / 2);
-    valve.dimensionLine(2000, 600, 2000, 2500, 0);
-    auto* t86 = valve.box("t86", 2000 - parts::DimensionBoxWidth / 2, 1150 - grid::BoxHeight / 2);
+    auto* t84 =
+        valve.box("t84", 2950 - parts::DimensionBoxWidth / 2, (600 + BoreBottom) / 2 - grid::BoxHeight / 2);
+    valve.dimensionLine(2000, 600, 2000, 2700, 0);
+    auto* t86 = valve.box("t86", 2000 - parts::DimensionBoxWidth / 2, 1000 - grid::BoxHeight / 2);
     valve.column({.output = "t90",
                   .density = "t89",
                   .densityNote = false,
@@ -313,7 +317,8 @@ void Form17::buildValvesPage(QWidget* page) {
     auto* b = combined.dimensionBeyond("b", 4500, 2100, 2500, 2100, phi);
     e->line(2100, 3360, 2100, 3590).line(4900, 3360, 4900, 3590);
     combined.dimensionLine(2100, 3500, 4900, 3500, parts::WeightPanel::coveredAlong(true, true));
-    auto* n = combined.markedBox("n", 3500 - parts::DimensionBoxWidth / 2, 3500 - grid::BoxHeight / 2, phi);
+    // n's box right of the axis, whose centre line comes out under the cylinder.
+    auto* n = combined.markedBox("n", 4200 - parts::DimensionBoxWidth / 2, 3500 - grid::BoxHeight / 2, phi);
     auto* v = combined.dimension("v", 700, 700, 700, 3300);
     e->line(610, 700, 1940, 700).line(610, 3300, 2040, 3300);
     // a's box above the step of the cylinder, whose extension line crosses a's line.

@@ -23,7 +23,7 @@ namespace grid = ui::grid;
 namespace {
 
 // A truncated cone in view on its axis, the larger end at the bottom, its bore hidden inside it. Not to
-// scale: the bore is wide enough for its box and "￠" between its lines.
+// scale: the bore is wide enough for its box and "￠" between its extension lines.
 constexpr int ConeAxis = 1400, ConeBottom = 3900, ConeTopRadius = 800, ConeBottomRadius = 1200,
               ConeBore = 550;
 
@@ -35,10 +35,12 @@ void drawCone(ui::Drawing* d, int top) {
         .line(a + ConeTopRadius, top, a + ConeBottomRadius, ConeBottom);
     d->hiddenLine(a - ConeBore, top, a - ConeBore, ConeBottom)
         .hiddenLine(a + ConeBore, top, a + ConeBore, ConeBottom);
-    d->dashedLine(a, top - 200, a, ConeBottom + 200);
+    // The axis comes out of the small end under the bore's box.
+    d->dashedLine(a, top - 60, a, ConeBottom + 200);
 }
 
-// The cone's diameters and height: the base under it, the bore inside, the height at the right.
+// The cone's diameters and height: the base under it, the bore over the small end, the height at the
+// right.
 struct ConeBoxes {
     ui::TextBox* base;
     ui::TextBox* bore;
@@ -53,7 +55,9 @@ ConeBoxes coneDimensions(WeightPanel& panel, int top, const char* base, const ch
         .line(a + ConeBottomRadius, ConeBottom + 60, a + ConeBottomRadius, BaseLine + 90);
     ConeBoxes boxes{};
     boxes.base = panel.dimension(base, a - ConeBottomRadius, BaseLine, a + ConeBottomRadius, BaseLine, true);
-    const int boreLine = (top + ConeBottom) / 2;
+    const int boreLine = top - 240;
+    d->line(a - ConeBore, top - 60, a - ConeBore, boreLine - 90)
+        .line(a + ConeBore, top - 60, a + ConeBore, boreLine - 90);
     panel.dimensionLine(a - ConeBore, boreLine, a + ConeBore, boreLine,
                         WeightPanel::coveredAlong(true, true));
     boxes.bore = panel.boxAt(bore, a + parts::DiameterMarkWidth / 2, boreLine, {}, true);
@@ -90,7 +94,8 @@ void Form39::buildRingAndSleevePage(QWidget* page) {
         const int cy = Cy + side * Mean;
         d->ellipse({Sx - Section, cy - Section, 2 * Section, 2 * Section});
         ui::hatchCircle(d, Sx, cy, Section, ui::HatchDirection::Rising, 120);
-        d->dashedLine(Sx - Section - 150, cy, Sx + Section + 150, cy);
+        // Short at the right, where A2's "￠" and box stand level with the upper section's centre.
+        d->dashedLine(Sx - Section - 150, cy, Sx + Section + 90, cy);
     }
     d->dashedLine(Sx, 90, Sx, 2580).dashedLine(Sx - 600, Cy, Sx + 600, Cy);
     // A2 beside the upper section, its box clear of the circle.
@@ -120,10 +125,10 @@ void Form39::buildRingAndSleevePage(QWidget* page) {
     WeightPanel sleeve(page, QStringLiteral("Frame1(1)"), {}, {120, 3120, 12120, 5160},
                        {120, 240, 9000, 4800});
     const int a = 2300;
-    SectionSketch s(sleeve, 1200, a, {{1500, 1300, 750}, {3000, 1300, 450}, {1500, 1300, 600}});
+    SectionSketch s(sleeve, 1200, a, {{1500, 1300, 750}, {3000, 1300, 500}, {1500, 1300, 600}});
     auto* txtI4 = s.diameter("txtI4", s.x(1) + 800, 1300);
     auto* txtI1 = s.diameter("txtI1", s.x(0) + 750, 750);
-    auto* txtI2 = s.diameter("txtI2", s.x(1) + 2200, 450);
+    auto* txtI2 = s.diameter("txtI2", s.x(1) + 2200, 500);
     auto* txtI3 = s.diameter("txtI3", s.x(2) + 750, 600);
     auto* txtI5 = s.boreLength("txtI5", s.x(0), s.x(1), 750, a - 1300 - 450);
     auto* txtI6 = s.boreLength("txtI6", s.x(2), s.x(3), 600, a - 1300 - 450);
@@ -205,10 +210,11 @@ void Form39::buildConesPage(QWidget* page) {
     ui::Drawing* u = byDiameters.sketch();
     constexpr int UpperEnd = 900;
     drawCone(u, UpperEnd);
-    u->line(ConeAxis - ConeTopRadius, UpperEnd - 60, ConeAxis - ConeTopRadius, 470)
-        .line(ConeAxis + ConeTopRadius, UpperEnd - 60, ConeAxis + ConeTopRadius, 470);
+    // The small end's diameter over the bore's.
+    u->line(ConeAxis - ConeTopRadius, UpperEnd - 60, ConeAxis - ConeTopRadius, 190)
+        .line(ConeAxis + ConeTopRadius, UpperEnd - 60, ConeAxis + ConeTopRadius, 190);
     auto* txtU1 =
-        byDiameters.dimension("txtU1", ConeAxis - ConeTopRadius, 560, ConeAxis + ConeTopRadius, 560, true);
+        byDiameters.dimension("txtU1", ConeAxis - ConeTopRadius, 280, ConeAxis + ConeTopRadius, 280, true);
     const ConeBoxes u3 = coneDimensions(byDiameters, UpperEnd, "txtU3", "txtU2", "txtU4");
     auto* txtU3 = u3.base;
     auto* txtU2 = u3.bore;
@@ -303,13 +309,16 @@ void Form39::buildCombinationValvePage(QWidget* page) {
     // it the end view of the main cylinder with its side flats and the side bores hidden in it.
     const int a = 2600;
     constexpr int FlatDistance = 1000;
-    SectionSketch s(panel, 900, a, {{1700, 1300, 350, 0, FlatDistance}, {1200, 1000, 350}, {1800, 800, 350}},
+    // The bore is wide enough for the diameters' boxes to stand in it above the axis.
+    constexpr int Bore = 500;
+    SectionSketch s(panel, 900, a,
+                    {{1700, 1300, Bore, 0, FlatDistance}, {1200, 1000, Bore}, {1800, 800, Bore}},
                     {{4400, a - 800, 200, 1600}});
     ui::Drawing* d = panel.sketch();
     auto* txtq9 = s.diameter("txtq9", s.x(0) + 550, 1300);
     auto* txtq10 = s.diameter("txtq10", s.x(1) + 600, 1000);
     auto* txtq8 = s.diameter("txtq8", s.x(2) + 450, 800, 1300);
-    auto* txtq11 = s.diameter("txtq11", s.x(2) + 1300, 350);
+    auto* txtq11 = s.diameter("txtq11", s.x(2) + 1300, Bore);
     // The flat's distance from the axis, at the left of the part.
     d->line(s.x(0) - 60, a - FlatDistance, s.x(0) - 490, a - FlatDistance)
         .dashedLine(s.x(0) - 490, a, s.x(0), a);
@@ -323,16 +332,17 @@ void Form39::buildCombinationValvePage(QWidget* page) {
     auto* txtq6 = panel.dimension("txtq6", s.x(0), sideFlats, s.x(0) + 1600, sideFlats);
     auto* txtq1 = s.length("txtq1", s.x(0), s.x(3), a + 1300 + 950);
     const int cx = 7300;
-    d->ellipse({cx - 1300, a - 1300, 2600, 2600}).ellipse({cx - 350, a - 350, 700, 700});
+    d->ellipse({cx - 1300, a - 1300, 2600, 2600}).ellipse({cx - Bore, a - Bore, 2 * Bore, 2 * Bore});
     d->line(cx - 900, a - 938, cx - 900, a + 938).line(cx + 900, a - 938, cx + 900, a + 938);
     for (int side : {-1, 1}) {
-        for (int y : {a + 450, a + 750}) d->hiddenLine(cx + side * 900, y, cx + side * 350, y);
+        for (int y : {a + 450, a + 750}) d->hiddenLine(cx + side * 900, y, cx + side * Bore, y);
     }
     d->dashedLine(cx, a - 1500, cx, a + 1500).dashedLine(cx - 1500, a, cx + 1500, a);
-    auto* txtQ4 = panel.dimension("txtQ4", cx, a - 500, cx + 900, a - 500);
+    // Q4 over the bore.
+    auto* txtQ4 = panel.dimension("txtQ4", cx, a - 750, cx + 900, a - 750);
     // The side bores' diameter, its box under the end view.
     auto* txtq7 =
-        panel.dimensionBeyond("txtq7", cx - 500, a + 450, cx - 500, a + 750, parts::DiameterMark, 640);
+        panel.dimensionBeyond("txtq7", cx - 700, a + 450, cx - 700, a + 750, parts::DiameterMark, 640);
     panel.sketchLabel(QStringLiteral("径向孔"), 300, 5300, 1000);
     auto labelled = [&](const char* name, const QString& caption, int x) {
         panel.sketchLabel(caption, x, 5745, 1000);
@@ -457,15 +467,15 @@ void Form39::buildRotaryBodyPage(QWidget* page) {
                       {120, 120, 12120, 8160}, {120, 300, 9000, 7740});
     const int a = 3000;
     SectionSketch s(panel, 1200, a,
-                    {{1000, 1500, 400, 1200}, {2600, 900, 400}, {1600, 900, 600}, {1000, 1300, 600, 1100}});
+                    {{1000, 1500, 550, 1200}, {2600, 900, 550}, {1600, 900, 700}, {1000, 1300, 700, 1100}});
     auto* Text5 = s.diameter("Text5", s.x(0) + 500, 1500);
     auto* Text7 = s.diameter("Text7", s.x(1) + 900, 900);
-    auto* Text6 = s.diameter("Text6", s.x(1) + 2100, 400);
-    auto* Text8 = s.diameter("Text8", s.x(2) + 800, 600);
+    auto* Text6 = s.diameter("Text6", s.x(1) + 2100, 550);
+    auto* Text8 = s.diameter("Text8", s.x(2) + 800, 700);
     auto* Text9 = s.diameter("Text9", s.x(3) + 500, 1300);
     auto* Text1 = s.length("Text1", s.x(0), s.x(1), a - 1500 - 450);
     auto* Text4 = s.length("Text4", s.x(3), s.x(4), a - 1500 - 450);
-    auto* Text3 = s.boreLength("Text3", s.x(2), s.x(4), 600, a + 1300 + 400);
+    auto* Text3 = s.boreLength("Text3", s.x(2), s.x(4), 700, a + 1300 + 400);
     auto* Text10 = s.length("Text10", s.x(0), s.x(4), a + 1500 + 1000);
     auto [Text17, Text18] =
         panel.flangeHoles("Text17", "Text18", 300, a + 1500 + 1600, s.x(0) + 200, s.holeEdge(0, 1));

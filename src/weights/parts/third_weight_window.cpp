@@ -47,7 +47,7 @@ void Form39::buildChokeValvePage(QWidget* page) {
         bottomFlange{1150, 6300, 4300, 600};
     const Twips run{4750, 2550, 2550, 2900}, sideFlange{7300, 1850, 600, 4300};
     const Twips topBore{2750, 900, 1100, 800}, middleBore{2600, 1700, 1400, 2600},
-        lowerBore{2750, 4300, 1100, 2600}, sideBore{4000, 3300, 3900, 900};
+        lowerBore{2750, 4300, 1100, 2600}, sideBore{4000, 3250, 3900, 1000};
     std::vector<Twips> holes{topBore, middleBore, lowerBore, sideBore};
     for (int side : {-1, 1}) {
         holes.push_back({Axis + side * 1800 - Hole, 6300, 2 * Hole, 600});
@@ -56,22 +56,27 @@ void Form39::buildChokeValvePage(QWidget* page) {
         d->dashedLine(7180, RunAxis + side * 1800, 8020, RunAxis + side * 1800);
     }
     ui::section(d, {boss, body, bottomFlange, run, sideFlange}, holes, {.spacing = 300});
-    d->dashedLine(Axis, 780, Axis, 7390).dashedLine(4000, 3750, 8020, 3750);
+    // The axis comes out of the boss under the top bore's box.
+    d->dashedLine(Axis, 840, Axis, 7390).dashedLine(4000, 3750, 8020, 3750);
 
-    // The diameters: the boss over it, the bores inside them, the side bore in it, the body under
-    // the side run, the flanges at the side flange.
-    d->line(2350, 840, 2350, 410).line(4250, 840, 4250, 410);
-    auto* txtP1 = panel.dimension("txtP1", 2350, 500, 4250, 500, true);
-    // A bore's "￠" and box stand between its walls.
+    // The diameters: the boss over it, the top bore over its mouth, the other bores inside them, the
+    // side bore in it, the body under the side run, the flanges at the side flange.
+    d->line(2350, 840, 2350, 90).line(4250, 840, 4250, 90);
+    auto* txtP1 = panel.dimension("txtP1", 2350, 180, 4250, 180, true);
     const int inBore = Axis + parts::DiameterMarkWidth / 2;
-    auto boreDiameter = [&](const char* name, const Twips& bore, int y) {
-        panel.dimensionLine(bore.left, y, bore.left + bore.width, y, WeightPanel::coveredAlong(true, true));
-        return panel.boxAt(name, inBore, y, {}, true);
-    };
-    auto* txtP2 = boreDiameter("txtP2", topBore, 1300);
-    auto* txtP3 = boreDiameter("txtP3", middleBore, 2800);
-    auto* txtP4 = boreDiameter("txtP4", lowerBore, 5400);
-    auto* txtP7 = panel.dimension("txtP7", 6300, 3300, 6300, 4200, true);
+    d->line(topBore.left, 840, topBore.left, 530)
+        .line(topBore.left + topBore.width, 840, topBore.left + topBore.width, 530);
+    panel.dimensionLine(topBore.left, 620, topBore.left + topBore.width, 620,
+                        WeightPanel::coveredAlong(true, true));
+    auto* txtP2 = panel.boxAt("txtP2", inBore, 620, {}, true);
+    // The bores in the body, too narrow for a box beside the axis, have theirs out beyond the body on
+    // their lines' continuations: the middle one's at the right over the side run, the lower one's at
+    // the left.
+    auto* txtP3 = panel.dimensionBeyond("txtP3", middleBore.left, 2200, middleBore.left + middleBore.width,
+                                        2200, parts::DiameterMark, body.left + body.width - 4000 + 90);
+    auto* txtP4 = panel.dimensionBeyond("txtP4", lowerBore.left + lowerBore.width, 5400, lowerBore.left, 5400,
+                                        parts::DiameterMark, lowerBore.left - body.left + 90);
+    auto* txtP7 = panel.diameterAcross("txtP7", 6300, 3750, sideBore.height / 2);
     auto* txtP13 = panel.dimensionBeyond("txtP13", 5500, 2550, 5500, 5450, parts::DiameterMark);
     d->line(7960, 1850, 8640, 1850).line(7960, 6150, 8640, 6150);
     auto* txtP5 = panel.dimension("txtP5", 8550, 1850, 8550, 6150, true);
@@ -199,21 +204,22 @@ void Form39::buildThreadedCrossPage(QWidget* page) {
     WeightPanel panel(page, QStringLiteral("Frame1(6)"), {}, FullPanel, FullSketch);
     ui::Drawing* d = panel.sketch();
     // The cross in section, one part: the main body across, the branch through its middle, both bores
-    // open where they run and where they cross.
+    // open where they run and where they cross. The main bore is wide enough for its box to stand in it
+    // above the axis.
     const Twips main{1200, 2900, 5600, 2000}, branch{3000, 900, 2000, 6000};
-    const Twips mainBore{1200, 3500, 5600, 800}, branchBore{3450, 900, 1100, 6000};
+    const Twips mainBore{1200, 3400, 5600, 1000}, branchBore{3450, 900, 1100, 6000};
     ui::section(d, {main, branch}, {mainBore, branchBore}, {.spacing = 300});
     d->dashedLine(1050, 3900, 6950, 3900).dashedLine(4000, 750, 4000, 7050);
     d->line(1140, 2900, 510, 2900).line(1140, 4900, 510, 4900);
     auto* Text35 = panel.dimension("Text35", 600, 2900, 600, 4900, true);
-    auto* Text36 = panel.dimension("Text36", 6000, 3500, 6000, 4300, true);
+    auto* Text36 = panel.diameterAcross("Text36", 6000, 3900, mainBore.height / 2);
     d->line(1200, 4960, 1200, 7490).line(6800, 4960, 6800, 7490);
     auto* Text37 = panel.dimension("Text37", 1200, 7400, 6800, 7400);
     d->line(3000, 840, 3000, 410).line(5000, 840, 5000, 410);
     auto* Text41 = panel.dimension("Text41", 3000, 500, 5000, 500, true);
-    // The branch bore's "￠" and box between its walls.
-    panel.dimensionLine(3450, 6300, 4550, 6300, WeightPanel::coveredAlong(true, true));
-    auto* Text40 = panel.boxAt("Text40", 4000 + parts::DiameterMarkWidth / 2, 6300, {}, true);
+    // The branch bore's box out beyond the branch's wall, on its line's continuation.
+    auto* Text40 = panel.dimensionBeyond("Text40", 3450, 6300, 4550, 6300, parts::DiameterMark,
+                                         branch.left + branch.width - 4550 + 90);
     // The branch from end face to end face, at the right of it all.
     d->line(5060, 900, 7490, 900).line(5060, 6900, 7490, 6900);
     panel.dimensionLine(7400, 900, 7400, 6900, 0);
@@ -285,9 +291,11 @@ void Form39::buildCastCrossPage(QWidget* page) {
     auto* Text25 = panel.dimensionBeyond("Text25", 645, 4700, 645, 2500, parts::DiameterMark);
     d->line(7100, 2440, 7100, 2110).line(7500, 2440, 7500, 2110).line(7500, 4760, 7500, 7290);
     auto* Text31 = panel.dimensionBeyond("Text31", 7500, 2200, 7100, 2200);
-    // The horizontal body and bore inside it; the horizontal length under it all.
-    auto* Text27 = panel.dimension("Text27", 2100, 3000, 2100, 4200, true);
-    auto* Text26 = panel.dimension("Text26", 6100, 3250, 6100, 3950, true);
+    // The horizontal body and bore, their boxes out over and under the body; the horizontal length
+    // under it all.
+    auto* Text27 = panel.dimensionBeyond("Text27", 2400, 4200, 2400, 3000, parts::DiameterMark);
+    auto* Text26 =
+        panel.dimensionBeyond("Text26", 6100, 3250, 6100, 3950, parts::DiameterMark, 4200 - 3950 + 90);
     d->line(900, 4760, 900, 7290);
     auto* Text28 = panel.dimension("Text28", 900, 7200, 7500, 7200);
     // The bolt holes of each pair of flanges: count "X￠" diameter, on a leader to a hole's edge.

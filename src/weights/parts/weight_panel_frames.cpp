@@ -80,12 +80,12 @@ ui::TextBox* WeightPanel::dimensionBeyond(const char* name, int x0, int y0, int 
         const bool right = x1 > x0;
         left = right ? x1 + reach + markWidth : x1 - reach - DimensionBoxWidth;
         top = y1 - grid::BoxHeight / 2;
-        sketch_->line(x1, y1, right ? left - markWidth : left + DimensionBoxWidth, y1);
+        sketch_->dimensionRun(x1, y1, right ? left - markWidth : left + DimensionBoxWidth, y1);
     } else {
         const bool down = y1 > y0;
         left = x1 - DimensionBoxWidth / 2;
         top = down ? y1 + reach : y1 - reach - grid::BoxHeight;
-        sketch_->line(x1, y1, x1, down ? top : top + grid::BoxHeight);
+        sketch_->dimensionRun(x1, y1, x1, down ? top : top + grid::BoxHeight);
     }
     return mark.isEmpty() ? box(name, left, top) : markedBox(name, left, top, mark);
 }
@@ -102,6 +102,11 @@ ui::TextBox* WeightPanel::dimension(const char* name, int x0, int y0, int x1, in
     return boxAt(name, (x0 + x1) / 2, (y0 + y1) / 2, text, diameter);
 }
 
+ui::TextBox* WeightPanel::diameterAcross(const char* name, int x, int axis, int radius) {
+    dimensionLine(x, axis - radius, x, axis + radius, grid::BoxHeight);
+    return boxAt(name, x, axis + AboveAxis, {}, true);
+}
+
 int WeightPanel::coveredAlong(bool level, bool diameter) {
     if (!level) return grid::BoxHeight;
     return DimensionBoxWidth + (diameter ? 2 * DiameterMarkWidth : 0);
@@ -116,7 +121,7 @@ void WeightPanel::dimensionLine(int x0, int y0, int x1, int y1, int covered) {
     }
     const int ux = x1 > x0 ? 1 : x1 < x0 ? -1 : 0;
     const int uy = y1 > y0 ? 1 : y1 < y0 ? -1 : 0;
-    sketch_->line(x0, y0, x1, y1);
+    sketch_->dimensionRun(x0, y0, x1, y1);
     sketch_->arrow(x0 - ux * Tail, y0 - uy * Tail, x0, y0);
     sketch_->arrow(x1 + ux * Tail, y1 + uy * Tail, x1, y1);
 }
@@ -292,8 +297,8 @@ ui::TextBox* SectionSketch::diameter(const char* name, int at, int radius, int d
     panel_.dimensionLine(at, axis_ - radius, at, axis_ + radius, onTheLine ? grid::BoxHeight : 0);
     // A box beyond the outline is reached by the dimension line's own continuation.
     const int half = ui::grid::BoxHeight / 2;
-    if (dy > radius) d_->line(at, axis_ + radius, at, axis_ + dy - half);
-    if (dy < -radius) d_->line(at, axis_ - radius, at, axis_ + dy + half);
+    if (dy > radius) d_->dimensionRun(at, axis_ + radius, at, axis_ + dy - half);
+    if (dy < -radius) d_->dimensionRun(at, axis_ - radius, at, axis_ + dy + half);
     return panel_.boxAt(name, at, axis_ + dy, text, true);
 }
 
@@ -306,12 +311,12 @@ ui::TextBox* SectionSketch::length(const char* name, int x0, int x1, int y, cons
 }
 
 ui::TextBox* SectionSketch::boreLength(const char* name, int x0, int x1, int boreRadius, int y,
-                                       const QString& text) {
+                                       const QString& text, int boxX) {
     const int side = y > axis_ ? 1 : -1;
     extension(x0, axis_ + side * boreRadius, y);
     extension(x1, axis_ + side * boreRadius, y);
-    panel_.dimensionLine(x0, y, x1, y, DimensionBoxWidth);
-    return panel_.boxAt(name, (x0 + x1) / 2, y, text);
+    panel_.dimensionLine(x0, y, x1, y, boxX ? 0 : DimensionBoxWidth);
+    return panel_.boxAt(name, boxX ? boxX : (x0 + x1) / 2, y, text);
 }
 
 }  // namespace varnuk::parts

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/controls.h"
+#include "ui/layout.h"
 #include "weights/parts/weight_panel.h"
 
 namespace varnuk::parts {
@@ -45,6 +46,9 @@ inline const QString DiameterMark = QStringLiteral("￠");
 inline constexpr int DimensionBoxWidth = 780;
 // The room of the "￠" before a diameter box.
 inline constexpr int DiameterMarkWidth = 195;
+// Where a diameter's box across a level axis stands on its upright line, its middle from the axis:
+// just above the axis, clear of the centre line.
+inline constexpr int AboveAxis = -(45 + ui::grid::BoxHeight / 2);
 
 // The tabbed weight windows are one size, so that their pages line up when the user moves between
 // them; most panels there stand a sketch 9000 wide beside one control column.
@@ -106,6 +110,9 @@ class WeightPanel {
                            int width = DimensionBoxWidth);
     // A box centred on the point (x, y) of the sketch: the dimension line through it ends at its sides.
     ui::TextBox* boxAt(const char* name, int x, int y, const QString& text = {}, bool diameter = false);
+    // A diameter across a level axis at `axis`: an upright dimension line at x from axis − radius to
+    // axis + radius, its box with "￠" just above the axis.
+    ui::TextBox* diameterAcross(const char* name, int x, int axis, int radius);
     // A dimension line from (x0, y0) to (x1, y1) of the sketch with its box centred on it.
     ui::TextBox* dimension(const char* name, int x0, int y0, int x1, int y1, bool diameter = false,
                            const QString& text = {});
@@ -175,16 +182,17 @@ class SectionSketch {
     // lower (side 1) hole.
     int holeEdge(std::size_t i, int side) const;
 
-    // A diameter: a dimension line across the part at x from −radius to +radius, the box on it `dy`
-    // below the axis (beyond the outline, the line runs on to the box).
-    ui::TextBox* diameter(const char* name, int x, int radius, int dy = 0, const QString& text = {});
+    // A diameter: a dimension line across the part at x from −radius to +radius, the box on it with
+    // its middle `dy` below the axis (beyond the outline, the line runs on to the box); by default just
+    // above the axis, in the bore or, beside the part, between the extension lines.
+    ui::TextBox* diameter(const char* name, int x, int radius, int dy = AboveAxis, const QString& text = {});
     // A length from x0 to x1 on a dimension line at y, with extension lines from the outline; the box
     // in the middle of the line, or centred at `boxX` on it.
     ui::TextBox* length(const char* name, int x0, int x1, int y, const QString& text = {}, int boxX = 0);
     // A length from x0 to x1 on a dimension line at y, with extension lines from the bore (the side of
-    // the axis that y lies on).
-    ui::TextBox* boreLength(const char* name, int x0, int x1, int boreRadius, int y,
-                            const QString& text = {});
+    // the axis that y lies on); the box as on length.
+    ui::TextBox* boreLength(const char* name, int x0, int x1, int boreRadius, int y, const QString& text = {},
+                            int boxX = 0);
 
     // The half width of the axial holes in the sketch.
     static constexpr int HoleHalfWidth = 90;
