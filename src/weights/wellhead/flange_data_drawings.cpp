@@ -19,9 +19,12 @@ constexpr int FlangeFace = 4200;
 constexpr int RaisedFace = 4320;
 // Distances from the axis.
 constexpr int OutsideRadius = 1850;
+// Right of the face, the extension lines of the outside diameter, the bolt holes and the raised face
+// leave a row between each two for boxes: the second radius's and the groove's outside diameter's
+// over the bolt holes' line, the ring number's under it.
 constexpr int BoltCircleRadius = 1450;
 constexpr int BoltHoleRadius = 110;
-constexpr int RaisedFaceRadius = 1080;
+constexpr int RaisedFaceRadius = 1040;
 constexpr int HubRadius = 950;
 constexpr int GrooveOuterRadius = 900;
 constexpr int GroovePitchRadius = 780;
@@ -32,8 +35,10 @@ constexpr int GrooveBottomInset = 40;
 constexpr int OutsideChamfer = 60;
 constexpr int BoreChamfer = 45;
 constexpr int FilletRadius = 90;
-// The right edge of the hub diameter's box (Text6), which stands on the axis at the hub's end.
+// The right edge of the hub diameter's box (Text6), which stands on the axis at the hub's end, and the
+// left edge of the "≤" before the bore's box (Text1), which stands on the axis past the face.
 constexpr int HubBoxRight = 2445 + 630;
+constexpr int LessOrEqualLeft = 4230;
 
 // The enlarged groove: its face, the groove's edges at the face, its depth, and the 23° flanks.
 constexpr int DetailFace = 1000;
@@ -133,8 +138,9 @@ void drawOutline(ui::Drawing* d) {
     s.both(BackFace, hole + BoltHoleRadius, FlangeFace, hole + BoltHoleRadius);
     d->dashedLine(BackFace - 60, hole, FlangeFace + 120, hole);
     d->dashedLine(BackFace - 60, mirrored(hole), FlangeFace + 120, mirrored(hole));
-    // The axis starts at the hub diameter's box, which stands at the hub's end.
-    d->dashedLine(HubBoxRight + 30, Axis, 4560, Axis);
+    // The axis starts at the hub diameter's box, which stands at the hub's end, and ends at the "≤"
+    // before the bore's box.
+    d->dashedLine(HubBoxRight + 30, Axis, LessOrEqualLeft, Axis);
 
     // The section hatched, the bolt holes and the groove left open.
     s.bothHatched(HubEnd, hub, BackFace, bore);
@@ -191,10 +197,10 @@ void drawDimensions(ui::Drawing* d) {
 
     // Leaders: hub fillet, the fillet at the step, the ring groove, the groove diameters, the bolt holes.
     d->arrow(3105, 2070, BackFace - FilletRadius / 3, hub - FilletRadius / 3);
-    d->arrow(4530, 1980, FlangeFace + FilletRadius / 3, raised - FilletRadius / 3);
-    d->arrow(4140, 2115, RaisedFace - GrooveDepth / 2, top(GrooveOuterRadius) + 60);
-    d->arrow(5400, 1995, GrooveOuterDimension, 2700);
-    d->arrow(5500, 5145, GroovePitchDimension, 3900);
+    d->arrow(4530, 1780, FlangeFace + FilletRadius / 3, raised - FilletRadius / 3);
+    d->arrow(4500, 2240, RaisedFace - GrooveDepth / 2, top(GrooveOuterRadius) + 60);
+    d->arrow(5400, 1840, GrooveOuterDimension, 2700);
+    d->arrow(5500, 5240, GroovePitchDimension, 3900);
     d->arrow(4860, 5960, 4080, mirrored(hole) + BoltHoleRadius);
     d->line(4860, 5960, 6660, 5960);
     // The bore chamfer note's leader.
@@ -236,12 +242,10 @@ void drawFlangeSection(QWidget* frame) {
     // Between the two hole boxes, a pixel into each.
     note(QStringLiteral("Label2(3)"), QStringLiteral("使用公制螺栓孔径"), {4860, 6240, 1800, 270});
     note(QStringLiteral("Label2(4)"), QStringLiteral("全径闸阀孔径及端距"), {2430, 6540, 2175, 270});
-    // "≤" stands in the axis, before the bore's box; the axis breaks for it.
-    constexpr Twips LessOrEqual{4230, 3240, 195, 270};
-    note(QStringLiteral("Label11(1)"), QStringLiteral("≤"), LessOrEqual);
-    d->knockOut(LessOrEqual);
-    note(QStringLiteral("Label1(0)"), QStringLiteral("+3"), {4020, 6030, 300, 270});
-    note(QStringLiteral("Label9(0)"), QStringLiteral("3"), {4530, 4440, 180, 270});
+    // "≤" stands at the end of the axis, before the bore's box.
+    note(QStringLiteral("Label11(1)"), QStringLiteral("≤"), {LessOrEqualLeft, 3240, 195, 270});
+    note(QStringLiteral("Label1(0)"), QStringLiteral("+3"), {4080, 6030, 240, 270});
+    note(QStringLiteral("Label9(0)"), QStringLiteral("3"), {4530, 4400, 180, 270});
     // Under the extension line of the lower bolt hole.
     note(QStringLiteral("Label9(1)"), QStringLiteral("6BX法兰"), {4380, 4815, 900, 270});
     note(QStringLiteral("Label9(3)"), QStringLiteral("R0.8"), {4260, 1110, 450, 270});

@@ -28,7 +28,10 @@ constexpr Twips Frame15Area{390, 60, 7575, 8415};
 // The field boxes on the flange section, in the order of FlangeField: the drawing's places, the grid's
 // box height. The longest texts of their fields need a little more room than the drawing's boxes had:
 // Text4, Text5 and Text16 are wider. The two bolt-hole boxes keep a lower height: each stands right
-// over the caption of the next, which stands over the command frame.
+// over the caption of the next, which stands over the command frame. Off the lines and the section they
+// stood on: Text2 a little right of the back face's extension line, Text19 and Text28 up between the
+// outside diameter's and the bolt holes' extension lines, the ring number Text16 out of the section
+// under the bolt holes' line, right of the face, Text22 down under the outside diameter's line.
 struct FieldBox {
     const char* name;
     int left;
@@ -39,23 +42,23 @@ struct FieldBox {
 constexpr int BoltHoleBoxHeight = 285;
 constexpr FieldBox FieldBoxes[wellhead::FlangeFieldCount] = {
     {"Text1", 4425, 3195, 600},                       // maxBore
-    {"Text2", 3405, 6030, 600},                       // totalThickness
+    {"Text2", 3480, 6030, 600},                       // totalThickness
     {"Text3", 6405, 3195, 780},                       // outsideDiameter
     {"Text4", 5805, 2805, 1095},                      // boltCircleDiameter
     {"Text5", 5415, 3240, 870},                       // raisedFaceDiameter
     {"Text6", 2445, 3180, 630},                       // hubDiameter
     {"Text7", 3540, 5670, 600},                       // basicThickness
-    {"Text16", 3540, 1980, 660},                      // ringNumber
+    {"Text16", 4500, 1925, 660},                      // ringNumber
     {"Text17", 3555, 570, 600},                       // outsideChamfer
     {"Text18", 2655, 1935, 450},                      // hubRadius
-    {"Text19", 4530, 1710, 375},                      // secondRadius
+    {"Text19", 4530, 1525, 375},                      // secondRadius
     {"Text20", 4860, 5970, 1800, BoltHoleBoxHeight},  // inchBoltHoles
     {"Text23", 4860, 6495, 1800, BoltHoleBoxHeight},  // metricBoltHoles
     {"Text21", 2430, 6810, 2175},                     // gateValveBoreAndLength
-    {"Text22", 4635, 5145, 1185},                     // grooveDiameter
+    {"Text22", 4635, 5240, 1185},                     // grooveDiameter
     {"Text26", 4665, 540, 1155},                      // grooveWidth
     {"Text27", 5685, 990, 975},                       // grooveDepth
-    {"Text28", 5025, 1725, 1185},                     // bxGrooveOuterDiameter
+    {"Text28", 5025, 1525, 1185},                     // bxGrooveOuterDiameter
     {"Text29", 2550, 1230, 555},                      // handwheelDiameter
 };
 

@@ -66,12 +66,15 @@ void Form48::buildDrawingFrame(QWidget* frame) {
     W12 = ui::textBox(frame, QStringLiteral("W12"), {3780, 495, 735, H});
     ui::label(frame, QStringLiteral("Label1(1)"), QStringLiteral("注：两端法兰尺寸一致"),
               {4620, 180, 900, 870});
-    diameterMark("Label1(97)", {435, 1785, 195, 270});
-    W13 = ui::textBox(frame, QStringLiteral("W13"), {630, 1740, 735, H});
-    diameterMark("Label1(98)", {1515, 1785, 195, 270});
-    W14 = ui::textBox(frame, QStringLiteral("W14"), {1710, 1740, 735, H});
-    diameterMark("Label1(99)", {2475, 1785, 195, 270});
-    W15 = ui::textBox(frame, QStringLiteral("W15"), {2670, 1740, 735, H});
+    // The left flange's, the bore's and the body's diameters stand just above the axis (1890), off its
+    // centre line; the right flange's stands beyond the line's end.
+    constexpr int AboveAxis = 1530;
+    diameterMark("Label1(97)", {435, AboveAxis + 45, 195, 270});
+    W13 = ui::textBox(frame, QStringLiteral("W13"), {630, AboveAxis, 735, H});
+    diameterMark("Label1(98)", {1515, AboveAxis + 45, 195, 270});
+    W14 = ui::textBox(frame, QStringLiteral("W14"), {1710, AboveAxis, 735, H});
+    diameterMark("Label1(99)", {2475, AboveAxis + 60, 195, 270});
+    W15 = ui::textBox(frame, QStringLiteral("W15"), {2670, AboveAxis, 735, H});
     diameterMark("Label1(100)", {4545, 1785, 195, 270});
     W16 = ui::textBox(frame, QStringLiteral("W16"), {4740, 1740, 735, H});
     // Between the flanges, over the length line: clear of the flanges' faces.

@@ -68,8 +68,9 @@ void TeeCrossWeightWindow::buildComputeFrame(QWidget* frame) {
     diameterMark("Label1(101)", {1605, 735, 195, 270});
     Text1 = ui::textBox(frame, QStringLiteral("Text1"), {1800, 690, 615, H});
     w61 = ui::textBox(frame, QStringLiteral("w61"), {330, 1380, 675, H});
-    diameterMark("Label1(102)", {2325, 1515, 195, 270});
-    Text2 = ui::textBox(frame, QStringLiteral("Text2"), {2520, 1470, 555, H});
+    // In the branch bore, just above its axis (1635), clear of the arrow head at the bore's wall.
+    diameterMark("Label1(102)", {2325, 1335, 195, 270});
+    Text2 = ui::textBox(frame, QStringLiteral("Text2"), {2520, 1290, 555, H});
     ui::label(frame, QStringLiteral("Label1(61)"), QStringLiteral("显示厚度"), {870, 2385, 900, 270});
     w62 = ui::textBox(frame, QStringLiteral("w62"), {1800, 2340, 675, H});
     ui::label(frame, QStringLiteral("Label1(3)"), design_.bodyWeightLabel, {330, 2850, 1350, 270});

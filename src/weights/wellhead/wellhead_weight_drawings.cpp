@@ -27,10 +27,12 @@ constexpr int LeftFlangeTop = 1020;
 constexpr int LeftFlangeBottom = 2760;
 constexpr int RightFlangeTop = 1080;
 constexpr int RightFlangeBottom = 2700;
-constexpr int BodyTop = 1320;
-constexpr int BodyBottom = 2460;
-constexpr int BoreTop = 1620;
-constexpr int BoreBottom = 2160;
+// The body and the bore are drawn wider than the design's 1320 to 2460 and 1620 to 2160, so that the
+// diameters' boxes stand in the bore above the axis.
+constexpr int BodyTop = 1290;
+constexpr int BodyBottom = 2490;
+constexpr int BoreTop = 1410;
+constexpr int BoreBottom = 2370;
 constexpr int SpoolAxis = (BoreTop + BoreBottom) / 2;
 constexpr int LengthLine = 2970;
 // The bolt holes, a hole each side of the axis in each flange, between the body and the rim.
@@ -39,8 +41,8 @@ constexpr int LeftHoles = 720;
 constexpr int RightHoles = 690;
 
 // The tee and cross bodies, in the frame "计算": the block, the main bore down its middle and the
-// branch bore across at the height of Text2. The main bore's diameter stands over its mouth, above
-// the block.
+// branch bore across it, wide enough for Text2 to stand in it above the axis. The main bore's
+// diameter stands over its mouth, above the block.
 constexpr int BodyLeft = 1170;
 constexpr int BodyRight = 3330;
 constexpr int BlockTop = 1065;
@@ -48,11 +50,11 @@ constexpr int BlockBottom = 2220;
 constexpr int MainLeft = 1545;
 constexpr int MainRight = 2475;
 constexpr int MainAxis = (MainLeft + MainRight) / 2;
-constexpr int BranchTop = 1350;
-constexpr int BranchBottom = 1920;
+constexpr int BranchTop = 1185;
+constexpr int BranchBottom = 2085;
 constexpr int BranchAxis = (BranchTop + BranchBottom) / 2;
 // Where the boxes stand on their lines: a over the block, the main bore over its mouth, b at the
-// left, the branch bore in the branch (the boxes' middles).
+// left (the boxes' middles), the branch bore in the branch.
 constexpr int EdgeLine = 487;
 constexpr int MainBoreLine = 847;
 constexpr int HeightLine = 667;
@@ -138,7 +140,7 @@ ui::Drawing* blockWithBores(QWidget* frame, int branchLeft) {
     // The mouth of the main bore is too narrow for its box between the arrows: they point in.
     d->line(MainLeft, BlockTop - 60, MainLeft, MainBoreLine - 90)
         .line(MainRight, BlockTop - 60, MainRight, MainBoreLine - 90);
-    d->line(MainLeft, MainBoreLine, MainRight, MainBoreLine);
+    d->dimensionRun(MainLeft, MainBoreLine, MainRight, MainBoreLine);
     d->arrow(MainLeft - 300, MainBoreLine, MainLeft, MainBoreLine)
         .arrow(MainRight + 300, MainBoreLine, MainRight, MainBoreLine);
     d->dimension(BranchBoreLine, BranchTop, BranchBoreLine, BranchBottom);

@@ -29,17 +29,12 @@ class WellheadDrawings : public ::testing::Test {
 struct WindowCase {
     const char* name;
     std::function<ui::Window*()> open;
-    // The boxes the design places where the grid's height has no room, or where its drawing has no
-    // free place for them: the ring number's box stands on the flange's section.
+    // The boxes the design places where the grid's height has no room.
     QStringList lowerBoxes = {};
-    QStringList onTheSection = {};
 };
 
 const WindowCase Windows[] = {
-    {"Form16",
-     [] { return ui::openWindow<Form16>(); },
-     {QStringLiteral("Text20"), QStringLiteral("Text23")},
-     {QStringLiteral("Text16")}},
+    {"Form16", [] { return ui::openWindow<Form16>(); }, {QStringLiteral("Text20"), QStringLiteral("Text23")}},
     {"Form46", [] { return ui::openWindow<Form46>(); }},
     {"Form47", [] { return ui::openWindow<Form47>(); }},
     {"Form48", [] { return ui::openWindow<Form48>(); }},
@@ -49,10 +44,8 @@ TEST_F(WellheadDrawings, NoLabelOrBoxLiesOnTheInkOfASection) {
     for (const WindowCase& w : Windows) {
         ui::Window* window = w.open();
         test::settle();
-        for (const QWidget* control : snapshots::controlsOnInkOnEveryPage(window)) {
-            if (!w.onTheSection.contains(control->objectName()))
-                ADD_FAILURE() << w.name << ": " << snapshots::describe(control).toStdString();
-        }
+        for (const QWidget* control : snapshots::controlsOnInkOnEveryPage(window))
+            ADD_FAILURE() << w.name << ": " << snapshots::describe(control).toStdString();
     }
 }
 
