@@ -38,7 +38,8 @@ void drawDiscWithHole(ui::Drawing* d) {
     d->dashedLine(ForgingBoreLeft, ForgingTop, ForgingBoreLeft, ForgingBottom);
     d->dashedLine(ForgingBoreRight, ForgingTop, ForgingBoreRight, ForgingBottom);
     const int axis = (BoreLeft + BoreRight) / 2;
-    d->dashedLine(axis, ForgingTop - 120, axis, ForgingBottom + 120);
+    // The forging bore's box stands close above the forging.
+    d->dashedLine(axis, ForgingTop - 15, axis, ForgingBottom + 120);
 
     // Forging outer diameter above, forging bore inside, forging height at the left.
     widthDimension(d, ForgingLeft, ForgingRight, ForgingTop - 60, 1090, 1150);
