@@ -23,8 +23,10 @@ constexpr int ForgingLeft = 1680, ForgingRight = 3540, ForgingTop = 1080, Forgin
 void drawDiscCylinder(ui::Drawing* d) {
     d->rectangle({PartLeft, PartTop, PartRight - PartLeft, PartBottom - PartTop});
     dashedRectangle(d, ForgingLeft, ForgingTop, ForgingRight, ForgingBottom);
-    d->dashedLine((PartLeft + PartRight) / 2, ForgingTop - 120, (PartLeft + PartRight) / 2,
-                  ForgingBottom + 120);
+    // Short under the part: the caption of D stands close below it; and over it: the forging
+    // diameter's box stands close above it.
+    d->dashedLine((PartLeft + PartRight) / 2, ForgingTop - 15, (PartLeft + PartRight) / 2,
+                  ForgingBottom + 45);
 
     // Forging diameter above, forging height at the left.
     widthDimension(d, ForgingLeft, ForgingRight, ForgingTop - 60, 780, 860);
@@ -43,8 +45,9 @@ void Form34::buildDiscCylinderTab(QWidget* page) {
         .caption = QStringLiteral("盘柱类产品重量"),
         .area = {720, 540, 5295, 5145},
         .density = "t89",
-        .densityArea = {4080, 690, 615, ui::grid::SlimBoxHeight},
-        .densityNoteArea = densityNoteAbove(4080, 690),
+        // Lower than the design's 690, so that the note over the box stands under the frame's top border.
+        .densityArea = {4080, 840, 615, ui::grid::BoxHeight},
+        .densityNoteArea = densityNoteAbove(4080, 840),
         .compute = "Command1",
         .clear = "Command2",
         .print = "Command18",

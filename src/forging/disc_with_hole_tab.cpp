@@ -38,18 +38,19 @@ void drawDiscWithHole(ui::Drawing* d) {
     d->dashedLine(ForgingBoreLeft, ForgingTop, ForgingBoreLeft, ForgingBottom);
     d->dashedLine(ForgingBoreRight, ForgingTop, ForgingBoreRight, ForgingBottom);
     const int axis = (BoreLeft + BoreRight) / 2;
-    d->dashedLine(axis, ForgingTop - 120, axis, ForgingBottom + 120);
+    // The forging bore's box stands close above the forging.
+    d->dashedLine(axis, ForgingTop - 15, axis, ForgingBottom + 120);
 
     // Forging outer diameter above, forging bore inside, forging height at the left.
     widthDimension(d, ForgingLeft, ForgingRight, ForgingTop - 60, 1090, 1150);
-    d->dimension(ForgingBoreLeft, 2200, ForgingBoreRight, 2200);
+    d->dimension(ForgingBoreLeft, 2130, ForgingBoreRight, 2130);
     heightDimension(d, ForgingTop, ForgingBottom, ForgingLeft - 60, 250, 330);
 
-    // The part: its bore and outer diameter inside the section, its height at the right.
+    // The part: its bore, "d" over its line, and its outer diameter D from face to face, across the
+    // bore; its height at the right.
     d->dimension(BoreLeft, 2420, BoreRight, 2420);
-    d->text(axis + 40, 2580, QStringLiteral("d"));
-    d->dimension(PartLeft, 2600, BoreLeft, 2600);
-    d->dimension(BoreRight, 2600, PartRight, 2600);
+    d->text(axis + 40, 2390, QStringLiteral("d"));
+    d->dimension(PartLeft, 2600, PartRight, 2600);
     d->text(PartLeft + 120, 2560, QStringLiteral("D"));
     heightDimension(d, PartTop, PartBottom, PartRight + 60, 3980, 3900);
 }
@@ -62,7 +63,7 @@ void Form34::buildDiscWithHoleTab(QWidget* page) {
         .caption = QStringLiteral("带孔圆盘类产品重量"),
         .area = {510, 360, 5505, 5835},
         .density = "Text97",
-        .densityArea = {450, 1200, 615, ui::grid::SlimBoxHeight},
+        .densityArea = {450, 1200, 615, ui::grid::BoxHeight},
         .densityNoteArea = densityNoteAbove(450, 1200),
         .compute = "Command11",
         .clear = "Command10",

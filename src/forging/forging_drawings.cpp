@@ -100,7 +100,7 @@ TabFramePlan steppedPartPlan() {
         .caption = {},
         .area = {300, 240, 6120, 6240},
         .density = nullptr,
-        .densityArea = {4980, 2400, 615, ui::grid::SlimBoxHeight},
+        .densityArea = {4980, 2400, 615, ui::grid::BoxHeight},
         .densityNoteArea = densityNoteAbove(4980, 2400),
         .compute = nullptr,
         .clear = nullptr,

@@ -33,7 +33,7 @@ TabFrame buildTabFrame(QWidget* page, const TabFramePlan& plan) {
 }
 
 ui::TextBox* box(QWidget* frame, const char* name, int left, int top, int width) {
-    return ui::textBox(frame, QString::fromUtf8(name), {left, top, width, ui::grid::CompactBoxHeight});
+    return ui::textBox(frame, QString::fromUtf8(name), {left, top, width, ui::grid::BoxHeight});
 }
 
 ui::Label* caption(QWidget* frame, const QString& text, int left, int top, int width, const QString& name) {
@@ -56,16 +56,20 @@ SizePair sizePair(QWidget* frame, const char* sizeName, const char* toleranceNam
     pair.size = box(frame, sizeName, left, top, width);
     // "±" is a full-width sign in the CJK fonts: a narrower gap moves the tolerance box to the right.
     const int gap = std::max(toleranceLeft - (left + width), MinPlusMinusGap);
-    ui::Label* plusMinus = caption(frame, QStringLiteral("±"), left + width, top + 15, gap, plusMinusName);
+    ui::Label* plusMinus =
+        caption(frame, QStringLiteral("±"), left + width, top + ui::grid::LabelDrop, gap, plusMinusName);
     plusMinus->setAlignment(Qt::AlignCenter);
+    // The pair stands on its dimension line, which breaks for the sign as it does for the boxes.
+    if (auto* drawing = frame->findChild<ui::Drawing*>(QString(), Qt::FindDirectChildrenOnly))
+        drawing->knockOut({left + width, top + ui::grid::LabelDrop, gap, ui::grid::LabelHeight});
     pair.tolerance = box(frame, toleranceName, left + width + gap, top, toleranceWidth);
     return pair;
 }
 
 ui::TextBox* weightBox(QWidget* frame, const char* name, const QString& text, int left, int top,
                        int captionWidth) {
-    caption(frame, text, left - captionWidth - 60, top + 15, captionWidth);
-    caption(frame, QStringLiteral("Kg"), left + 855 + 60, top + 15, 300);
+    caption(frame, text, left - captionWidth - 60, top + ui::grid::LabelDrop, captionWidth);
+    caption(frame, QStringLiteral("Kg"), left + 855 + 60, top + ui::grid::LabelDrop, 300);
     return box(frame, name, left, top, 855);
 }
 

@@ -44,7 +44,7 @@ void Form34::buildPlainShaftTab(QWidget* page) {
         .caption = QStringLiteral("光轴类--圆形产品重量"),
         .area = {570, 720, 5295, 5055},
         .density = "Text99",
-        .densityArea = {420, 2160, 615, ui::grid::SlimBoxHeight},
+        .densityArea = {420, 2160, 615, ui::grid::BoxHeight},
         .densityNoteArea = densityNoteAbove(420, 2160),
         .compute = "Command5",
         .clear = "Command4",

@@ -45,7 +45,7 @@ void drawRectangularBar(ui::Drawing* d) {
 ui::TextBox* weightBelowCaption(QWidget* f, const char* name, const QString& text, int left, int top,
                                 const QString& captionName, const QString& unitName) {
     captionAbove(f, text, left, top, 1200, captionName);
-    caption(f, QStringLiteral("Kg"), left + 855 + 45, top + 15, 255, unitName);
+    caption(f, QStringLiteral("Kg"), left + 855 + 45, top + ui::grid::LabelDrop, 255, unitName);
     return box(f, name, left, top, 855);
 }
 
@@ -57,7 +57,7 @@ void Form34::buildRectangularBarTab(QWidget* page) {
         .caption = QStringLiteral("矩形产品重量"),
         .area = {720, 330, 5325, 5865},
         .density = "Text98",
-        .densityArea = {4560, 2790, 615, ui::grid::SlimBoxHeight},
+        .densityArea = {4560, 2790, 615, ui::grid::BoxHeight},
         .densityNoteArea = {4365, 1950, 945, 840},
         .compute = "Command9",
         .clear = "Command8",
@@ -89,7 +89,8 @@ void Form34::buildRectangularBarTab(QWidget* page) {
     sizePair(f, "Text26", "Text4", 840, 2730, 735, 1740, 405, ui::arrayName("Label1", 36))
         .into(Text26, Text4);
 
-    captionAbove(f, QStringLiteral("输入产品高度"), 420, 960, 1200, ui::arrayName("Label1", 35));
+    // Left of its box, clear of the arrow of the forging's width.
+    captionAbove(f, QStringLiteral("输入产品高度"), 270, 960, 1200, ui::arrayName("Label1", 35));
     Text33 = box(f, "Text33", 420, 960, 735);
     captionAbove(f, QStringLiteral("输入产品宽度D"), 150, 1890, 1320, ui::arrayName("Label1", 59));
     Text29 = box(f, "Text29", 420, 1890, 735);

@@ -54,12 +54,14 @@ void Form34::buildRingTab(QWidget* page) {
         .caption = QStringLiteral("圆环类产品重量"),
         .area = {510, 390, 5595, 5775},
         .density = "Text101",
-        .densityArea = {2310, 750, 615, ui::grid::SlimBoxHeight},
-        .densityNoteArea = densityNoteAbove(2310, 750),
+        // Lower than the design's 750, and the compute button lower than its 240, so that the note over
+        // the box and the button stand under the frame's top border.
+        .densityArea = {2310, 840, 615, ui::grid::BoxHeight},
+        .densityNoteArea = densityNoteAbove(2310, 840),
         .compute = "Command12",
         .clear = "Command13",
         .print = "Command19",
-        .computeArea = {3570, 240, 675, 315},
+        .computeArea = {3570, 300, 675, 315},
         .clearArea = {3570, 690, 675, 315},
         .printArea = {4470, 510, 675, 315},
         .ruleTop = 4380,

@@ -54,7 +54,7 @@ void Form34::buildSleeveTab(QWidget* page) {
         .caption = QStringLiteral("套筒类产品重量"),
         .area = {570, 210, 5505, 6165},
         .density = "Text95",
-        .densityArea = {4560, 2310, 615, ui::grid::SlimBoxHeight},
+        .densityArea = {4560, 2310, 615, ui::grid::BoxHeight},
         .densityNoteArea = {4050, 1740, 1380, 540},
         .compute = "Command15",
         .clear = "Command14",

@@ -44,7 +44,7 @@ void Form34::buildSquareBarTab(QWidget* page) {
         .caption = QStringLiteral("方形产品重量"),
         .area = {630, 600, 5325, 4965},
         .density = "Text96",
-        .densityArea = {1860, 1530, 615, ui::grid::SlimBoxHeight},
+        .densityArea = {1860, 1530, 615, ui::grid::BoxHeight},
         .densityNoteArea = densityNoteAbove(1860, 1530),
         .compute = "Command6",
         .clear = "Command7",
@@ -75,7 +75,10 @@ void Form34::buildSquareBarTab(QWidget* page) {
 
     captionAbove(f, QStringLiteral("输入产品边长A"), 1620, 2190, 1320, ui::arrayName("Label1", 23));
     Text22 = box(f, "Text22", 1620, 2190, 735);
-    captionAbove(f, QStringLiteral("输入产品长度L"), 3570, 2130, 1320, ui::arrayName("Label1", 25));
+    // The caption of L stands on L's line, which breaks for it, inside its extension lines.
+    const ui::Twips lengthCaption{3390, 2130 - ui::grid::LabelHeight, 1320, ui::grid::LabelHeight};
+    ui::label(f, ui::arrayName("Label1", 25), QStringLiteral("输入产品长度L"), lengthCaption);
+    tab.drawing->knockOut(lengthCaption);
     Text21 = box(f, "Text21", 3570, 2130, 735);
 
     Text23 = weightBox(f, "Text23", QStringLiteral("显示锻件重量"), 1410, 3240);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -326,6 +327,18 @@ Drawing& Drawing::dashedLine(int x1, int y1, int x2, int y2) {
     return *this;
 }
 
+Drawing& Drawing::hiddenLine(int x1, int y1, int x2, int y2) {
+    items_.push_back({Kind::Hidden, x1, y1, x2, y2, {}, penWidth_});
+    update();
+    return *this;
+}
+
+Drawing& Drawing::phantomLine(int x1, int y1, int x2, int y2) {
+    items_.push_back({Kind::Phantom, x1, y1, x2, y2, {}, penWidth_});
+    update();
+    return *this;
+}
+
 Drawing& Drawing::rectangle(const Twips& a) {
     items_.push_back({Kind::Rectangle, a.left, a.top, a.left + a.width, a.top + a.height, {}, penWidth_});
     update();
@@ -338,6 +351,16 @@ Drawing& Drawing::ellipse(const Twips& a) {
     return *this;
 }
 
+Drawing& Drawing::arc(const Twips& a, int startDegrees, int spanDegrees, Stroke stroke) {
+    const Kind kind = stroke == Stroke::Centre    ? Kind::CentreArc
+                      : stroke == Stroke::Phantom ? Kind::PhantomArc
+                                                  : Kind::Arc;
+    items_.push_back(
+        {kind, a.left, a.top, a.left + a.width, a.top + a.height, {}, penWidth_, startDegrees, spanDegrees});
+    update();
+    return *this;
+}
+
 Drawing& Drawing::dimension(int x1, int y1, int x2, int y2) {
     items_.push_back({Kind::Dimension, x1, y1, x2, y2, {}, penWidth_});
     update();
@@ -346,6 +369,12 @@ Drawing& Drawing::dimension(int x1, int y1, int x2, int y2) {
 
 Drawing& Drawing::dimension(int x1, int y1, int x2, int y2, const QString& letter) {
     items_.push_back({Kind::Dimension, x1, y1, x2, y2, letter, penWidth_});
+    update();
+    return *this;
+}
+
+Drawing& Drawing::dimensionRun(int x1, int y1, int x2, int y2) {
+    items_.push_back({Kind::DimensionRun, x1, y1, x2, y2, {}, penWidth_});
     update();
     return *this;
 }
@@ -391,28 +420,66 @@ void arrowHead(QPainter& painter, QPointF tip, QPointF from) {
 
 }  // namespace
 
+Drawing& Drawing::knockOut(const Twips& area) {
+    knockOuts_.push_back(area);
+    update();
+    return *this;
+}
+
 void Drawing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paint(painter, false);
+    paintLayered(painter, false);
 }
 
 void Drawing::paintInk(QPainter& painter) const {
-    paint(painter, true);
+    paintLayered(painter, true);
+}
+
+void Drawing::paintLayered(QPainter& painter, bool inkOnly) const {
+    if (knockOuts_.empty()) {
+        paint(painter, inkOnly);
+        return;
+    }
+    // The lines go onto a transparent layer first, so that clearing an area leaves the background.
+    const qreal ratio = devicePixelRatioF();
+    QImage layer(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    {
+        QPainter layerPainter(&layer);
+        paint(layerPainter, inkOnly);
+        layerPainter.setCompositionMode(QPainter::CompositionMode_Clear);
+        for (const Twips& area : knockOuts_) {
+            layerPainter.fillRect(QRectF(pixelPoint(area.left, area.top),
+                                         pixelPoint(area.left + area.width, area.top + area.height)),
+                                  Qt::transparent);
+        }
+    }
+    painter.drawImage(QPointF(0, 0), layer);
 }
 
 void Drawing::paint(QPainter& painter, bool inkOnly) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font());
     for (const Item& item : items_) {
-        if (inkOnly && (item.kind == Kind::Dimension || item.kind == Kind::Arrow)) continue;
+        if (inkOnly &&
+            (item.kind == Kind::Dimension || item.kind == Kind::DimensionRun || item.kind == Kind::Arrow))
+            continue;
         const QPointF p1 = pixelPoint(item.x1, item.y1);
         const QPointF p2 = pixelPoint(item.x2, item.y2);
-        painter.setPen(QPen(Qt::black, item.width,
-                            item.kind == Kind::Dashed && !inkOnly ? Qt::DashDotLine : Qt::SolidLine));
+        const Qt::PenStyle style = item.kind == Kind::Dashed || item.kind == Kind::CentreArc ? Qt::DashDotLine
+                                   : item.kind == Kind::Hidden                               ? Qt::DashLine
+                                   : item.kind == Kind::Phantom || item.kind == Kind::PhantomArc
+                                       ? Qt::DashDotDotLine
+                                       : Qt::SolidLine;
+        painter.setPen(QPen(Qt::black, item.width, inkOnly ? Qt::SolidLine : style));
         painter.setBrush(Qt::NoBrush);
         switch (item.kind) {
             case Kind::Line:
+            case Kind::DimensionRun:
             case Kind::Dashed:
+            case Kind::Hidden:
+            case Kind::Phantom:
                 painter.drawLine(p1, p2);
                 break;
             case Kind::Rectangle:
@@ -420,6 +487,11 @@ void Drawing::paint(QPainter& painter, bool inkOnly) const {
                 break;
             case Kind::Ellipse:
                 painter.drawEllipse(QRectF(p1, p2));
+                break;
+            case Kind::Arc:
+            case Kind::CentreArc:
+            case Kind::PhantomArc:
+                painter.drawArc(QRectF(p1, p2), item.start * 16, item.span * 16);
                 break;
             case Kind::Dimension:
                 if (item.text.isEmpty()) {

@@ -215,35 +215,72 @@ class Drawing : public QWidget, public LineArt {
     void paintInk(QPainter& painter) const override;
 
     Drawing& line(int x1, int y1, int x2, int y2);
+    // A centre line: thin, dash-dot.
     Drawing& dashedLine(int x1, int y1, int x2, int y2);
+    // A hidden edge (a bore seen through the wall of a view): thin, dashed.
+    Drawing& hiddenLine(int x1, int y1, int x2, int y2);
+    // The outline of material that is not there (the cap a flat cuts off): thin, dash-dot-dot.
+    Drawing& phantomLine(int x1, int y1, int x2, int y2);
     Drawing& rectangle(const Twips& area);
     Drawing& ellipse(const Twips& area);
+    // The part of the ellipse in `area` from `startDegrees` (0 at three o'clock, counter-clockwise)
+    // over `spanDegrees`: an outline, a centre line (a pitch circle) or a phantom line (the outline of
+    // material that is not there).
+    enum class Stroke { Outline, Centre, Phantom };
+    Drawing& arc(const Twips& area, int startDegrees, int spanDegrees, Stroke stroke = Stroke::Outline);
     // A dimension line with an arrow head at both ends.
     Drawing& dimension(int x1, int y1, int x2, int y2);
     // The same with its letter standing in a gap at the middle of the line, so that the letter names
     // this line and no neighbour.
     Drawing& dimension(int x1, int y1, int x2, int y2, const QString& letter);
+    // A dimension line without arrow heads: the stretch of a narrow dimension between its ends where
+    // the arrows point in from outside, or the run of a dimension line on to its box beyond the part.
+    Drawing& dimensionRun(int x1, int y1, int x2, int y2);
     // A leader line with an arrow head at its end (x2, y2).
     Drawing& arrow(int x1, int y1, int x2, int y2);
     Drawing& text(int x, int y, const QString& text);
     // The pen width in pixels of the items added after this call; 1 until a drawing changes it
     // (outlines of a section are drawn wider than its hatching and dimension lines).
     Drawing& penWidth(double pixels);
+    // An area kept free of every line, whenever it was drawn: a mark that stands in a line (the "￠"
+    // before a diameter box) interrupts it there, on whatever background the drawing lies.
+    Drawing& knockOut(const Twips& area);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Paints the items, or with inkOnly the drawing's ink: everything but dimension lines (their runs
+    // too) and leaders, every line solid.
     void paint(QPainter& painter, bool inkOnly) const;
+    // paint, with the knocked-out areas cleared of lines.
+    void paintLayered(QPainter& painter, bool inkOnly) const;
 
-    enum class Kind { Line, Dashed, Rectangle, Ellipse, Dimension, Arrow, Text };
+    enum class Kind {
+        Line,
+        Dashed,
+        Hidden,
+        Phantom,
+        Rectangle,
+        Ellipse,
+        Arc,
+        CentreArc,
+        PhantomArc,
+        Dimension,
+        DimensionRun,
+        Arrow,
+        Text
+    };
     struct Item {
         Kind kind;
         int x1, y1, x2, y2;
         QString text;
         double width = 1.0;
+        int start = 0;  // arcs: the start and the span in degrees
+        int span = 0;
     };
     std::vector<Item> items_;
+    std::vector<Twips> knockOuts_;
     double penWidth_ = 1.0;
 };
 

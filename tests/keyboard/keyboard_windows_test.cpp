@@ -159,7 +159,7 @@ TEST_F(WindowKeyboardTest, NamedWindowsStartWhereTheUserTypesFirst) {
         {"Form19", 0, "t1"},      {"Form19", 1, "Text3"},    {"Form5", -1, "Text15"},
         {"Form21", 0, "txtmd"},   {"Form21", 1, "txtw100"},  {"Form20", 1, "txtT1"},
         {"Form32", 1, "txtw1"},   {"Form49", -1, "txtw1"},   {"Form17", 0, "txtt35"},
-        {"Form39", 5, "P5"},      {"Form48", -1, "W19"},     {"Form47", -1, "Option5000"},
+        {"Form39", 5, "P9"},      {"Form48", -1, "W19"},     {"Form47", -1, "Option5000"},
         {"Form20", 2, "L1"},      {"Form40", 2, "Text1111"}, {"frmMain", 0, "Command1(13)"},
         {"Form10", 0, "OLE1(0)"}, {"frmLogin", -1, "cmdOK"},
     };
@@ -224,13 +224,14 @@ TEST_F(WindowKeyboardTest, WindowsWithSeveralPanelsGoPanelByPanel) {
                        "Text16",   "Command4", "OLE1",   "Text8"}},
         // Two weight panels, each its sketch's dimensions, then its density, unit and buttons.
         {"Form3", 2, {"txtwg01", "Text25",   "Text24",     "txtwg02",    "txtwg05",    "txtwg04", "txtwg07",
-                      "txtwg03", "Option26", "Commandwg0", "Command3",   "txtwg23",    "txtwg24", "txtwg22",
+                      "txtwg03", "Option26", "Commandwg0", "Command3",   "txtwg23",    "txtwg22", "txtwg24",
                       "txtwg21", "txtwg26",  "Option27",   "Commandwg5", "Commandwg6", "txtwg08"}},
         {"Form17",
          0,
          {"txtt35", "txtt30", "txtt31", "txtt32", "txtt36", "txtt34", "Op202", "CommandM", "Command6",
           "txtText37"}},
-        {"Form39", 5, {"P5", "P9", "P2", "P01", "CommandPP", "CommandP0", "PP"}},
+        // The segment: its radius first, the main size, then the flat's distance and the length.
+        {"Form39", 5, {"P9", "P5", "P2", "P01", "CommandPP", "CommandP0", "PP"}},
         // Loose boxes and frames with their button in the left column, a frame with its own on the right.
         {"Form13", -1, {"m1", "m2", "m3", "m5", "m6", "m7", "Command1", "m8", "m9", "m11", "Command2", "m4"}},
         // The ACME window: inputs, class, best wire, the converter, then the command frame.

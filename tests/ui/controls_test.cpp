@@ -312,10 +312,11 @@ TEST(TextBoxFit, ATextWiderThanANarrowBoxIsShownSmallerAndTheBoxsFontComesBack) 
 
 TEST(DrawingInk, LeavesOutDimensionsAndLeadersAndDrawsDashesThrough) {
     QWidget parent;
-    Drawing* d = drawing(&parent, QStringLiteral("Drawing1"), {0, 0, 3000, 1500});
-    // One item on each row: a centre line, an outline, a dimension line and a leader.
+    Drawing* d = drawing(&parent, QStringLiteral("Drawing1"), {0, 0, 3000, 1800});
+    // One item on each row: a centre line, an outline, a dimension line, a leader and the run of a
+    // dimension line on to its box.
     d->dashedLine(150, 150, 2850, 150).line(150, 450, 2850, 450);
-    d->dimension(150, 750, 2850, 750).arrow(2850, 1050, 150, 1050);
+    d->dimension(150, 750, 2850, 750).arrow(2850, 1050, 150, 1050).dimensionRun(150, 1350, 2850, 1350);
     QImage ink(d->size(), QImage::Format_ARGB32_Premultiplied);
     ink.fill(Qt::transparent);
     {
@@ -334,6 +335,7 @@ TEST(DrawingInk, LeavesOutDimensionsAndLeadersAndDrawsDashesThrough) {
     EXPECT_EQ(inkedPixels(toPixels(150)), inkedPixels(toPixels(450)));
     EXPECT_EQ(inkedPixels(toPixels(750)), 0);
     EXPECT_EQ(inkedPixels(toPixels(1050)), 0);
+    EXPECT_EQ(inkedPixels(toPixels(1350)), 0);
 }
 
 TEST(ComboBoxText, AWrittenTextShowsFromItsFirstCharacter) {

@@ -1,10 +1,13 @@
 #include "layout_check.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -16,6 +19,7 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QtMath>
@@ -321,6 +325,36 @@ std::vector<QWidget*> controlsOnInk(const QWidget* window) {
                             origin - ink.origin);
         });
         if (onInk) found.push_back(widget);
+    }
+    return found;
+}
+
+std::vector<QWidget*> controlsOnInkOnEveryPage(QWidget* window) {
+    std::vector<QWidget*> found;
+    auto collect = [&] {
+        for (QWidget* control : controlsOnInk(window)) {
+            if (std::find(found.begin(), found.end(), control) == found.end()) found.push_back(control);
+        }
+    };
+    const QList<QTabWidget*> tabControls = window->findChildren<QTabWidget*>();
+    if (tabControls.isEmpty()) collect();
+    for (QTabWidget* tabs : tabControls) {
+        const int shown = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            collect();
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    return found;
+}
+
+std::vector<QWidget*> boxesNotOfHeight(const QWidget* window, int pixels) {
+    std::vector<QWidget*> found;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (qobject_cast<const QComboBox*>(widget->parentWidget())) continue;
+        const bool box = qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget);
+        if (box && widget->height() != pixels) found.push_back(widget);
     }
     return found;
 }

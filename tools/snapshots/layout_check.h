@@ -2,10 +2,12 @@
 
 // Layout faults a user would see: text cut off by its control, and controls lying on each other.
 
+#include <QRect>
 #include <QString>
 #include <utility>
 #include <vector>
 
+class QGroupBox;
 class QWidget;
 
 namespace varnuk::snapshots {
@@ -35,6 +37,14 @@ bool aboveFrameBorder(const QWidget* control);
 // a margin of a few pixels at its edges, where an antialiased line that only meets the box reaches
 // in. Dimension lines and leaders are not ink.
 std::vector<QWidget*> controlsOnInk(const QWidget* window);
+
+// The controls of `window` on ink (see controlsOnInk), each page of its tab controls shown in turn;
+// the pages shown before stay shown.
+std::vector<QWidget*> controlsOnInkOnEveryPage(QWidget* window);
+
+// The text boxes and combo boxes of `window` whose height is not `pixels`: a window's boxes of one
+// kind stand one height.
+std::vector<QWidget*> boxesNotOfHeight(const QWidget* window, int pixels);
 
 // Whether a control that Tab would reach lies wholly outside its window's designed page (where the
 // window scrolls its page, a control merely scrolled out of view is on it).

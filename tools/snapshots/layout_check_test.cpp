@@ -143,6 +143,52 @@ TEST_F(LayoutCheck, FindsSiblingsLyingOnEachOther) {
     EXPECT_EQ(overlaps[0].second->objectName(), QStringLiteral("lblOnBox"));
 }
 
+TEST_F(LayoutCheck, ALineThatBreaksForALabelOrAHatchUnderABoxCounts) {
+    struct InkCase {
+        const char* what;
+        std::function<void(ui::Drawing*)> draw;
+        std::function<QWidget*(QWidget*)> place;
+        bool onInk;
+    };
+    auto label = [](QWidget* p) {
+        return ui::label(p, "lbl", QStringLiteral("输入距离"), {1000, 1000, 1100, 270});
+    };
+    auto box = [](QWidget* p) { return ui::textBox(p, "txt", {1000, 1000, 780, 315}); };
+    const InkCase cases[] = {
+        {"a label beside a line", [](ui::Drawing* d) { d->line(1000, 1400, 2100, 1400); }, label, false},
+        {"a label a level line runs through", [](ui::Drawing* d) { d->line(800, 1135, 2300, 1135); }, label,
+         true},
+        {"a label a slanted line crosses", [](ui::Drawing* d) { d->line(900, 900, 2200, 1400); }, label,
+         true},
+        {"a label on a line that breaks for it",
+         [](ui::Drawing* d) {
+             d->line(800, 1135, 2300, 1135).knockOut({1000, 1000, 1100, 270});
+         },
+         label, false},
+        {"a box on its own dimension line", [](ui::Drawing* d) { d->dimension(600, 1157, 2200, 1157); }, box,
+         false},
+        {"a box on a centre line", [](ui::Drawing* d) { d->dashedLine(1390, 700, 1390, 1600); }, box, true},
+        {"a box on hatching",
+         [](ui::Drawing* d) {
+             ui::hatch(d, {800, 800, 1200, 800}, ui::HatchDirection::Rising);
+         },
+         box, true},
+    };
+    for (const InkCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto holder = std::make_unique<QWidget>(window_.get());
+        holder->setGeometry(0, 0, 300, 200);
+        holder->show();
+        c.draw(ui::drawing(holder.get(), "Drawing1", {0, 0, 4500, 3000}));
+        QWidget* control = c.place(holder.get());
+        const std::vector<QWidget*> found = controlsOnInk(holder.get());
+        EXPECT_EQ(found.size(), c.onInk ? 1u : 0u);
+        if (c.onInk && !found.empty()) {
+            EXPECT_EQ(found.front(), control);
+        }
+    }
+}
+
 TEST_F(LayoutCheck, NamesUnnamedControlsByContainerAndText) {
     auto* frame = ui::frame(window_.get(), "Frame6", QStringLiteral("重量转换"), {0, 0, 3000, 1000});
     auto* unnamed = ui::label(frame, QString(), QStringLiteral("输入磅"), {0, 0, 600, 270});

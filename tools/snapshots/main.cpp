@@ -1,14 +1,14 @@
-// varnuk-snapshots [--strict] [--ink] <dir>: opens every registered window on Qt's offscreen platform
-// (unless QT_QPA_PLATFORM names another) and renders it to <dir>/<Form>.png, or, for a window with
-// tab controls, each page to <dir>/<Form>-<TabControl>-<page>.png: the whole designed page, also
-// where the window shows it in a scroll frame on a smaller screen. It reports on standard output
-// every control whose text does not fit ("clipped: Form.control") and every pair of sibling controls
-// lying on each other ("overlap: Form.a b"), every control that crosses its frame's border
-// ("crossing: Form.control") and every control that Tab reaches outside the window's designed page
-// ("off-screen: Form.control"), each control checked with its tab page shown. With --ink it also
-// reports every label or box lying on a drawing's ink ("on-ink: Form.control") and every control
-// standing above its captioned frame's top border ("above-frame: Form.control"). The exit status is
-// 0, or with --strict 1 when anything was reported.
+// varnuk-snapshots [--strict] <dir>: opens every registered window on Qt's offscreen platform (unless
+// QT_QPA_PLATFORM names another) and renders it to <dir>/<Form>.png, or, for a window with tab
+// controls, each page to <dir>/<Form>-<TabControl>-<page>.png: the whole designed page, also where
+// the window shows it in a scroll frame on a smaller screen. It reports on standard output every
+// control whose text does not fit ("clipped: Form.control") and every pair of sibling controls lying
+// on each other ("overlap: Form.a b"), every control that crosses its frame's border ("crossing:
+// Form.control"), every control standing above its captioned frame's top border ("above-frame:
+// Form.control"), every control that Tab reaches outside the window's designed page ("off-screen:
+// Form.control") and every label or box lying on a drawing's ink ("on-ink: Form.control"), each
+// control checked with its tab page shown. The exit status is 0, or with --strict 1 when anything was
+// reported.
 
 #include <QApplication>
 #include <QDir>
@@ -55,7 +55,7 @@ void reveal(QWidget* widget, const QList<QTabWidget*>& tabControls) {
 
 class Examiner {
   public:
-    Examiner(const QString& folder, bool ink) : folder_(folder), ink_(ink) {}
+    explicit Examiner(const QString& folder) : folder_(folder) {}
 
     // Renders the window's views and reports what is wrong in them; false when an image could not
     // be written.
@@ -110,17 +110,14 @@ class Examiner {
                 offScreen_.insert(widget);
                 report(QStringLiteral("off-screen: %1.%2").arg(name_, describe(widget)));
             }
-            if (ink_ && aboveFrame_.count(widget) == 0 && aboveFrameBorder(widget)) {
+            if (aboveFrame_.count(widget) == 0 && aboveFrameBorder(widget)) {
                 aboveFrame_.insert(widget);
                 report(QStringLiteral("above-frame: %1.%2").arg(name_, describe(widget)));
             }
         }
-        if (ink_) {
-            for (const QWidget* widget : controlsOnInk(window)) {
-                if (onInk_.insert(widget).second) {
-                    report(QStringLiteral("on-ink: %1.%2").arg(name_, describe(widget)));
-                }
-            }
+        for (const QWidget* widget : controlsOnInk(window)) {
+            if (onInk_.insert(widget).second)
+                report(QStringLiteral("on-ink: %1.%2").arg(name_, describe(widget)));
         }
         for (QWidget* parent : parents) {
             for (const auto& [a, b] : overlappingSiblings(parent)) {
@@ -145,7 +142,6 @@ class Examiner {
     }
 
     QString folder_;
-    bool ink_;
     QString name_;
     std::set<const QWidget*> clipped_;
     std::set<const QWidget*> crossing_;
@@ -169,9 +165,8 @@ int main(int argc, char* argv[]) {
 
     QStringList arguments = QApplication::arguments().mid(1);
     const bool strict = arguments.removeAll(QStringLiteral("--strict")) > 0;
-    const bool ink = arguments.removeAll(QStringLiteral("--ink")) > 0;
     if (arguments.size() != 1) {
-        std::fputs("usage: varnuk-snapshots [--strict] [--ink] <dir>\n", stderr);
+        std::fputs("usage: varnuk-snapshots [--strict] <dir>\n", stderr);
         return 2;
     }
     const QString folder = arguments.front();
@@ -184,7 +179,7 @@ int main(int argc, char* argv[]) {
     const test::RecordingServices services;
 
     registerAllWindows();
-    snapshots::Examiner examiner(folder, ink);
+    snapshots::Examiner examiner(folder);
     bool saved = true;
     for (const QString& name : ui::WindowRegistry::instance().names()) {
         QPointer<ui::Window> window = ui::WindowRegistry::instance().open(name);

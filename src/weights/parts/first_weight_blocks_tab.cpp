@@ -25,8 +25,9 @@ constexpr int BlockRight = BlockLeft + BlockWidth;
 constexpr int BlockBottom = BlockTop + BlockHeight;
 constexpr int CentreX = BlockLeft + BlockWidth / 2;
 constexpr int CentreY = BlockTop + BlockHeight / 2;
-// Half the diameters of the vertical (d1) and horizontal (d2) bores.
-constexpr int VerticalBore = 350;
+// Half the diameters of the vertical (d1) and horizontal (d2) bores; d1's box and its "￠" stand
+// between the bore's extension lines.
+constexpr int VerticalBore = 550;
 constexpr int HorizontalBore = 300;
 
 struct BlockBoxes {
@@ -50,11 +51,12 @@ BlockBoxes drawBlock(WeightPanel& panel, const BlockNames& names, int verticalBo
     ui::Drawing* d = panel.sketch();
     d->rectangle({BlockLeft, BlockTop, BlockWidth, BlockHeight});
     for (int side : {-1, 1}) {
-        d->dashedLine(CentreX + side * VerticalBore, BlockTop, CentreX + side * VerticalBore, verticalBottom);
-        d->dashedLine(BlockLeft, CentreY + side * HorizontalBore, BlockRight,
+        d->hiddenLine(CentreX + side * VerticalBore, BlockTop, CentreX + side * VerticalBore, verticalBottom);
+        d->hiddenLine(BlockLeft, CentreY + side * HorizontalBore, BlockRight,
                       CentreY + side * HorizontalBore);
     }
-    d->dashedLine(CentreX, BlockTop - 120, CentreX, verticalBottom + 120);
+    // The vertical centre line comes out of the block only a little at the top, under d1's box.
+    d->dashedLine(CentreX, BlockTop - 60, CentreX, verticalBottom + 120);
     d->dashedLine(BlockLeft - 120, CentreY, BlockRight + 120, CentreY);
 
     BlockBoxes boxes{};
@@ -67,20 +69,23 @@ BlockBoxes drawBlock(WeightPanel& panel, const BlockNames& names, int verticalBo
     constexpr int D1Top = 650;
     for (int side : {-1, 1})
         d->line(CentreX + side * VerticalBore, BlockTop, CentreX + side * VerticalBore, D1Top - 90);
-    d->dimension(CentreX - VerticalBore, D1Top, CentreX + VerticalBore, D1Top);
-    boxes.d1 = panel.boxAt(names.d1, CentreX + 120, D1Top, QStringLiteral("0"), true);
-    // H on the left.
-    constexpr int HLeft = 800;
+    panel.dimensionLine(CentreX - VerticalBore, D1Top, CentreX + VerticalBore, D1Top,
+                        parts::WeightPanel::coveredAlong(true, true));
+    boxes.d1 =
+        panel.boxAt(names.d1, CentreX + parts::DiameterMarkWidth / 2, D1Top, QStringLiteral("0"), true);
+    // H on the left, clear of the end of the centre line.
+    constexpr int HLeft = 700;
     d->line(BlockLeft - 60, BlockTop, HLeft - 90, BlockTop);
     d->line(BlockLeft - 60, BlockBottom, HLeft - 90, BlockBottom);
     d->dimension(HLeft, BlockTop, HLeft, BlockBottom);
     boxes.H = panel.boxAt(names.H, HLeft, CentreY);
-    // d2 on the right.
-    constexpr int D2Left = 5100;
+    // d2 on the right, its "￠" clear of the block.
+    constexpr int D2Left = 5250;
     for (int side : {-1, 1})
         d->line(BlockRight + 60, CentreY + side * HorizontalBore, D2Left + 90,
                 CentreY + side * HorizontalBore);
-    d->dimension(D2Left, CentreY - HorizontalBore, D2Left, CentreY + HorizontalBore);
+    panel.dimensionLine(D2Left, CentreY - HorizontalBore, D2Left, CentreY + HorizontalBore,
+                        parts::WeightPanel::coveredAlong(false, true));
     boxes.d2 = panel.boxAt(names.d2, D2Left, CentreY, QStringLiteral("0"), true);
     // The thickness under the sketch.
     const ui::RowColumns columns{1500, 1200, 2700, 1500, 0};

@@ -22,30 +22,31 @@ void Form3::buildFlatCollarShaftPage(QWidget* page) {
     // Left flange, body (with the end of the left bore), body, collar, step (where the right bore
     // begins), step, right flange.
     const int a = 2650;
-    SectionSketch s(panel, 400, a,
-                    {{1000, 1500, 500},
-                     {1200, 900, 500},
-                     {1600, 900, 300},
-                     {1400, 1200, 300},
-                     {700, 1000, 300},
-                     {700, 1000, 450},
-                     {1000, 1400, 450}});
-    ui::Drawing* d = panel.sketch();
-    // The flat on the collar, P/2 from the axis, and the cap it cuts off.
+    // The flat on the collar, P/2 from the axis; the cap it cuts off is drawn as no longer there.
     constexpr int FlatRadius = 900;
-    d->line(s.x(3), a - FlatRadius, s.x(4), a - FlatRadius);
+    SectionSketch s(panel, 400, a,
+                    {{1000, 1500, 650, 1200},
+                     {1200, 900, 650},
+                     {1600, 900, 500},
+                     {1400, 1200, 500, 0, FlatRadius},
+                     {700, 1000, 500},
+                     {700, 1000, 600},
+                     {1000, 1400, 600, 1150}});
+    ui::Drawing* d = panel.sketch();
     const int diameterRow = a + 1500 + 800;
-    auto* txtw72 = s.diameter("txtw72", s.x(0) + 500, 1500, diameterRow - a);
+    // The flanges' diameters stand off the corners where the leaders to the holes come up.
+    auto* txtw72 = s.diameter("txtw72", s.x(0) + 850, 1500, diameterRow - a);
     auto* txtw74 = s.diameter("txtw74", s.x(2) + 100, 900, diameterRow - a);
     auto* txtw76 = s.diameter("txtw76", s.x(3) + 150, 1200, diameterRow - a);
     auto* txtw75 = s.diameter("txtw75", s.x(4) + 250, 1000, diameterRow - a);
-    auto* txtw80 = s.diameter("txtw80", s.x(6) + 800, 1400, diameterRow - a);
-    auto* txtw71 = s.diameter("txtw71", s.x(1) + 600, 500, 0, QStringLiteral("0"));
-    auto* Text20 = s.diameter("Text20", s.x(2) + 800, 300, 0, QStringLiteral("0"));
-    auto* Text21 = s.diameter("Text21", s.x(5) + 350, 450, 0, QStringLiteral("0"));
+    auto* txtw80 = s.diameter("txtw80", s.x(6) + 350, 1400, diameterRow - a);
+    auto* txtw71 = s.diameter("txtw71", s.x(1) + 600, 650, parts::AboveAxis, QStringLiteral("0"));
+    auto* Text20 = s.diameter("Text20", s.x(2) + 800, 500, parts::AboveAxis, QStringLiteral("0"));
+    auto* Text21 = s.diameter("Text21", s.x(5) + 350, 600, parts::AboveAxis, QStringLiteral("0"));
     d->dimension(s.x(3) + 700, a - FlatRadius, s.x(3) + 700, a + FlatRadius);
-    auto* P5 = panel.boxAt("P5", s.x(3) + 700, a);
-    panel.sketchLabel(QStringLiteral("法兰端距"), s.x(3) + 250, a - 480, 900);
+    auto* P5 = panel.boxAt("P5", s.x(3) + 700, a + parts::AboveAxis);
+    // The caption stands over the flat, at the top of P's line, clear of the section.
+    panel.sketchLabel(QStringLiteral("法兰端距"), s.x(3) + 250, a - 1200 - 60 - ui::grid::LabelHeight, 900);
 
     const int lengthRow = a - 1500 - 350;
     auto* txtw70 = s.length("txtw70", s.x(0), s.x(1), lengthRow);
@@ -54,11 +55,13 @@ void Form3::buildFlatCollarShaftPage(QWidget* page) {
     auto* txtw79 = s.length("txtw79", s.x(6), s.x(7), lengthRow);
     auto* txtw78 = s.length("txtw78", s.x(0), s.x(7), lengthRow - 500);
     const int boreRow = a + 1500 + 350;
-    auto* Text19 = s.boreLength("Text19", s.x(0), s.x(2), 500, boreRow, QStringLiteral("0"));
-    auto* Text22 = s.boreLength("Text22", s.x(5), s.x(7), 450, boreRow, QStringLiteral("0"));
+    // The bores' depths: each box beside the line that runs down to its flange's diameter.
+    auto* Text19 = s.boreLength("Text19", s.x(0), s.x(2), 650, boreRow, QStringLiteral("0"), s.x(2) - 675);
+    auto* Text22 = s.boreLength("Text22", s.x(5), s.x(7), 600, boreRow, QStringLiteral("0"), s.x(5) + 525);
     const int holesRow = diameterRow + 450;
-    auto [Text8, Text7] = panel.flangeHoles("Text8", "Text7", 700, holesRow, s.x(0) + 950, a + 1300);
-    auto [Text10, Text9] = panel.flangeHoles("Text10", "Text9", 5800, holesRow, s.x(6) + 100, a + 1300);
+    auto [Text8, Text7] = panel.flangeHoles("Text8", "Text7", 600, holesRow, s.x(0) + 150, s.holeEdge(0, 1));
+    auto [Text10, Text9] =
+        panel.flangeHoles("Text10", "Text9", 6200, holesRow, s.x(7) - 150, s.holeEdge(6, 1));
     panel.column({.output = "txtw82",
                   .density = "txtw73",
                   .millimetre = "Option31",
@@ -108,19 +111,23 @@ void Form3::buildSteppedShaftsPage(QWidget* page) {
     // The four-step shaft with two drilled flanges.
     WeightPanel four(page, QStringLiteral("Frame2(5)"), {}, {120, 60, 12120, 4560}, {120, 180, 9000, 4300});
     const int a = 1650;
-    SectionSketch s(four, 1200, a, {{900, 1000, 350}, {1200, 800, 350}, {2600, 650, 350}, {900, 1000, 350}});
-    auto* txtt11 = s.diameter("txtt11", s.x(0) + 450, 1000);
+    // The holes pass through the flanges clear of the neighbouring steps.
+    const int flange = 1150;
+    SectionSketch s(four, 1200, a,
+                    {{900, flange, 500, 950}, {1200, 800, 500}, {2600, 700, 500}, {900, flange, 500, 900}});
+    auto* txtt11 = s.diameter("txtt11", s.x(0) + 450, flange);
     auto* txtt12 = s.diameter("txtt12", s.x(1) + 600, 800);
-    auto* txtt13 = s.diameter("txtt13", s.x(2) + 700, 650);
-    auto* txtt14 = s.diameter("txtt14", s.x(2) + 1900, 350);
-    auto* txtt15 = s.diameter("txtt15", s.x(3) + 450, 1000);
-    auto* txtt16 = s.length("txtt16", s.x(0), s.x(1), a - 1000 - 350);
-    auto* txtt17 = s.length("txtt17", s.x(1), s.x(2), a - 1000 - 350);
-    auto* txtt18 = s.length("txtt18", s.x(3), s.x(4), a - 1000 - 350);
-    auto* txtt19 = s.length("txtt19", s.x(0), s.x(4), a + 1000 + 350);
-    auto [Text2, Text1] = four.flangeHoles("Text2", "Text1", 100, a + 1000 + 800, s.x(0) + 300, a + 900);
+    auto* txtt13 = s.diameter("txtt13", s.x(2) + 700, 700);
+    auto* txtt14 = s.diameter("txtt14", s.x(2) + 1900, 500);
+    auto* txtt15 = s.diameter("txtt15", s.x(3) + 450, flange);
+    auto* txtt16 = s.length("txtt16", s.x(0), s.x(1), a - flange - 350);
+    auto* txtt17 = s.length("txtt17", s.x(1), s.x(2), a - flange - 350);
+    auto* txtt18 = s.length("txtt18", s.x(3), s.x(4), a - flange - 350);
+    auto* txtt19 = s.length("txtt19", s.x(0), s.x(4), a + flange + 350);
+    auto [Text2, Text1] =
+        four.flangeHoles("Text2", "Text1", 100, a + flange + 800, s.x(0) + 200, s.holeEdge(0, 1));
     auto [Text23, Text5] =
-        four.flangeHoles("Text23", "Text5", s.x(3) - 900, a + 1000 + 800, s.x(3) + 500, a + 900);
+        four.flangeHoles("Text23", "Text5", s.x(3) - 900, a + flange + 800, s.x(3) + 700, s.holeEdge(3, 1));
     four.column({.output = "txtt21",
                  .density = "txtt20",
                  .densityNote = false,
@@ -164,9 +171,9 @@ void Form3::buildSteppedShaftsPage(QWidget* page) {
     WeightPanel three(page, QStringLiteral("Frame1(1)"), {}, {120, 4740, 12120, 3660},
                       {120, 180, 9000, 3400});
     const int b = 1550;
-    SectionSketch t(three, 1200, b, {{2600, 800, 350}, {1300, 1000, 350}, {1700, 700, 350}});
+    SectionSketch t(three, 1200, b, {{2600, 800, 500}, {1300, 1000, 500}, {1700, 700, 500}});
     auto* txtt1 = t.diameter("txtt1", t.x(0) + 700, 800);
-    auto* txtt6 = t.diameter("txtt6", t.x(0) + 1900, 350);
+    auto* txtt6 = t.diameter("txtt6", t.x(0) + 1900, 500);
     auto* txtt2 = t.diameter("txtt2", t.x(1) + 650, 1000);
     auto* txtt5 = t.diameter("txtt5", t.x(2) + 850, 700);
     auto* txtt3 = t.length("txtt3", t.x(1), t.x(2), b - 1000 - 350);
@@ -208,18 +215,16 @@ void Form3::buildSteppedShaftsPage(QWidget* page) {
 void Form3::buildRingPage(QWidget* page) {
     WeightPanel ring(page, QStringLiteral("Frame2(4)"), QStringLiteral("环类产品重量"),
                      {120, 60, 12120, 3900}, {120, 240, 8400, 3600});
-    const int a = 1550;
-    SectionSketch s(ring, 3000, a, {{1400, 1200, 600}});
+    // Low enough that the length over the ring stays under the frame's top border.
+    const int a = 1780;
+    // The axial through holes lie in the section, open.
+    SectionSketch s(ring, 3000, a, {{1400, 1200, 600, 900}});
     ui::Drawing* d = ring.sketch();
-    // The axial through-holes, hidden in the wall.
-    for (int side : {-1, 1}) {
-        d->dashedLine(s.x(0), a + side * 830, s.x(1), a + side * 830);
-        d->dashedLine(s.x(0), a + side * 970, s.x(1), a + side * 970);
-    }
-    auto* txtw90 = s.diameter("txtw90", s.x(0) - 700, 1200);
+    // Beside the ring, level with the axis, which ends short of the box.
+    auto* txtw90 = s.diameter("txtw90", s.x(0) - 700, 1200, 0);
     d->line(s.x(0) - 790, a - 1200, s.x(0) - 60, a - 1200);
     d->line(s.x(0) - 790, a + 1200, s.x(0) - 60, a + 1200);
-    auto* txtw92 = s.diameter("txtw92", s.x(0) + 700, 600, 0, QStringLiteral("0"));
+    auto* txtw92 = s.diameter("txtw92", s.x(0) + 700, 600, parts::AboveAxis, QStringLiteral("0"));
     auto* txtw91 = s.length("txtw91", s.x(0), s.x(1), a - 1200 - 350);
     ring.column({.output = "txtw94",
                  .density = "txtw93",
@@ -232,7 +237,7 @@ void Form3::buildRingPage(QWidget* page) {
     // The hole pair stands over the lower right of the frame, without its caption.
     const int holesTop = a + 1200 + 300;
     auto [Text14, Text15] =
-        ring.flangeHoles("Text14", "Text15", s.x(1) + 800, holesTop, s.x(1) - 200, a + 900, false);
+        ring.flangeHoles("Text14", "Text15", s.x(1) + 800, holesTop, s.x(1) - 200, s.holeEdge(0, 1), false);
 
     auto* output = ring.output;
     auto* density = ring.density;

@@ -83,18 +83,18 @@ Form3::Form3()
 void Form3::buildFlangedBodyPage(QWidget* page) {
     WeightPanel panel(page, QStringLiteral("Frame2(3)"), QStringLiteral("旋转体重量"),
                       {120, 120, 12120, 5900}, {120, 300, 9000, 5450});
-    SectionSketch s(panel, 1200, 2300, {{900, 1500, 450}, {3600, 900, 450}, {900, 1300, 450}});
+    SectionSketch s(panel, 1200, 2300, {{900, 1500, 500, 1200}, {3600, 900, 500}, {900, 1300, 500, 1100}});
     auto* txtwg13 = s.diameter("txtwg13", s.x(0) + 450, 1500);
     auto* txtwg15 = s.diameter("txtwg15", s.x(1) + 900, 900);
-    auto* txtwg14 = s.diameter("txtwg14", s.x(1) + 2500, 450, 0, QStringLiteral("0"));
+    auto* txtwg14 = s.diameter("txtwg14", s.x(1) + 2500, 500, parts::AboveAxis, QStringLiteral("0"));
     auto* txtwg16 = s.diameter("txtwg16", s.x(2) + 450, 1300);
     auto* txtwg11 = s.length("txtwg11", s.x(0), s.x(1), 2300 - 1500 - 400);
     auto* txtwg12 = s.length("txtwg12", s.x(2), s.x(3), 2300 - 1500 - 400);
     auto* txtwg17 = s.length("txtwg17", s.x(0), s.x(3), 2300 + 1500 + 450);
     auto [Text17, Text18] =
-        panel.flangeHoles("Text17", "Text18", 300, 2300 + 1500 + 1000, s.x(0) + 600, 2300 + 1300);
-    auto [Text13, Text16] =
-        panel.flangeHoles("Text13", "Text16", s.x(3) - 1200, 2300 + 1500 + 1000, s.x(2) + 450, 2300 + 1150);
+        panel.flangeHoles("Text17", "Text18", 300, 2300 + 1500 + 1000, s.x(0) + 200, s.holeEdge(0, 1));
+    auto [Text13, Text16] = panel.flangeHoles("Text13", "Text16", s.x(3) - 1200, 2300 + 1500 + 1000,
+                                              s.x(2) + 700, s.holeEdge(2, 1));
     panel.column({.output = "txtwg18",
                   .density = "txtwg19",
                   .densityCaption = QStringLiteral("输入比重:"),
@@ -139,13 +139,15 @@ void Form3::buildBushAndSectionsPage(QWidget* page) {
     WeightPanel panel(page, QStringLiteral("复杂件重量计算"), QStringLiteral("旋转体重量计算1"),
                       {120, 60, 12120, 4500}, {120, 240, 9000, 4200});
     const int a = 2150;
-    SectionSketch s(panel, 1200, a, {{1300, 1100, 550}, {1100, 1100, 320}, {3000, 700, 320}});
-    auto* txtwg3 = s.diameter("txtwg3", s.x(0) + 650, 550, 0, QStringLiteral("0"));
+    SectionSketch s(panel, 1200, a, {{1300, 1100, 700}, {1100, 1100, 500}, {3000, 750, 500}});
+    auto* txtwg3 = s.diameter("txtwg3", s.x(0) + 650, 700, parts::AboveAxis, QStringLiteral("0"));
     auto* txtwg2 = s.diameter("txtwg2", s.x(1) + 550, 1100);
-    auto* txtwg5 = s.diameter("txtwg5", s.x(2) + 750, 700);
-    auto* txtwg4 = s.diameter("txtwg4", s.x(2) + 2100, 320, 0, QStringLiteral("0"));
-    auto* txtwg1 = s.length("txtwg1", s.x(0), s.x(2), a - 1100 - 350);
-    auto* txtwg6 = s.boreLength("txtwg6", s.x(0), s.x(1), 550, a - 1100 - 850, QStringLiteral("0"));
+    auto* txtwg5 = s.diameter("txtwg5", s.x(2) + 750, 750);
+    auto* txtwg4 = s.diameter("txtwg4", s.x(2) + 2100, 500, parts::AboveAxis, QStringLiteral("0"));
+    // L1's box stands right of the extension line that l1's dimension above it comes down on.
+    auto* txtwg1 = s.length("txtwg1", s.x(0), s.x(2), a - 1100 - 350, {}, (s.x(1) + s.x(2)) / 2);
+    // Under the frame's top border.
+    auto* txtwg6 = s.boreLength("txtwg6", s.x(0), s.x(1), 700, a - 1100 - 790, QStringLiteral("0"));
     auto* txtwg7 = s.length("txtwg7", s.x(0), s.x(3), a + 1100 + 400);
     panel.column({.output = "txtwg8",
                   .density = "txtwg9",
@@ -195,14 +197,14 @@ void Form3::buildFlangedBushPage(QWidget* page) {
     // The flanged bush.
     WeightPanel bush(page, QStringLiteral("Frame5"), {}, {120, 60, 12120, 4140}, {120, 180, 9000, 3900});
     const int a = 1750;
-    SectionSketch s(bush, 1500, a, {{900, 1100, 380}, {4200, 700, 380}});
+    SectionSketch s(bush, 1500, a, {{900, 1100, 500, 900}, {4200, 700, 500}});
     auto* txtwg02 = s.diameter("txtwg02", s.x(0) + 450, 1100);
     auto* txtwg05 = s.diameter("txtwg05", s.x(1) + 1000, 700);
-    auto* txtwg04 = s.diameter("txtwg04", s.x(1) + 3000, 380, 0, QStringLiteral("0"));
+    auto* txtwg04 = s.diameter("txtwg04", s.x(1) + 3000, 500, parts::AboveAxis, QStringLiteral("0"));
     auto* txtwg01 = s.length("txtwg01", s.x(0), s.x(1), a - 1100 - 350);
     auto* txtwg07 = s.length("txtwg07", s.x(0), s.x(2), a + 1100 + 400);
     auto [Text25, Text24] =
-        bush.flangeHoles("Text25", "Text24", s.x(1) + 1200, a - 700 - 800, s.x(0) + 700, a - 900);
+        bush.flangeHoles("Text25", "Text24", s.x(1) + 1200, a - 700 - 800, s.x(0) + 700, s.holeEdge(0, -1));
     bush.column({.output = "txtwg08",
                  .density = "txtwg03",
                  .millimetre = "Option26",
@@ -238,7 +240,8 @@ void Form3::buildFlangedBushPage(QWidget* page) {
     WeightPanel tube(page, QStringLiteral("Frame1(3)"), {}, {120, 4320, 12120, 3960}, {120, 180, 9000, 3700});
     const int b = 1650;
     SectionSketch t(tube, 1500, b, {{2700, 1000, 500}, {2400, 1000, 0}});
-    auto* txtwg22 = t.diameter("txtwg22", t.x(1) + 1200, 1000);
+    // The solid end's diameter stands over the part, in the row of the bore's depth.
+    auto* txtwg22 = t.diameter("txtwg22", t.x(1) + 1200, 1000, -1000 - 400);
     auto* txtwg24 = t.diameter("txtwg24", t.x(0) + 1350, 500);
     auto* txtwg23 = t.length("txtwg23", t.x(0), t.x(1), b - 1000 - 400);
     auto* txtwg21 = t.length("txtwg21", t.x(0), t.x(2), b + 1000 + 400);

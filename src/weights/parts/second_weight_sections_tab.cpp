@@ -6,6 +6,7 @@
 #include "ui/events.h"
 #include "ui/hatching.h"
 #include "ui/layout.h"
+#include "ui/sections.h"
 #include "ui/window_helpers.h"
 #include "weights/parts/second_weight_formulas.h"
 #include "weights/parts/second_weight_window.h"
@@ -34,6 +35,21 @@ void drawHollowSection(ui::Drawing* d, const Twips& outer, int wall) {
     ui::hatch(d, {inner.left + inner.width, inner.top, wall, inner.height}, ui::HatchDirection::Rising, 120);
 }
 
+// The outside width over a tube's section, between extension lines from its corners.
+ui::TextBox* outsideWidth(WeightPanel& panel, const char* name, const Twips& outer, int y) {
+    const int right = outer.left + outer.width;
+    panel.sketch()
+        ->line(outer.left, outer.top - 60, outer.left, y - 90)
+        .line(right, outer.top - 60, right, y - 90);
+    return panel.dimension(name, outer.left, y, right, y);
+}
+
+// The wall thickness across the left wall, half-way down, its box out at the left.
+ui::TextBox* wallThickness(WeightPanel& panel, const char* name, const Twips& outer, int wall) {
+    const int y = outer.top + outer.height / 2;
+    return panel.dimensionBeyond(name, outer.left + wall, y, outer.left, y, {}, 1020);
+}
+
 // A labelled length box under a section sketch: "钢管长度".
 ui::TextBox* tubeLength(WeightPanel& panel, const char* name) {
     panel.sketchLabel(QStringLiteral("钢管长度"), 1500, 3245, 1000);
@@ -46,9 +62,8 @@ void Form17::buildTubesPage(QWidget* page) {
     WeightPanel square(page, QStringLiteral("Frame2(4)"), {}, UpperPanel, PanelSketch);
     const Twips sq{2500, 700, 2000, 2000};
     drawHollowSection(square.sketch(), sq, 300);
-    auto* w90 = square.dimension("w90", sq.left, 380, sq.left + sq.width, 380);
-    auto* w91 = square.box("w91", 700, 1500);
-    square.sketch()->arrow(1480, 1657, sq.left + 150, 1657);
+    auto* w90 = outsideWidth(square, "w90", sq, 380);
+    auto* w91 = wallThickness(square, "w91", sq, 300);
     auto* w92 = tubeLength(square, "w92");
     square.column({.output = "w94",
                    .density = "w93",
@@ -72,11 +87,10 @@ void Form17::buildTubesPage(QWidget* page) {
     WeightPanel rect(page, QStringLiteral("Frame2(3)"), {}, LowerPanel, PanelSketch);
     const Twips re{2500, 800, 3000, 1800};
     drawHollowSection(rect.sketch(), re, 300);
-    auto* Text26 = rect.dimension("Text26", re.left, 480, re.left + re.width, 480);
+    auto* Text26 = outsideWidth(rect, "Text26", re, 480);
     auto* Text28 = rect.dimension("Text28", 6200, re.top, 6200, re.top + re.height);
     rect.sketch()->line(re.left + re.width, re.top, 6400, re.top).line(re.left + re.width, 2600, 6400, 2600);
-    auto* Text25 = rect.box("Text25", 700, 1500);
-    rect.sketch()->arrow(1480, 1657, re.left + 150, 1657);
+    auto* Text25 = wallThickness(rect, "Text25", re, 300);
     auto* Text27 = tubeLength(rect, "Text27");
     rect.column({.output = "Text23",
                  .density = "Text24",
@@ -101,34 +115,37 @@ void Form17::buildTubesPage(QWidget* page) {
 }
 
 void Form17::buildCasingAndFlangePage(QWidget* page) {
-    // The casing head: left flange, a step, the body, the right flange; counterbores at both ends.
+    // The casing head: left flange, a step, the body, the right flange; counterbores at both ends, the
+    // holes through the left flange. Every diameter stands just above the axis, the flanges' outside
+    // them.
     WeightPanel casing(page, QStringLiteral("Frame2(5)"), QStringLiteral("套管头重量计算"), UpperPanel,
                        PanelSketch);
-    const int a = 1650;
-    SectionSketch s(casing, 1300, a, {{900, 1000, 500}, {900, 750, 300}, {2500, 600, 300}, {800, 900, 450}});
+    const int a = 1800;
+    const int leftFlange = 1150;
+    SectionSketch s(casing, 1300, a,
+                    {{1100, leftFlange, 650, 950}, {1000, 800, 500}, {2800, 700, 500}, {1100, 900, 600}});
     ui::Drawing* d = casing.sketch();
-    auto* Text4 = s.diameter("Text4", s.x(0) - 450, 1000);
-    auto* Text3 = s.diameter("Text3", s.x(1) + 350, 750);
-    auto* Text6 = s.diameter("Text6", s.x(2) + 900, 600);
-    auto* Text9 = s.diameter("Text9", s.x(2) + 2000, 300);
+    auto* Text4 = s.diameter("Text4", s.x(0) - 450, leftFlange);
+    auto* Text16 = s.diameter("Text16", s.x(0) + 650, 650);
+    auto* Text3 = s.diameter("Text3", s.x(1) + 600, 800);
+    auto* Text6 = s.diameter("Text6", s.x(2) + 700, 700);
+    auto* Text9 = s.diameter("Text9", s.x(2) + 1800, 500);
+    auto* Text12 = s.diameter("Text12", s.x(3) + 550, 600);
     auto* Text5 = s.diameter("Text5", s.x(4) + 500, 900);
-    d->line(s.x(0) - 650, a - 1000, s.x(0), a - 1000).line(s.x(0) - 650, a + 1000, s.x(0), a + 1000);
-    d->line(s.x(4), a - 900, s.x(4) + 700, a - 900).line(s.x(4), a + 900, s.x(4) + 700, a + 900);
-    auto* Text8 = s.length("Text8", s.x(0), s.x(1), a - 1000 - 350);
-    auto* Text2 = s.length("Text2", s.x(1), s.x(2), a - 1000 - 350);
-    auto* Text7 = s.length("Text7", s.x(3), s.x(4), a - 1000 - 350);
-    auto* Text17 = s.boreLength("Text17", s.x(0), s.x(1), 500, a + 1000 + 300);
-    auto* Text13 = s.boreLength("Text13", s.x(3), s.x(4), 450, a + 1000 + 300);
-    auto* Text1 = s.length("Text1", s.x(0), s.x(4), a + 1000 + 700);
-    // The two counterbores' diameters on leaders from inside the bores.
-    casing.sketchLabel(parts::DiameterMark, s.x(2) - 100, a + 345, 195);
-    auto* Text16 = casing.box("Text16", s.x(2) + 95, a + 300);
-    d->arrow(s.x(2) + 95, a + 457, s.x(0) + 350, a + 250);
-    casing.sketchLabel(parts::DiameterMark, s.x(3) - 1000, a - 555, 195);
-    auto* Text12 = casing.box("Text12", s.x(3) - 805, a - 600);
-    d->arrow(s.x(3) - 25, a - 443, s.x(3) + 350, a - 300);
+    d->line(s.x(0) - 650, a - leftFlange, s.x(0) - 60, a - leftFlange)
+        .line(s.x(0) - 650, a + leftFlange, s.x(0) - 60, a + leftFlange);
+    d->line(s.x(4) + 60, a - 900, s.x(4) + 700, a - 900).line(s.x(4) + 60, a + 900, s.x(4) + 700, a + 900);
+    auto* Text8 = s.length("Text8", s.x(0), s.x(1), a - leftFlange - 350);
+    auto* Text2 = s.length("Text2", s.x(1), s.x(2), a - leftFlange - 350);
+    auto* Text7 = s.length("Text7", s.x(3), s.x(4), a - leftFlange - 350);
+    const int depthRow = a + leftFlange + 250;
+    auto* Text17 = s.boreLength("Text17", s.x(0), s.x(1), 650, depthRow);
+    auto* Text13 = s.boreLength("Text13", s.x(3), s.x(4), 600, depthRow);
+    auto* Text1 = s.length("Text1", s.x(0), s.x(4), depthRow + 350, {}, 5200);
+    // The hole pair in the row of the depths, its leader up to the lower hole.
     auto [Text14, Text15] =
-        casing.flangeHoles("Text14", "Text15", s.x(2) + 400, 60, s.x(0) + 350, a - 750, false);
+        casing.flangeHoles("Text14", "Text15", s.x(1) + 60, depthRow - grid::BoxHeight / 2, s.x(1) - 250,
+                           s.holeEdge(0, 1), false);
     Text14->setText(QString());
     Text15->setText(QString());
     casing.column({.output = "Text11",
@@ -173,31 +190,60 @@ void Form17::buildCasingAndFlangePage(QWidget* page) {
         setDefaultButton(casing.compute, casing.frame());
     }
 
-    // The weld-neck flange: the disc, the tapered neck, the bore through both, holes in the disc.
+    // The weld-neck flange in section, one part: the disc, the tapered neck, the bore through both, the
+    // holes through the disc. The bore is wide enough for the diameters' boxes to stand in it above the
+    // axis.
     WeightPanel flange(page, QStringLiteral("Frame1(3)"), QStringLiteral("焊颈法兰重量计算"), LowerPanel,
                        PanelSketch);
     ui::Drawing* e = flange.sketch();
-    const int b = 1650, left = 1400, disc = 700, end = 5800, bore = 300;
+    const int b = 1650, left = 1400, disc = 700, end = 5800, bore = 500, holes = 950;
+    const int neckStart = 850, neckEnd = 650;
+    constexpr int HoleHalf = SectionSketch::HoleHalfWidth;
+    const int neck = left + disc;
+    ui::SectionStyle hatchOnly;
+    hatchOnly.outline = false;
+    ui::section(e, {{left, b - 1200, disc, 2400}},
+                {{left, b - bore, disc, 2 * bore},
+                 {left, b - holes - HoleHalf, disc, 2 * HoleHalf},
+                 {left, b + holes - HoleHalf, disc, 2 * HoleHalf}},
+                hatchOnly);
     for (int side : {-1, 1}) {
-        e->line(left, b + side * 1200, left + disc, b + side * 1200);
-        e->line(left + disc, b + side * 1200, left + disc, b + side * 700);
-        e->line(left + disc, b + side * 700, end, b + side * 450);
+        ui::hatchPolygon(e,
+                         {{neck, b + side * neckStart},
+                          {end, b + side * neckEnd},
+                          {end, b + side * bore},
+                          {neck, b + side * bore}},
+                         ui::HatchDirection::Rising);
+        e->line(left, b + side * 1200, neck, b + side * 1200);
+        e->line(neck, b + side * 1200, neck, b + side * neckStart);
+        e->line(neck, b + side * neckStart, end, b + side * neckEnd);
         e->line(left, b + side * bore, end, b + side * bore);
-        ui::hatch(e, {left, side < 0 ? b - 1200 : b + bore, disc, 1200 - bore}, ui::HatchDirection::Rising,
-                  150);
+        for (int edge : {-HoleHalf, HoleHalf})
+            e->line(left, b + side * holes + edge, neck, b + side * holes + edge);
+        e->dashedLine(left - 120, b + side * holes, neck + 120, b + side * holes);
     }
-    e->line(left, b - 1200, left, b + 1200).line(end, b - 450, end, b + 450);
+    for (int side : {-1, 1}) {
+        // The disc's face between the bore, the holes and the rim.
+        e->line(left, b + side * bore, left, b + side * (holes - HoleHalf));
+        e->line(left, b + side * (holes + HoleHalf), left, b + side * 1200);
+        e->line(end, b + side * neckEnd, end, b + side * bore);
+    }
     e->dashedLine(left - 200, b, end + 200, b);
-    auto* Text60 = flange.dimension("Text60", left - 500, b - 1200, left - 500, b + 1200, true);
+    // The diameters' boxes just above the axis: the neck's and the bore's in the bore, the disc's beside
+    // it.
+    // The neck's outline at x, from the disc to the end.
+    auto neckRadius = [&](int x) { return neckStart - (neckStart - neckEnd) * (x - neck) / (end - neck); };
+    auto* Text60 = flange.diameterAcross("Text60", left - 500, b, 1200);
     e->line(left - 700, b - 1200, left, b - 1200).line(left - 700, b + 1200, left, b + 1200);
-    auto* Text63 = flange.dimension("Text63", left + disc + 450, b - 680, left + disc + 450, b + 680, true);
-    auto* Text62 = flange.dimension("Text62", 3900, b - bore, 3900, b + bore, true);
-    auto* Text64 = flange.dimension("Text64", end - 300, b - 460, end - 300, b + 460, true);
-    auto* Text61 = flange.dimension("Text61", left, b + 1200 + 300, left + disc, b + 1200 + 300);
+    auto* Text63 = flange.diameterAcross("Text63", neck + 450, b, neckRadius(neck + 450));
+    auto* Text62 = flange.diameterAcross("Text62", 3900, b, bore);
+    auto* Text64 = flange.diameterAcross("Text64", end - 300, b, neckRadius(end - 300));
+    auto* Text61 = flange.dimensionBeyond("Text61", left, b + 1200 + 300, neck, b + 1200 + 300);
     auto* Text65 = flange.dimension("Text65", left, b + 1200 + 650, end, b + 1200 + 650);
-    e->line(end, b + 450, end, b + 1200 + 750).line(left, b + 1200, left, b + 1200 + 750);
-    e->line(left + disc, b + 1200, left + disc, b + 1200 + 450);
-    auto [Text29, Text30] = flange.flangeHoles("Text29", "Text30", 3200, 100, left + 350, b - 900);
+    e->line(end, b + neckEnd, end, b + 1200 + 750).line(left, b + 1200, left, b + 1200 + 750);
+    e->line(neck, b + 1200, neck, b + 1200 + 450);
+    auto [Text29, Text30] =
+        flange.flangeHoles("Text29", "Text30", 3200, 100, left + 350, b - holes - HoleHalf);
     Text29->setText(QString());
     Text30->setText(QString());
     flange.column({.output = "Text67",
@@ -426,12 +472,23 @@ void Form17::buildSectionsPage(QWidget* page) {
 void Form17::buildDiscPage(QWidget* page) {
     WeightPanel disc(page, QStringLiteral("Frame4"), {}, {120, 60, 12120, 4380}, {120, 240, 9000, 4080});
     ui::Drawing* d = disc.sketch();
-    const int cx = 2600, cy = 2000, r = 1600, h = 1000;
-    d->ellipse({cx - r, cy - r, 2 * r, 2 * r});
-    d->line(cx - h, cy - 1249, cx - h, cy + 1249).line(cx + h, cy - 1249, cx + h, cy + 1249);
-    ui::hatch(d, {cx - h, cy - 1200, 2 * h, 2400}, ui::HatchDirection::Rising, 200);
-    d->dashedLine(cx - r - 200, cy, cx + r + 200, cy).dashedLine(cx, cy - r - 200, cx, cy + r + 200);
-    auto* txtt51 = disc.dimension("txtt51", cx - h, cy + 500, cx + h, cy + 500);
+    // The disc between its flats, hatched up to its arcs; the two caps the flats cut off outlined as
+    // no longer there. The width across the flats stands under the disc.
+    const int cx = 2600, cy = 2000, r = 1600, h = 1000, halfChord = 1249;
+    const Twips circle{cx - r, cy - r, 2 * r, 2 * r};
+    const int corner = 51;  // degrees from the level to where a flat meets the circle: cos 51° = h / r
+    d->arc(circle, corner, 180 - 2 * corner).arc(circle, 180 + corner, 180 - 2 * corner);
+    d->arc(circle, -corner, 2 * corner, ui::Drawing::Stroke::Phantom)
+        .arc(circle, 180 - corner, 2 * corner, ui::Drawing::Stroke::Phantom);
+    d->line(cx - h, cy - halfChord, cx - h, cy + halfChord)
+        .line(cx + h, cy - halfChord, cx + h, cy + halfChord);
+    const Twips between{cx - h, cy - r, 2 * h, 2 * r};
+    ui::hatchCircle(d, cx, cy, r, ui::HatchDirection::Rising, 200, &between);
+    d->dashedLine(cx - r - 200, cy, cx + r + 200, cy).dashedLine(cx, cy - r - 200, cx, cy + r + 100);
+    const int across = cy + r + 300;
+    d->line(cx - h, cy + halfChord + 60, cx - h, across + 90)
+        .line(cx + h, cy + halfChord + 60, cx + h, across + 90);
+    auto* txtt51 = disc.dimension("txtt51", cx - h, across, cx + h, across);
     auto* txtt52 = disc.dimension("txtt52", 4900, cy - r, 4900, cy + r, true);
     d->line(cx, cy - r, 5100, cy - r).line(cx, cy + r, 5100, cy + r);
     disc.sketchLabel(QStringLiteral("厚"), 6000, 1045, 300);

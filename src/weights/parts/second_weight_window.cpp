@@ -2,8 +2,8 @@
 
 #include "common/numbers.h"
 #include "ui/events.h"
-#include "ui/hatching.h"
 #include "ui/layout.h"
+#include "ui/sections.h"
 #include "ui/window_helpers.h"
 #include "weights/parts/second_weight_formulas.h"
 #include "weights/parts/weight_panel_frames.h"
@@ -17,6 +17,7 @@ using parts::UpperPanel;
 using parts::WeightPanel;
 using ui::lenientReadSingle;
 using ui::Twips;
+namespace grid = ui::grid;
 
 Form17::Form17()
     : Window(Name, QStringLiteral("17.复杂件重量2"), parts::WeightWindowWidth, parts::WeightWindowHeight) {
@@ -35,11 +36,11 @@ void Form17::buildSleevesPage(QWidget* page) {
     // The sleeve with a bore of two steps.
     WeightPanel two(page, QStringLiteral("Frame3"), {}, UpperPanel, PanelSketch);
     const int a = 1800;
-    SectionSketch s(two, 1500, a, {{2200, 1000, 650}, {3600, 1000, 350}});
+    SectionSketch s(two, 1500, a, {{2200, 1000, 750}, {3600, 1000, 500}});
     auto* txtt30 = s.diameter("txtt30", s.x(0) - 500, 1000);
-    auto* txtt31 = s.diameter("txtt31", s.x(0) + 1100, 650);
-    auto* txtt32 = two.box("txtt32", s.x(1) + 2200, a - 158);
-    auto* txtt35 = s.boreLength("txtt35", s.x(0), s.x(1), 650, a - 1000 - 400);
+    auto* txtt31 = s.diameter("txtt31", s.x(0) + 1100, 750);
+    auto* txtt32 = s.diameter("txtt32", s.x(1) + 2200, 500);
+    auto* txtt35 = s.boreLength("txtt35", s.x(0), s.x(1), 750, a - 1000 - 400);
     auto* txtt36 = s.length("txtt36", s.x(0), s.x(2), a + 1000 + 400);
     two.sketch()
         ->line(s.x(0) - 700, a - 1000, s.x(0), a - 1000)
@@ -75,13 +76,13 @@ void Form17::buildSleevesPage(QWidget* page) {
     // The sleeve with a bore of three steps.
     WeightPanel three(page, QStringLiteral("Frame7"), {}, LowerPanel, PanelSketch);
     const int b = 2200;
-    SectionSketch t(three, 1500, b, {{1600, 1000, 700}, {1700, 1000, 500}, {2500, 1000, 300}});
+    SectionSketch t(three, 1500, b, {{1600, 1000, 800}, {1700, 1000, 650}, {2500, 1000, 500}});
     auto* txtText33 = t.diameter("txtText33", t.x(0) - 500, 1000);
-    auto* txtText32 = t.diameter("txtText32", t.x(0) + 800, 700);
-    auto* txtText36 = t.diameter("txtText36", t.x(1) + 850, 500);
-    auto* txtText34 = t.diameter("txtText34", t.x(2) + 1250, 300);
-    auto* txtText35 = t.boreLength("txtText35", t.x(0), t.x(1), 700, b - 1000 - 400);
-    auto* txtText37 = t.boreLength("txtText37", t.x(0), t.x(2), 500, b - 1000 - 850);
+    auto* txtText32 = t.diameter("txtText32", t.x(0) + 800, 800);
+    auto* txtText36 = t.diameter("txtText36", t.x(1) + 850, 650);
+    auto* txtText34 = t.diameter("txtText34", t.x(2) + 1250, 500);
+    auto* txtText35 = t.boreLength("txtText35", t.x(0), t.x(1), 800, b - 1000 - 400);
+    auto* txtText37 = t.boreLength("txtText37", t.x(0), t.x(2), 650, b - 1000 - 850);
     auto* txtText31 = t.length("txtText31", t.x(0), t.x(3), b + 1000 + 400);
     three.sketch()
         ->line(t.x(0) - 700, b - 1000, t.x(0), b - 1000)
@@ -127,15 +128,16 @@ void Form17::buildShaftAndFlangePage(QWidget* page) {
     WeightPanel shaft(page, QStringLiteral("Frame5(0)"), {}, UpperPanel, PanelSketch);
     const int a = 2100;
     SectionSketch s(shaft, 1200, a,
-                    {{2000, 750, 450}, {1000, 1000, 450}, {800, 1000, 250}, {2200, 650, 250}});
-    auto* txtt60 = s.diameter("txtt60", s.x(0) + 400, 750);
-    auto* txtt61 = s.diameter("txtt61", s.x(0) + 1450, 450);
+                    {{2000, 850, 600}, {1200, 1000, 600}, {800, 1000, 500}, {2000, 750, 500}});
+    auto* txtt60 = s.diameter("txtt60", s.x(0) + 400, 850);
+    auto* txtt61 = s.diameter("txtt61", s.x(0) + 1450, 600);
     auto* txtt62 = s.diameter("txtt62", s.x(1) + 500, 1000);
-    auto* txtt64 = s.diameter("txtt64", s.x(3) + 500, 250);
-    auto* txtt65 = s.diameter("txtt65", s.x(3) + 1500, 650);
+    auto* txtt64 = s.diameter("txtt64", s.x(3) + 500, 500);
+    auto* txtt65 = s.diameter("txtt65", s.x(3) + 1500, 750);
     auto* txtt67 = s.length("txtt67", s.x(0), s.x(1), a - 1000 - 400);
-    auto* txtt68 = s.length("txtt68", s.x(1), s.x(3), a - 1000 - 400);
-    auto* txtt66 = s.boreLength("txtt66", s.x(0), s.x(2), 450, a - 1000 - 850);
+    // l2's box left of the extension line that lb's dimension over it comes down on.
+    auto* txtt68 = s.length("txtt68", s.x(1), s.x(3), a - 1000 - 400, {}, (s.x(1) + s.x(2)) / 2);
+    auto* txtt66 = s.boreLength("txtt66", s.x(0), s.x(2), 600, a - 1000 - 850);
     auto* txtt69 = s.length("txtt69", s.x(0), s.x(4), a + 1000 + 400);
     shaft.column({.output = "txtt71",
                   .density = "txtt70",
@@ -174,17 +176,18 @@ void Form17::buildShaftAndFlangePage(QWidget* page) {
 
     // The flanged part with a bore of two steps and holes in its flange.
     WeightPanel flanged(page, QStringLiteral("复杂件重量计算"), {}, LowerPanel, PanelSketch);
-    const int b = 1900;
-    SectionSketch f(flanged, 1500, b, {{900, 1100, 500}, {1400, 750, 500}, {3200, 750, 280}});
+    // The bore's depth and the overall length both under the part, clear of the flange.
+    const int b = 1600;
+    SectionSketch f(flanged, 1500, b, {{900, 1100, 650, 900}, {1400, 850, 650}, {3200, 850, 500}});
     auto* txtwg2 = f.diameter("txtwg2", f.x(0) + 450, 1100);
-    auto* txtwg3 = f.diameter("txtwg3", f.x(1) + 700, 500, 0, QStringLiteral("0"));
-    auto* txtwg5 = f.diameter("txtwg5", f.x(2) + 1000, 750);
-    auto* txtwg4 = f.diameter("txtwg4", f.x(2) + 2300, 280, 0, QStringLiteral("0"));
-    auto* txtwg1 = f.length("txtwg1", f.x(0), f.x(1), b - 1100 - 400);
-    auto* txtwg6 = f.boreLength("txtwg6", f.x(0), f.x(2), 500, b + 750 + 400, QStringLiteral("0"));
-    auto* txtwg7 = f.length("txtwg7", f.x(0), f.x(3), b + 1100 + 500);
+    auto* txtwg3 = f.diameter("txtwg3", f.x(1) + 700, 650, parts::AboveAxis, QStringLiteral("0"));
+    auto* txtwg5 = f.diameter("txtwg5", f.x(2) + 1000, 850);
+    auto* txtwg4 = f.diameter("txtwg4", f.x(2) + 2300, 500, parts::AboveAxis, QStringLiteral("0"));
+    auto* txtwg1 = f.length("txtwg1", f.x(0), f.x(1), b - 1100 - 350);
+    auto* txtwg6 = f.boreLength("txtwg6", f.x(0), f.x(2), 650, b + 1100 + 300, QStringLiteral("0"));
+    auto* txtwg7 = f.length("txtwg7", f.x(0), f.x(3), b + 1100 + 750);
     auto [txtwg01, txtwg02] =
-        flanged.flangeHoles("txtwg01", "txtwg02", f.x(2) + 800, 250, f.x(0) + 600, b - 800, false);
+        flanged.flangeHoles("txtwg01", "txtwg02", f.x(2) + 800, 250, f.x(0) + 650, f.holeEdge(0, -1), false);
     flanged.column({.output = "txtwg8",
                     .density = "txtwg9",
                     .densityCaption = QStringLiteral("输入比重:"),
@@ -224,32 +227,45 @@ void Form17::buildShaftAndFlangePage(QWidget* page) {
 }
 
 void Form17::buildValvesPage(QWidget* page) {
-    // The valve body: a run between two flanges, crossed by a vertical body bored from the top.
+    // The valve body in section, one part: a run between two flanges, crossed by a vertical body
+    // bored from the top; the run's bore stops on either side of the vertical one.
     WeightPanel valve(page, QStringLiteral("Frame5(1)"), QStringLiteral("阀门重量计算"), UpperPanel,
                       PanelSketch);
     ui::Drawing* d = valve.sketch();
+    // The run's bore is wide enough for B's and b's boxes to stand in it above the axis; the vertical
+    // bore ends over the run, so that k's extension line runs clear of it.
     const Twips leftFlange{1100, 1000, 400, 2000}, rightFlange{6700, 1000, 400, 2000},
-        run{1500, 1500, 5200, 1000}, vertical{3500, 300, 1200, 2200};
-    for (const Twips& r : {leftFlange, rightFlange, run}) {
-        d->rectangle(r);
-        ui::hatch(d, r, ui::HatchDirection::Rising, 300);
-    }
-    d->rectangle(vertical);
-    ui::hatch(d, {3500, 300, 1200, 1200}, ui::HatchDirection::Falling, 300);
-    d->dashedLine(1100, 1750, 3850, 1750).dashedLine(1100, 2250, 3850, 2250);
-    d->dashedLine(3850, 300, 3850, 2250).dashedLine(4350, 300, 4350, 1700).dashedLine(4350, 1750, 7100, 1750);
-    d->dashedLine(4350, 2250, 7100, 2250).dashedLine(800, 2000, 7400, 2000);
+        run{1500, 1300, 5200, 1400}, vertical{3400, 600, 1600, 2100};
+    constexpr int BoreLeft = 3750, BoreRight = 4650, BoreBottom = 1150;
+    const Twips leftRunBore{1100, 1500, BoreLeft - 1100, 1000},
+        rightRunBore{BoreRight, 1500, 7100 - BoreRight, 1000},
+        verticalBore{BoreLeft, 600, BoreRight - BoreLeft, BoreBottom - 600};
+    ui::section(d, {leftFlange, rightFlange, run, vertical}, {leftRunBore, rightRunBore, verticalBore});
+    d->dashedLine(800, 2000, 7400, 2000).dashedLine(4200, 480, 4200, BoreBottom + 120);
+    // L and T under the flanges.
+    d->line(1100, 3060, 1100, 3540).line(7100, 3060, 7100, 3540).line(6700, 3060, 6700, 3190);
     auto* t85 = valve.dimension("t85", 1100, 3450, 7100, 3450);
-    auto* t82 = valve.dimension("t82", 6700, 3100, 7100, 3100);
-    auto* t88 = valve.dimension("t88", 650, 1000, 650, 3000, true);
-    d->line(450, 1000, 1100, 1000).line(450, 3000, 1100, 3000);
-    auto* t83 = valve.dimension("t83", 2300, 1500, 2300, 2500, true);
-    auto* t81 = valve.dimension("t81", 3500, 1150, 4700, 1150, true);
-    auto* t80 = valve.dimension("t80", 3850, 550, 4350, 550, true);
-    auto* t84 = valve.dimension("t84", 5200, 300, 5200, 1700);
-    auto* t86 = valve.dimension("t86", 2900, 300, 2900, 2500);
-    d->line(2700, 300, 3500, 300).line(4700, 300, 5400, 300).line(4350, 1700, 5400, 1700);
-    auto* t87 = valve.dimension("t87", 6000, 1750, 6000, 2250, true);
+    auto* t82 = valve.dimensionBeyond("t82", 6700, 3100, 7100, 3100);
+    // F at the left, its box above the run's centre line.
+    d->line(450, 1000, 1040, 1000).line(450, 3000, 1040, 3000);
+    valve.dimensionLine(650, 1000, 650, 3000, 0);
+    auto* t88 = valve.diameterBox("t88", 650 - parts::DimensionBoxWidth / 2, 1400 - grid::BoxHeight / 2);
+    // B across the run, b across its bore; C over the vertical body, c beside its mouth.
+    auto* t83 = valve.diameterAcross("t83", 2700, 2000, 700);
+    auto* t87 = valve.diameterAcross("t87", 6000, 2000, 500);
+    d->line(3400, 540, 3400, 240).line(5000, 540, 5000, 240);
+    auto* t81 = valve.dimension("t81", 3400, 330, 5000, 330, true);
+    // c's box out beyond the vertical body's wall.
+    auto* t80 = valve.dimensionBeyond("t80", BoreLeft, 850, BoreRight, 850, parts::DiameterMark,
+                                      vertical.left + vertical.width - BoreRight + 90);
+    // k, from the top face to the bottom of the vertical bore, and H, from the top face to the run's
+    // bottom face, at the left of the vertical body.
+    d->line(3340, 600, 1910, 600).line(BoreLeft - 60, BoreBottom, 2860, BoreBottom);
+    valve.dimensionLine(2950, 600, 2950, BoreBottom, 0);
+    auto* t84 =
+        valve.box("t84", 2950 - parts::DimensionBoxWidth / 2, (600 + BoreBottom) / 2 - grid::BoxHeight / 2);
+    valve.dimensionLine(2000, 600, 2000, 2700, 0);
+    auto* t86 = valve.box("t86", 2000 - parts::DimensionBoxWidth / 2, 1000 - grid::BoxHeight / 2);
     valve.column({.output = "t90",
                   .density = "t89",
                   .densityNote = false,
@@ -282,35 +298,34 @@ void Form17::buildValvesPage(QWidget* page) {
         setDefaultButton(valve.compute, valve.frame());
     }
 
-    // The combined valve: a block on a two-step cylinder, bored through; steel only.
+    // The combined valve in section: a block on a two-step cylinder, bored through; steel only.
     WeightPanel combined(page, QStringLiteral("Frame1(4)"), QStringLiteral("组合阀重量计算"), LowerPanel,
                          PanelSketch);
     ui::Drawing* e = combined.sketch();
-    const Twips block{2000, 700, 3000, 900}, upper{2600, 1600, 1800, 1000}, lower{2200, 2600, 2600, 700};
-    for (const Twips& r : {block, upper, lower}) {
-        e->rectangle(r);
-        ui::hatch(e, r, ui::HatchDirection::Rising, 300);
-    }
-    e->dashedLine(3300, 700, 3300, 3300).dashedLine(3700, 700, 3700, 3300).dashedLine(3500, 500, 3500, 3500);
+    const Twips block{2000, 700, 3000, 900}, upper{2500, 1600, 2000, 1000}, lower{2100, 2600, 2800, 700},
+        bore{3200, 700, 600, 2600};
+    ui::section(e, {block, upper, lower}, {bore});
+    e->dashedLine(3500, 600, 3500, 3400);
     // A diameter carries "Φ" here.
-    auto phi = [&](const char* name, int x0, int x1, int y) {
-        auto* box = combined.dimension(name, x0, y, x1, y);
-        combined.sketchLabel(QStringLiteral("Φ"), (x0 + x1) / 2 - parts::DimensionBoxWidth / 2 - 195,
-                             y - ui::grid::BoxHeight / 2 + ui::grid::LabelDrop, 195);
-        return box;
-    };
+    const QString phi = QStringLiteral("Φ");
     auto* z = combined.box("z", 2300, 200);
     combined.sketchLabel(QStringLiteral("X"), 3150, 245, 200);
     auto* x = combined.box("x", 3400, 200);
-    e->arrow(3250, 515, 3250, 700);
-    auto* c = phi("c", 3300, 3700, 1100);
-    auto* b = phi("b", 2600, 4400, 2050);
-    auto* n = phi("n", 2200, 4800, 3500);
-    auto* v = combined.dimension("v", 1300, 700, 1300, 3300);
-    e->line(1100, 700, 2000, 700).line(1100, 3300, 2200, 3300);
-    auto* a = combined.dimension("a", 5700, 1600, 5700, 3300);
+    e->arrow(2700, 515, 2700, 700);
+    // The bore and the upper cylinder with their boxes out at the left, the lower one under it all.
+    auto* c = combined.dimensionBeyond("c", 3800, 1100, 3200, 1100, phi, bore.left - block.left + 90);
+    auto* b = combined.dimensionBeyond("b", 4500, 2100, 2500, 2100, phi);
+    e->line(2100, 3360, 2100, 3590).line(4900, 3360, 4900, 3590);
+    combined.dimensionLine(2100, 3500, 4900, 3500, parts::WeightPanel::coveredAlong(true, true));
+    // n's box right of the axis, whose centre line comes out under the cylinder.
+    auto* n = combined.markedBox("n", 4200 - parts::DimensionBoxWidth / 2, 3500 - grid::BoxHeight / 2, phi);
+    auto* v = combined.dimension("v", 700, 700, 700, 3300);
+    e->line(610, 700, 1940, 700).line(610, 3300, 2040, 3300);
+    // a's box above the step of the cylinder, whose extension line crosses a's line.
+    combined.dimensionLine(5700, 1600, 5700, 3300, 0);
+    auto* a = combined.box("a", 5700 - parts::DimensionBoxWidth / 2, 2100 - grid::BoxHeight / 2);
     auto* s = combined.dimension("s", 6600, 2600, 6600, 3300);
-    e->line(4400, 1600, 5900, 1600).line(4800, 2600, 6800, 2600).line(4800, 3300, 6800, 3300);
+    e->line(4560, 1600, 5900, 1600).line(4960, 2600, 6800, 2600).line(4960, 3300, 6800, 3300);
     combined.sketchLabel(QStringLiteral("上部是长方体"), 5300, 800, 1600);
     combined.sketchLabel(QStringLiteral("下部是圆柱体`"), 7000, 1900, 1800);
     combined.column({.output = "m",
@@ -320,6 +335,7 @@ void Form17::buildValvesPage(QWidget* page) {
                      .clear = "Command1q",
                      .weightCaption = true,
                      .weightCaptionText = QStringLiteral("重量：(Kg)"),
+                     .unitAfterWeight = false,
                      .formatsItself = false,
                      .clearCaption = QStringLiteral("清除")},
                     420);

@@ -5,6 +5,7 @@
 #include "ui/events.h"
 #include "ui/hatching.h"
 #include "ui/layout.h"
+#include "ui/sections.h"
 #include "ui/window_helpers.h"
 #include "weights/parts/circular_segment.h"
 #include "weights/parts/third_weight_formulas.h"
@@ -21,33 +22,86 @@ namespace grid = ui::grid;
 
 namespace {
 
-// A truncated cone on its axis, the larger end at the bottom, with its bore dashed.
-void drawCone(ui::Drawing* d, int axis, int top, int bottom, int topRadius, int bottomRadius, int bore) {
-    d->line(axis - topRadius, top, axis + topRadius, top)
-        .line(axis - bottomRadius, bottom, axis + bottomRadius, bottom);
-    d->line(axis - topRadius, top, axis - bottomRadius, bottom)
-        .line(axis + topRadius, top, axis + bottomRadius, bottom);
-    d->dashedLine(axis - bore, top, axis - bore, bottom).dashedLine(axis + bore, top, axis + bore, bottom);
-    d->dashedLine(axis, top - 200, axis, bottom + 200);
+// A truncated cone in view on its axis, the larger end at the bottom, its bore hidden inside it. Not to
+// scale: the bore is wide enough for its box and "￠" between its extension lines.
+constexpr int ConeAxis = 1400, ConeBottom = 3900, ConeTopRadius = 800, ConeBottomRadius = 1200,
+              ConeBore = 550;
+
+void drawCone(ui::Drawing* d, int top) {
+    constexpr int a = ConeAxis;
+    d->line(a - ConeTopRadius, top, a + ConeTopRadius, top)
+        .line(a - ConeBottomRadius, ConeBottom, a + ConeBottomRadius, ConeBottom);
+    d->line(a - ConeTopRadius, top, a - ConeBottomRadius, ConeBottom)
+        .line(a + ConeTopRadius, top, a + ConeBottomRadius, ConeBottom);
+    d->hiddenLine(a - ConeBore, top, a - ConeBore, ConeBottom)
+        .hiddenLine(a + ConeBore, top, a + ConeBore, ConeBottom);
+    // The axis comes out of the small end under the bore's box.
+    d->dashedLine(a, top - 60, a, ConeBottom + 200);
+}
+
+// The cone's diameters and height: the base under it, the bore over the small end, the height at the
+// right.
+struct ConeBoxes {
+    ui::TextBox* base;
+    ui::TextBox* bore;
+    ui::TextBox* height;
+};
+ConeBoxes coneDimensions(WeightPanel& panel, int top, const char* base, const char* bore,
+                         const char* height) {
+    ui::Drawing* d = panel.sketch();
+    constexpr int a = ConeAxis;
+    constexpr int BaseLine = 4250, HeightLine = 3000;
+    d->line(a - ConeBottomRadius, ConeBottom + 60, a - ConeBottomRadius, BaseLine + 90)
+        .line(a + ConeBottomRadius, ConeBottom + 60, a + ConeBottomRadius, BaseLine + 90);
+    ConeBoxes boxes{};
+    boxes.base = panel.dimension(base, a - ConeBottomRadius, BaseLine, a + ConeBottomRadius, BaseLine, true);
+    const int boreLine = top - 240;
+    d->line(a - ConeBore, top - 60, a - ConeBore, boreLine - 90)
+        .line(a + ConeBore, top - 60, a + ConeBore, boreLine - 90);
+    panel.dimensionLine(a - ConeBore, boreLine, a + ConeBore, boreLine,
+                        WeightPanel::coveredAlong(true, true));
+    boxes.bore = panel.boxAt(bore, a + parts::DiameterMarkWidth / 2, boreLine, {}, true);
+    d->line(a + ConeTopRadius + 60, top, HeightLine + 90, top)
+        .line(a + ConeBottomRadius + 60, ConeBottom, HeightLine + 90, ConeBottom);
+    boxes.height = panel.dimension(height, HeightLine, top, HeightLine, ConeBottom);
+    return boxes;
 }
 
 }  // namespace
 
 void Form39::buildRingAndSleevePage(QWidget* page) {
-    // The ring of round section: its face with the mean circle, and a section through it.
+    // The ring of round section: its face with the mean circle, and a section through its axis, where
+    // the two round sections stand on the mean diameter.
     WeightPanel ring(page, QStringLiteral("Frame3"), QStringLiteral("圆环重量计算"), {120, 120, 12120, 2880},
                      {120, 240, 9000, 2580});
     ui::Drawing* d = ring.sketch();
-    d->ellipse({900, 150, 2300, 2300}).ellipse({1500, 750, 1100, 1100});
-    d->dashedLine(2050, 50, 2050, 2550).dashedLine(800, 1300, 3300, 1300);
-    d->dashedLine(1200, 1300, 2050, 450);
-    d->ellipse({5400, 150, 600, 600}).ellipse({5400, 1850, 600, 600});
-    ui::hatch(d, {5500, 250, 400, 400}, ui::HatchDirection::Rising, 120);
-    ui::hatch(d, {5500, 1950, 400, 400}, ui::HatchDirection::Rising, 120);
-    d->dashedLine(5700, 50, 5700, 2550);
-    auto* A1 = ring.dimension("A1", 1200, 1300, 2900, 1300, true);
-    auto* A2 = ring.dimension("A2", 6000, 150, 6000, 750, true);
-    d->line(5700, 150, 6200, 150).line(5700, 750, 6200, 750);
+    constexpr int Cx = 2050, Cy = 1350, Outer = 1200, Inner = 600, Mean = 900, Section = 300;
+    d->ellipse({Cx - Outer, Cy - Outer, 2 * Outer, 2 * Outer})
+        .ellipse({Cx - Inner, Cy - Inner, 2 * Inner, 2 * Inner});
+    d->arc({Cx - Mean, Cy - Mean, 2 * Mean, 2 * Mean}, 0, 360, ui::Drawing::Stroke::Centre);
+    d->dashedLine(Cx, Cy - Outer - 90, Cx, Cy + Outer + 90)
+        .dashedLine(Cx - Outer - 150, Cy, Cx + Outer + 150, Cy);
+    // A1 across the mean circle, at a slant off the centre lines, its box out beyond the ring on the
+    // line's continuation.
+    constexpr int MeanX = 779, MeanY = 450;   // the mean radius at 30°
+    constexpr int BoxX = 1645, BoxY = 950;    // 1900 out at 30°: the box's middle
+    constexpr int EdgeX = 1373, EdgeY = 793;  // where the line meets the box's lower edge
+    d->dimension(Cx - MeanX, Cy + MeanY, Cx + MeanX, Cy - MeanY)
+        .line(Cx + MeanX, Cy - MeanY, Cx + EdgeX, Cy - EdgeY);
+    auto* A1 = ring.boxAt("A1", Cx + BoxX, Cy - BoxY, {}, true);
+    constexpr int Sx = 5700;
+    for (int side : {-1, 1}) {
+        const int cy = Cy + side * Mean;
+        d->ellipse({Sx - Section, cy - Section, 2 * Section, 2 * Section});
+        ui::hatchCircle(d, Sx, cy, Section, ui::HatchDirection::Rising, 120);
+        // Short at the right, where A2's "￠" and box stand level with the upper section's centre.
+        d->dashedLine(Sx - Section - 150, cy, Sx + Section + 90, cy);
+    }
+    d->dashedLine(Sx, 90, Sx, 2580).dashedLine(Sx - 600, Cy, Sx + 600, Cy);
+    // A2 beside the upper section, its box clear of the circle.
+    d->line(Sx + 60, Cy - Mean - Section, 6790, Cy - Mean - Section)
+        .line(Sx + 60, Cy - Mean + Section, 6790, Cy - Mean + Section);
+    auto* A2 = ring.dimension("A2", 6700, Cy - Mean - Section, 6700, Cy - Mean + Section, true);
     ring.column({.output = "AA",
                  .density = "A0",
                  .densityNote = false,
@@ -71,10 +125,10 @@ void Form39::buildRingAndSleevePage(QWidget* page) {
     WeightPanel sleeve(page, QStringLiteral("Frame1(1)"), {}, {120, 3120, 12120, 5160},
                        {120, 240, 9000, 4800});
     const int a = 2300;
-    SectionSketch s(sleeve, 1200, a, {{1500, 1300, 750}, {3000, 1300, 450}, {1500, 1300, 600}});
+    SectionSketch s(sleeve, 1200, a, {{1500, 1300, 750}, {3000, 1300, 500}, {1500, 1300, 600}});
     auto* txtI4 = s.diameter("txtI4", s.x(1) + 800, 1300);
     auto* txtI1 = s.diameter("txtI1", s.x(0) + 750, 750);
-    auto* txtI2 = s.diameter("txtI2", s.x(1) + 2200, 450);
+    auto* txtI2 = s.diameter("txtI2", s.x(1) + 2200, 500);
     auto* txtI3 = s.diameter("txtI3", s.x(2) + 750, 600);
     auto* txtI5 = s.boreLength("txtI5", s.x(0), s.x(1), 750, a - 1300 - 450);
     auto* txtI6 = s.boreLength("txtI6", s.x(2), s.x(3), 600, a - 1300 - 450);
@@ -120,6 +174,8 @@ void Form39::buildConesPage(QWidget* page) {
         .line(1200, 1900, 5200, 1900)
         .line(2000, 600, 1200, 1900)
         .line(4400, 600, 5200, 1900);
+    d->line(2000, 540, 2000, 180).line(4400, 540, 4400, 180);
+    d->line(1200, 1960, 1200, 2320).line(5200, 1960, 5200, 2320);
     auto* txtw50 = plate.dimension("txtw50", 2000, 270, 4400, 270);
     auto* txtw53 = plate.dimension("txtw53", 1200, 2230, 5200, 2230);
     auto* txtw51 = plate.dimension("txtw51", 5900, 600, 5900, 1900);
@@ -152,12 +208,17 @@ void Form39::buildConesPage(QWidget* page) {
     WeightPanel byDiameters(cones, QStringLiteral("FrameU"), {}, {60, 180, 5940, 5040},
                             {60, 180, 3450, 4800});
     ui::Drawing* u = byDiameters.sketch();
-    drawCone(u, 1500, 900, 3900, 700, 1200, 250);
-    auto* txtU1 = byDiameters.dimension("txtU1", 800, 560, 2200, 560, true);
-    auto* txtU3 = byDiameters.dimension("txtU3", 300, 4250, 2700, 4250, true);
-    auto* txtU2 = byDiameters.dimension("txtU2", 1250, 2400, 1750, 2400, true);
-    auto* txtU4 = byDiameters.dimension("txtU4", 3000, 900, 3000, 3900);
-    u->line(2200, 900, 3200, 900).line(2700, 3900, 3200, 3900);
+    constexpr int UpperEnd = 900;
+    drawCone(u, UpperEnd);
+    // The small end's diameter over the bore's.
+    u->line(ConeAxis - ConeTopRadius, UpperEnd - 60, ConeAxis - ConeTopRadius, 190)
+        .line(ConeAxis + ConeTopRadius, UpperEnd - 60, ConeAxis + ConeTopRadius, 190);
+    auto* txtU1 =
+        byDiameters.dimension("txtU1", ConeAxis - ConeTopRadius, 280, ConeAxis + ConeTopRadius, 280, true);
+    const ConeBoxes u3 = coneDimensions(byDiameters, UpperEnd, "txtU3", "txtU2", "txtU4");
+    auto* txtU3 = u3.base;
+    auto* txtU2 = u3.bore;
+    auto* txtU4 = u3.height;
     byDiameters.controls({.output = "txtUU1",
                           .density = "txtU01",
                           .densityNote = false,
@@ -193,16 +254,23 @@ void Form39::buildConesPage(QWidget* page) {
 
     WeightPanel byAngle(cones, QStringLiteral("FrameB"), {}, {6120, 180, 5940, 5040}, {60, 180, 3450, 4800});
     ui::Drawing* b = byAngle.sketch();
-    drawCone(b, 1500, 1300, 3900, 700, 1200, 250);
-    b->line(1000, 1300, 1000, 3900);
-    auto* txtB4 = byAngle.dimension("txtB4", 300, 4250, 2700, 4250, true);
-    auto* txtB2 = byAngle.dimension("txtB2", 1250, 2500, 1750, 2500, true);
-    auto* txtB3 = byAngle.dimension("txtB3", 3000, 1300, 3000, 3900);
-    b->line(2200, 1300, 3200, 1300).line(2700, 3900, 3200, 3900);
-    byAngle.sketchLabel(QStringLiteral("圆锥半角"), 100, 300, 1000);
-    auto* txtb1 = byAngle.box("txtb1", 1100, 260);
-    byAngle.sketchLabel(QStringLiteral("°"), 1900, 300, 200);
-    b->arrow(1500, 575, 1050, 1700);
+    constexpr int SmallEnd = 1300;
+    drawCone(b, SmallEnd);
+    const ConeBoxes b4 = coneDimensions(byAngle, SmallEnd, "txtB4", "txtB2", "txtB3");
+    auto* txtB4 = b4.base;
+    auto* txtB2 = b4.bore;
+    auto* txtB3 = b4.height;
+    // The half angle over the small end's corner: between the side's continuation and a line parallel
+    // to the axis, on an arc the leader from its box ends on.
+    constexpr int CornerX = ConeAxis - ConeTopRadius, Reach = 700, ArcRadius = 600;
+    constexpr int Slant = 81;  // degrees from the level to the side: atan(2600 / 400)
+    b->line(CornerX, SmallEnd - 60, CornerX, SmallEnd - Reach)
+        .line(CornerX, SmallEnd, CornerX + 109, SmallEnd - 692);
+    b->arc({CornerX - ArcRadius, SmallEnd - ArcRadius, 2 * ArcRadius, 2 * ArcRadius}, Slant, 90 - Slant);
+    byAngle.sketchLabel(QStringLiteral("圆锥半角"), 100, 245, 1000);
+    auto* txtb1 = byAngle.box("txtb1", 1100, 200);
+    byAngle.sketchLabel(QStringLiteral("°"), 1900, 245, 200);
+    b->arrow(1300, 515, CornerX + 47, SmallEnd - ArcRadius);
     byAngle.controls({.output = "txtbb1",
                       .density = "txtb01",
                       .densityNote = false,
@@ -236,30 +304,45 @@ void Form39::buildConesPage(QWidget* page) {
 
 void Form39::buildCombinationValvePage(QWidget* page) {
     WeightPanel panel(page, QStringLiteral("Frame1(4)"), {}, {120, 120, 12120, 8160}, {120, 300, 9000, 7740});
+    // The body in section: the main cylinder with its flat (the cap the flat cuts off outlined as no
+    // longer there), the second and third cylinders, the axial bore and the radial holes open; beside
+    // it the end view of the main cylinder with its side flats and the side bores hidden in it.
     const int a = 2600;
-    SectionSketch s(panel, 900, a, {{2200, 1300, 350}, {1500, 1000, 350}, {2300, 800, 350}});
+    constexpr int FlatDistance = 1000;
+    // The bore is wide enough for the diameters' boxes to stand in it above the axis.
+    constexpr int Bore = 500;
+    SectionSketch s(panel, 900, a,
+                    {{1700, 1300, Bore, 0, FlatDistance}, {1200, 1000, Bore}, {1800, 800, Bore}},
+                    {{4400, a - 800, 200, 1600}});
     ui::Drawing* d = panel.sketch();
-    // The flat of the main cylinder, and the radial holes dashed.
-    d->line(s.x(0), a - 1000, s.x(1), a - 1000);
-    d->dashedLine(s.x(2) + 900, a - 800, s.x(2) + 900, a + 800)
-        .dashedLine(s.x(2) + 1300, a - 800, s.x(2) + 1300, a + 800);
     auto* txtq9 = s.diameter("txtq9", s.x(0) + 550, 1300);
-    auto* txtq10 = s.diameter("txtq10", s.x(1) + 750, 1000);
+    auto* txtq10 = s.diameter("txtq10", s.x(1) + 600, 1000);
     auto* txtq8 = s.diameter("txtq8", s.x(2) + 450, 800, 1300);
-    auto* txtq11 = s.diameter("txtq11", s.x(2) + 1900, 350);
-    auto* txtq5 = panel.dimension("txtq5", s.x(0) + 1650, a, s.x(0) + 1650, a - 1000);
+    auto* txtq11 = s.diameter("txtq11", s.x(2) + 1300, Bore);
+    // The flat's distance from the axis, at the left of the part.
+    d->line(s.x(0) - 60, a - FlatDistance, s.x(0) - 490, a - FlatDistance)
+        .dashedLine(s.x(0) - 490, a, s.x(0), a);
+    auto* txtq5 = panel.dimension("txtq5", s.x(0) - 400, a, s.x(0) - 400, a - FlatDistance);
     auto* txtq2 = s.length("txtq2", s.x(0), s.x(1), a - 1300 - 450);
     auto* txtq12 = s.length("txtq12", s.x(1), s.x(2), a - 1300 - 450);
-    auto* txtq6 = panel.dimension("txtq6", s.x(0), a + 1300 + 400, s.x(0) + 1600, a + 1300 + 400);
+    // The side flats' length, from the left end face.
+    const int sideFlats = a + 1300 + 400;
+    d->line(s.x(0), a + 1360, s.x(0), sideFlats + 90)
+        .line(s.x(0) + 1600, a + 1360, s.x(0) + 1600, sideFlats + 90);
+    auto* txtq6 = panel.dimension("txtq6", s.x(0), sideFlats, s.x(0) + 1600, sideFlats);
     auto* txtq1 = s.length("txtq1", s.x(0), s.x(3), a + 1300 + 950);
-    // The end view of the main cylinder with its two side flats and side bores.
-    const int cx = 7600;
-    d->ellipse({cx - 1300, a - 1300, 2600, 2600});
-    d->line(cx - 900, a - 930, cx - 900, a + 930).line(cx + 900, a - 930, cx + 900, a + 930);
-    d->dashedLine(cx - 900, a + 450, cx + 900, a + 450).dashedLine(cx - 900, a + 750, cx + 900, a + 750);
+    const int cx = 7300;
+    d->ellipse({cx - 1300, a - 1300, 2600, 2600}).ellipse({cx - Bore, a - Bore, 2 * Bore, 2 * Bore});
+    d->line(cx - 900, a - 938, cx - 900, a + 938).line(cx + 900, a - 938, cx + 900, a + 938);
+    for (int side : {-1, 1}) {
+        for (int y : {a + 450, a + 750}) d->hiddenLine(cx + side * 900, y, cx + side * Bore, y);
+    }
     d->dashedLine(cx, a - 1500, cx, a + 1500).dashedLine(cx - 1500, a, cx + 1500, a);
-    auto* txtQ4 = panel.dimension("txtQ4", cx, a - 500, cx + 900, a - 500);
-    auto* txtq7 = panel.dimension("txtq7", cx - 500, a + 450, cx - 500, a + 750, true);
+    // Q4 over the bore.
+    auto* txtQ4 = panel.dimension("txtQ4", cx, a - 750, cx + 900, a - 750);
+    // The side bores' diameter, its box under the end view.
+    auto* txtq7 =
+        panel.dimensionBeyond("txtq7", cx - 700, a + 450, cx - 700, a + 750, parts::DiameterMark, 640);
     panel.sketchLabel(QStringLiteral("径向孔"), 300, 5300, 1000);
     auto labelled = [&](const char* name, const QString& caption, int x) {
         panel.sketchLabel(caption, x, 5745, 1000);
@@ -308,20 +391,34 @@ void Form39::buildCombinationValvePage(QWidget* page) {
 void Form39::buildSegmentPage(QWidget* page) {
     WeightPanel panel(page, QStringLiteral("Frame2(0)"), {}, {120, 120, 12120, 8160}, {120, 300, 7200, 7740});
     ui::Drawing* d = panel.sketch();
-    // The disc with the flat at c from its centre; the segment cut off hatched; the prism's side view.
-    const int cx = 2600, cy = 3000, r = 1800, c = 700;
-    d->ellipse({cx - r, cy - r, 2 * r, 2 * r});
-    d->dashedLine(cx - r - 200, cy, cx + r + 200, cy).dashedLine(cx, cy - r - 200, cx, cy + r + 200);
-    d->line(cx + c, cy - 1660, cx + c, cy + 1660);
-    for (int y = cy - 1500; y <= cy + 1500; y += 300) d->line(cx + c, y, cx + c + 300, y - 300);
-    d->line(cx, cy, cx + c, cy - 1660).line(cx, cy, cx + c, cy + 1660);
-    auto* P9 = panel.dimension("P9", cx, cy + 900, cx - r, cy + 900);
-    panel.sketchLabel(QStringLiteral("输入半径"), cx - r, cy + 1150, 1100);
-    auto* P5 = panel.dimension("P5", cx, cy - 450, cx + c, cy - 450);
-    panel.sketchLabel(QStringLiteral("输入距离"), cx + 100, cy - 900, 1100);
-    d->rectangle({5200, cy - 1660, 1200, 3320});
-    auto* P2 = panel.dimension("P2", 5200, cy + 2100, 6400, cy + 2100);
-    d->line(5200, cy + 1660, 5200, cy + 2200).line(6400, cy + 1660, 6400, cy + 2200);
+    // The segment a flat at c from the centre cuts off a disc of radius R, hatched; the rest of the
+    // disc outlined as not part of it; the radii to the chord's ends enclose the angle. The prism's
+    // side view beside it.
+    constexpr int cx = 3000, cy = 3000, r = 1800, c = 900, halfChord = 1559;  // c = r cos 60°
+    const Twips disc{cx - r, cy - r, 2 * r, 2 * r};
+    d->arc(disc, -60, 120).arc(disc, 60, 240, ui::Drawing::Stroke::Phantom);
+    d->line(cx + c, cy - halfChord, cx + c, cy + halfChord);
+    const Twips beyondTheFlat{cx + c, cy - r, r - c, 2 * r};
+    ui::hatchCircle(d, cx, cy, r, ui::HatchDirection::Rising, 150, &beyondTheFlat);
+    d->line(cx, cy, cx + c, cy - halfChord).line(cx, cy, cx + c, cy + halfChord);
+    const int below = cy + r + 300;
+    d->dashedLine(cx - r - 200, cy, cx + r + 200, cy).dashedLine(cx, cy - r - 200, cx, below + 90);
+    // R on a radius down to the left, its box beyond the circle.
+    constexpr int Diagonal = 1273, BoxCorner = 1469;  // r / √2, and where the radius meets the box
+    d->arrow(cx, cy, cx - Diagonal, cy + Diagonal)
+        .line(cx - Diagonal, cy + Diagonal, cx - BoxCorner, cy + BoxCorner);
+    auto* P9 = panel.boxAt("P9", cx - 1626, cy + 1626);
+    panel.sketchLabel(QStringLiteral("输入半径"), cx - 1626 - parts::DimensionBoxWidth / 2,
+                      cy + 1626 + grid::BoxHeight / 2 + 30, 1100);
+    // c under the disc, from the centre line to the flat; the prism's length under its side view.
+    d->line(cx + c, cy + halfChord + 60, cx + c, below + 90);
+    auto* P5 = panel.dimension("P5", cx, below, cx + c, below);
+    panel.sketchLabel(QStringLiteral("输入距离"), cx + 60, below + grid::BoxHeight / 2 + 30, 1100);
+    constexpr int SideLeft = 5400, SideRight = 6600;
+    d->rectangle({SideLeft, cy - halfChord, SideRight - SideLeft, 2 * halfChord});
+    d->line(SideLeft, cy + halfChord + 60, SideLeft, below + 90)
+        .line(SideRight, cy + halfChord + 60, SideRight, below + 90);
+    auto* P2 = panel.dimension("P2", SideLeft, below, SideRight, below);
 
     ui::Frame* frame = panel.frame();
     const ui::RowColumns rows{7500, 1200, 8700, 1800, 360};
@@ -369,20 +466,21 @@ void Form39::buildRotaryBodyPage(QWidget* page) {
     WeightPanel panel(page, QStringLiteral("Frame2(3)"), QStringLiteral("旋转体重量"),
                       {120, 120, 12120, 8160}, {120, 300, 9000, 7740});
     const int a = 3000;
-    SectionSketch s(panel, 1200, a, {{800, 1500, 400}, {2800, 900, 400}, {1600, 900, 600}, {800, 1300, 600}});
-    auto* Text5 = s.diameter("Text5", s.x(0) + 400, 1500);
+    SectionSketch s(panel, 1200, a,
+                    {{1000, 1500, 550, 1200}, {2600, 900, 550}, {1600, 900, 700}, {1000, 1300, 700, 1100}});
+    auto* Text5 = s.diameter("Text5", s.x(0) + 500, 1500);
     auto* Text7 = s.diameter("Text7", s.x(1) + 900, 900);
-    auto* Text6 = s.diameter("Text6", s.x(1) + 2100, 400);
-    auto* Text8 = s.diameter("Text8", s.x(2) + 800, 600);
-    auto* Text9 = s.diameter("Text9", s.x(3) + 400, 1300);
+    auto* Text6 = s.diameter("Text6", s.x(1) + 2100, 550);
+    auto* Text8 = s.diameter("Text8", s.x(2) + 800, 700);
+    auto* Text9 = s.diameter("Text9", s.x(3) + 500, 1300);
     auto* Text1 = s.length("Text1", s.x(0), s.x(1), a - 1500 - 450);
     auto* Text4 = s.length("Text4", s.x(3), s.x(4), a - 1500 - 450);
-    auto* Text3 = s.boreLength("Text3", s.x(2), s.x(4), 600, a + 1300 + 400);
+    auto* Text3 = s.boreLength("Text3", s.x(2), s.x(4), 700, a + 1300 + 400);
     auto* Text10 = s.length("Text10", s.x(0), s.x(4), a + 1500 + 1000);
     auto [Text17, Text18] =
-        panel.flangeHoles("Text17", "Text18", 300, a + 1500 + 1600, s.x(0) + 400, a + 1500);
+        panel.flangeHoles("Text17", "Text18", 300, a + 1500 + 1600, s.x(0) + 200, s.holeEdge(0, 1));
     auto [Text13, Text16] =
-        panel.flangeHoles("Text13", "Text16", s.x(4) - 2000, a + 1500 + 1600, s.x(3) + 400, a + 1300);
+        panel.flangeHoles("Text13", "Text16", s.x(4) - 2000, a + 1500 + 1600, s.x(3) + 700, s.holeEdge(3, 1));
     panel.column({.output = "Text14",
                   .density = "Text11",
                   .densityCaption = QStringLiteral("输入比重:"),

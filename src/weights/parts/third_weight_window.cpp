@@ -2,8 +2,8 @@
 
 #include "common/numbers.h"
 #include "ui/events.h"
-#include "ui/hatching.h"
 #include "ui/layout.h"
+#include "ui/sections.h"
 #include "ui/window_helpers.h"
 #include "weights/parts/third_weight_formulas.h"
 #include "weights/parts/weight_panel_frames.h"
@@ -39,38 +39,66 @@ Form39::Form39()
 void Form39::buildChokeValvePage(QWidget* page) {
     WeightPanel panel(page, QStringLiteral("Frame1(0)"), {}, FullPanel, FullSketch);
     ui::Drawing* d = panel.sketch();
-    // The vertical body with its boss, the side run and the two flanges; the bores dashed.
-    const Twips boss{2500, 700, 1400, 1000}, body{2200, 1700, 2000, 4500},
-        bottomFlange{1500, 6200, 3400, 500};
-    const Twips run{4200, 3000, 2600, 2000}, sideFlange{6800, 2300, 500, 3400};
-    for (const Twips& r : {boss, body, bottomFlange, run, sideFlange}) {
-        d->rectangle(r);
-        ui::hatch(d, r, ui::HatchDirection::Rising, 300);
+    // The valve body in section, one part: the vertical body under its boss, the bottom flange, the
+    // side run and its flange; the stepped vertical bore, the side bore into it and the bolt holes of
+    // both flanges open.
+    constexpr int Axis = 3300, RunAxis = 4000, Hole = 90;
+    const Twips boss{2350, 900, 1900, 1000}, body{1850, 1900, 2900, 4400},
+        bottomFlange{1150, 6300, 4300, 600};
+    const Twips run{4750, 2550, 2550, 2900}, sideFlange{7300, 1850, 600, 4300};
+    const Twips topBore{2750, 900, 1100, 800}, middleBore{2600, 1700, 1400, 2600},
+        lowerBore{2750, 4300, 1100, 2600}, sideBore{4000, 3250, 3900, 1000};
+    std::vector<Twips> holes{topBore, middleBore, lowerBore, sideBore};
+    for (int side : {-1, 1}) {
+        holes.push_back({Axis + side * 1800 - Hole, 6300, 2 * Hole, 600});
+        holes.push_back({7300, RunAxis + side * 1800 - Hole, 600, 2 * Hole});
+        d->dashedLine(Axis + side * 1800, 6180, Axis + side * 1800, 7020);
+        d->dashedLine(7180, RunAxis + side * 1800, 8020, RunAxis + side * 1800);
     }
-    d->dashedLine(2900, 700, 2900, 1500).dashedLine(3500, 700, 3500, 1500).dashedLine(2900, 1500, 3500, 1500);
-    d->dashedLine(2800, 1500, 2800, 4000).dashedLine(3600, 1500, 3600, 4000);
-    d->dashedLine(2700, 4000, 2700, 6700).dashedLine(3700, 4000, 3700, 6700);
-    d->dashedLine(3600, 3600, 7300, 3600).dashedLine(3600, 4400, 7300, 4400);
-    d->dashedLine(3200, 400, 3200, 6900).dashedLine(3900, 4000, 7600, 4000);
+    ui::section(d, {boss, body, bottomFlange, run, sideFlange}, holes, {.spacing = 300});
+    // The axis comes out of the boss under the top bore's box.
+    d->dashedLine(Axis, 840, Axis, 7390).dashedLine(4000, 3750, 8020, 3750);
 
-    auto* txtP1 = panel.dimension("txtP1", 2500, 420, 3900, 420, true);
-    auto* txtP2 = panel.dimension("txtP2", 2900, 1100, 3500, 1100, true);
-    auto* txtP3 = panel.dimension("txtP3", 2800, 2600, 3600, 2600, true);
-    auto* txtP4 = panel.dimension("txtP4", 2700, 5300, 3700, 5300, true);
-    auto* txtP5 = panel.dimension("txtP5", 1500, 7050, 4900, 7050, true);
-    auto* txtP6 = panel.dimension("txtP6", 4450, 700, 4450, 1500);
-    auto* txtP12 = panel.dimension("txtP12", 4650, 1500, 4650, 2950);
-    auto* txtP13 = panel.dimension("txtP13", 5500, 3000, 5500, 5000, true);
-    auto* txtP7 = panel.dimension("txtP7", 6500, 3600, 6500, 4400, true);
-    auto* txtP8 = panel.dimension("txtP8", 3200, 1850, 7300, 1850);
-    auto* txtP9 = panel.dimension("txtP9", 6800, 6000, 7300, 6000);
-    auto* txtP10 = panel.dimension("txtP10", 1000, 700, 1000, 6700);
-    auto* txtP11 = panel.dimension("txtP11", 1950, 700, 1950, 1700);
-    d->line(700, 700, 2500, 700).line(700, 6700, 1500, 6700).line(1700, 1700, 2200, 1700);
-    panel.sketchLabel(QStringLiteral("2*8-￠"), 5000, 6770, 720);
-    auto* txtp14 = panel.box("txtp14", 5720, 6730);
-    d->arrow(6100, 6730, 6400, 5700);
-    panel.sketchLabel(QStringLiteral("注：2只法兰规范相同"), 5000, 7300, 2600);
+    // The diameters: the boss over it, the top bore over its mouth, the other bores inside them, the
+    // side bore in it, the body under the side run, the flanges at the side flange.
+    d->line(2350, 840, 2350, 90).line(4250, 840, 4250, 90);
+    auto* txtP1 = panel.dimension("txtP1", 2350, 180, 4250, 180, true);
+    const int inBore = Axis + parts::DiameterMarkWidth / 2;
+    d->line(topBore.left, 840, topBore.left, 530)
+        .line(topBore.left + topBore.width, 840, topBore.left + topBore.width, 530);
+    panel.dimensionLine(topBore.left, 620, topBore.left + topBore.width, 620,
+                        WeightPanel::coveredAlong(true, true));
+    auto* txtP2 = panel.boxAt("txtP2", inBore, 620, {}, true);
+    // The bores in the body, too narrow for a box beside the axis, have theirs out beyond the body on
+    // their lines' continuations: the middle one's at the right over the side run, the lower one's at
+    // the left.
+    auto* txtP3 = panel.dimensionBeyond("txtP3", middleBore.left, 2200, middleBore.left + middleBore.width,
+                                        2200, parts::DiameterMark, body.left + body.width - 4000 + 90);
+    auto* txtP4 = panel.dimensionBeyond("txtP4", lowerBore.left + lowerBore.width, 5400, lowerBore.left, 5400,
+                                        parts::DiameterMark, lowerBore.left - body.left + 90);
+    auto* txtP7 = panel.diameterAcross("txtP7", 6300, 3750, sideBore.height / 2);
+    auto* txtP13 = panel.dimensionBeyond("txtP13", 5500, 2550, 5500, 5450, parts::DiameterMark);
+    d->line(7960, 1850, 8640, 1850).line(7960, 6150, 8640, 6150);
+    auto* txtP5 = panel.dimension("txtP5", 8550, 1850, 8550, 6150, true);
+    // The heights at the left: overall, the boss, the end of the middle bore; the top bore's depth at
+    // the right of the boss.
+    d->line(2290, 900, 410, 900).line(1090, 6900, 410, 6900).line(1790, 1900, 1310, 1900);
+    d->line(2540, 4300, 910, 4300);
+    auto* txtP10 = panel.dimension("txtP10", 500, 900, 500, 6900);
+    auto* txtP11 = panel.dimension("txtP11", 1400, 900, 1400, 1900);
+    auto* txtP12 = panel.dimension("txtP12", 1000, 900, 1000, 4300);
+    d->line(4310, 900, 4890, 900).line(4060, 1700, 4890, 1700);
+    auto* txtP6 = panel.dimension("txtP6", 4800, 900, 4800, 1700);
+    // The flange thickness over the side flange; the side flange's face from the axis under it all.
+    d->line(7300, 1790, 7300, 1410).line(7900, 1790, 7900, 1410);
+    auto* txtP9 = panel.dimensionBeyond("txtP9", 7300, 1500, 7900, 1500);
+    d->line(7900, 6210, 7900, 7390);
+    auto* txtP8 = panel.dimension("txtP8", Axis, 7300, 7900, 7300);
+    // The 2 × 8 bolt holes: their diameter on a leader to the lower hole of the side flange.
+    panel.sketchLabel(QStringLiteral("2*8-￠"), 6150, 6600 + ui::grid::LabelDrop, 720);
+    auto* txtp14 = panel.box("txtp14", 6870, 6600);
+    d->arrow(7260, 6600, 7600, RunAxis + 1800 + Hole);
+    panel.sketchLabel(QStringLiteral("注：2只法兰规范相同"), 1150, 7480, 2600);
 
     panel.column({.output = "txtPP1",
                   .density = "txtP01",
@@ -79,6 +107,7 @@ void Form39::buildChokeValvePage(QWidget* page) {
                   .clear = "Command1",
                   .weightCaption = true,
                   .weightCaptionText = QStringLiteral("单位：Kg"),
+                  .unitAfterWeight = false,
                   .pattern = "0.00",
                   .clearCaption = QStringLiteral("清除")},
                  600);
@@ -114,26 +143,27 @@ void Form39::buildChokeValvePage(QWidget* page) {
 void Form39::buildYValvePage(QWidget* page) {
     WeightPanel panel(page, QStringLiteral("Frame1(3)"), {}, FullPanel, FullSketch);
     ui::Drawing* d = panel.sketch();
-    // The Y body: a square head on a middle block, both plates of one thickness; the neck and its
-    // collar below; the axial bore dashed through all.
-    const Twips head{2800, 700, 1400, 1400}, block{3000, 2100, 1000, 2000}, neck{3150, 4100, 700, 1500},
-        collar{2600, 5600, 1800, 500};
-    for (const Twips& r : {head, block, neck, collar}) {
-        d->rectangle(r);
-        ui::hatch(d, r, ui::HatchDirection::Rising, 300);
-    }
-    d->line(2800, 700, 2200, 100).line(4200, 700, 4800, 100);
-    d->dashedLine(3350, 500, 3350, 6100).dashedLine(3650, 500, 3650, 6100).dashedLine(3500, 300, 3500, 6300);
-    auto* K6 = panel.dimension("K6", 2800, 380, 4200, 380);
-    auto* K2 = panel.dimension("K2", 3350, 1400, 3650, 1400, true);
-    auto* K3 = panel.dimension("K3", 3000, 3100, 4000, 3100);
-    auto* K4 = panel.dimension("K4", 3150, 4850, 3850, 4850, true);
-    auto* K5 = panel.dimension("K5", 2600, 6500, 4400, 6500, true);
-    auto* K7 = panel.dimension("K7", 1900, 5600, 1900, 6100);
-    d->line(1700, 5600, 2600, 5600).line(1700, 6100, 2600, 6100);
-    auto* K10 = panel.dimension("K10", 5300, 2100, 5300, 6100);
-    auto* K8 = panel.dimension("K8", 4700, 4100, 4700, 6100);
-    d->line(4000, 2100, 5500, 2100).line(3850, 4100, 4900, 4100).line(4400, 6100, 5500, 6100);
+    // The Y body in section, one part: a square head on a middle block, both plates of one thickness;
+    // the neck and its collar below; the axial bore open through all. The boxes of the narrow parts
+    // stand out at the right on their lines' continuations.
+    constexpr int Axis = 3500;
+    const Twips head{2600, 700, 1800, 1800}, block{3000, 2500, 1000, 1800}, neck{3150, 4300, 700, 1500},
+        collar{2500, 5800, 2000, 600}, bore{3350, 700, 300, 5700};
+    ui::section(d, {head, block, neck, collar}, {bore}, {.spacing = 300});
+    d->line(2600, 700, 2000, 100).line(4400, 700, 5000, 100);
+    d->dashedLine(Axis, 580, Axis, 6520);
+    d->line(2600, 640, 2600, 290).line(4400, 640, 4400, 290);
+    auto* K6 = panel.dimension("K6", 2600, 380, 4400, 380);
+    auto* K2 = panel.dimensionBeyond("K2", 3350, 1600, 3650, 1600, parts::DiameterMark, 4400 - 3650 + 90);
+    auto* K3 = panel.dimensionBeyond("K3", 3000, 3400, 4000, 3400);
+    auto* K4 = panel.dimensionBeyond("K4", 3150, 5050, 3850, 5050, parts::DiameterMark);
+    d->line(2500, 6460, 2500, 6840).line(4500, 6460, 4500, 6840);
+    auto* K5 = panel.dimension("K5", 2500, 6750, 4500, 6750, true);
+    d->line(1810, 5800, 2440, 5800).line(1810, 6400, 2440, 6400);
+    auto* K7 = panel.dimension("K7", 1900, 5800, 1900, 6400);
+    d->line(4460, 2500, 6290, 2500).line(4060, 4300, 5690, 4300).line(4560, 6400, 6290, 6400);
+    auto* K10 = panel.dimension("K10", 6200, 2500, 6200, 6400);
+    auto* K8 = panel.dimension("K8", 5600, 4300, 5600, 6400);
     panel.sketchLabel(QStringLiteral("输入厚度"), 6300, 745, 1000);
     auto* KK2 = panel.box("KK2", 7350, 700);
 
@@ -143,6 +173,7 @@ void Form39::buildYValvePage(QWidget* page) {
                   .clear = "CommandKK",
                   .weightCaption = true,
                   .weightCaptionText = QStringLiteral("单位：Kg"),
+                  .unitAfterWeight = false,
                   .formatsItself = false},
                  600);
     auto* output = panel.output;
@@ -172,23 +203,29 @@ void Form39::buildYValvePage(QWidget* page) {
 void Form39::buildThreadedCrossPage(QWidget* page) {
     WeightPanel panel(page, QStringLiteral("Frame1(6)"), {}, FullPanel, FullSketch);
     ui::Drawing* d = panel.sketch();
-    // The main body across, the branch through its middle; both bores dashed.
-    const Twips main{1200, 3000, 5600, 1800}, branch{3300, 900, 1400, 6000};
-    for (const Twips& r : {main, branch}) d->rectangle(r);
-    ui::hatch(d, main, ui::HatchDirection::Rising, 300);
-    ui::hatch(d, branch, ui::HatchDirection::Falling, 300);
-    d->dashedLine(1200, 3550, 6800, 3550).dashedLine(1200, 4250, 6800, 4250);
-    d->dashedLine(3700, 900, 3700, 6900).dashedLine(4300, 900, 4300, 6900);
-    d->dashedLine(900, 3900, 7100, 3900).dashedLine(4000, 600, 4000, 7200);
-    auto* Text35 = panel.dimension("Text35", 1800, 3000, 1800, 4800, true);
-    auto* Text36 = panel.dimension("Text36", 6000, 3550, 6000, 4250, true);
-    auto* Text37 = panel.dimension("Text37", 1200, 5400, 6800, 5400);
-    d->line(1200, 4800, 1200, 5500).line(6800, 4800, 6800, 5500);
-    auto* Text41 = panel.dimension("Text41", 3300, 1800, 4700, 1800, true);
-    auto* Text40 = panel.dimension("Text40", 3700, 6300, 4300, 6300, true);
-    auto* Text34 = panel.dimension("Text34", 5600, 900, 5600, 2600);
-    d->line(4700, 900, 5800, 900);
-    panel.sketchLabel(QStringLiteral("至对面端面"), 5200, 2750, 1300);
+    // The cross in section, one part: the main body across, the branch through its middle, both bores
+    // open where they run and where they cross. The main bore is wide enough for its box to stand in it
+    // above the axis.
+    const Twips main{1200, 2900, 5600, 2000}, branch{3000, 900, 2000, 6000};
+    const Twips mainBore{1200, 3400, 5600, 1000}, branchBore{3450, 900, 1100, 6000};
+    ui::section(d, {main, branch}, {mainBore, branchBore}, {.spacing = 300});
+    d->dashedLine(1050, 3900, 6950, 3900).dashedLine(4000, 750, 4000, 7050);
+    d->line(1140, 2900, 510, 2900).line(1140, 4900, 510, 4900);
+    auto* Text35 = panel.dimension("Text35", 600, 2900, 600, 4900, true);
+    auto* Text36 = panel.diameterAcross("Text36", 6000, 3900, mainBore.height / 2);
+    d->line(1200, 4960, 1200, 7490).line(6800, 4960, 6800, 7490);
+    auto* Text37 = panel.dimension("Text37", 1200, 7400, 6800, 7400);
+    d->line(3000, 840, 3000, 410).line(5000, 840, 5000, 410);
+    auto* Text41 = panel.dimension("Text41", 3000, 500, 5000, 500, true);
+    // The branch bore's box out beyond the branch's wall, on its line's continuation.
+    auto* Text40 = panel.dimensionBeyond("Text40", 3450, 6300, 4550, 6300, parts::DiameterMark,
+                                         branch.left + branch.width - 4550 + 90);
+    // The branch from end face to end face, at the right of it all.
+    d->line(5060, 900, 7490, 900).line(5060, 6900, 7490, 6900);
+    panel.dimensionLine(7400, 900, 7400, 6900, 0);
+    auto* Text34 = panel.box("Text34", 7400 - parts::DimensionBoxWidth / 2, 2000 - ui::grid::BoxHeight / 2);
+    panel.sketchLabel(QStringLiteral("至对面端面"), 7850,
+                      2000 - ui::grid::BoxHeight / 2 + ui::grid::LabelDrop, 1000);
 
     panel.column({.output = "Text39",
                   .density = "Text38",
@@ -217,46 +254,64 @@ void Form39::buildThreadedCrossPage(QWidget* page) {
 void Form39::buildCastCrossPage(QWidget* page) {
     WeightPanel panel(page, QStringLiteral("Frame4"), {}, FullPanel, FullSketch);
     ui::Drawing* d = panel.sketch();
-    // The vertical body between its upper and lower flanges, the horizontal body between its left and
-    // right flanges; the bores dashed.
+    // The cast cross in section, one part: the vertical body between its upper and lower flanges, the
+    // horizontal body between its left and right flanges; both bores and the bolt holes of the four
+    // flanges open.
+    constexpr int X0 = 4200, Y0 = 3600, Hole = 90;
     const Twips topFlange{2900, 600, 2600, 400}, bottomFlange{2900, 6200, 2600, 400},
         vertical{3500, 1000, 1400, 5200};
     const Twips leftFlange{900, 2500, 400, 2200}, rightFlange{7100, 2500, 400, 2200},
         horizontal{1300, 3000, 5800, 1200};
-    for (const Twips& r : {topFlange, bottomFlange, vertical}) {
-        d->rectangle(r);
-        ui::hatch(d, r, ui::HatchDirection::Rising, 300);
+    std::vector<Twips> holes{{3700, 600, 1000, 6000}, {900, 3250, 6600, 700}};
+    for (int side : {-1, 1}) {
+        for (const Twips& f : {topFlange, bottomFlange}) {
+            holes.push_back({X0 + side * 1000 - Hole, f.top, 2 * Hole, f.height});
+            d->dashedLine(X0 + side * 1000, f.top - 120, X0 + side * 1000, f.top + f.height + 120);
+        }
+        for (const Twips& f : {leftFlange, rightFlange}) {
+            holes.push_back({f.left, Y0 + side * 850 - Hole, f.width, 2 * Hole});
+            d->dashedLine(f.left - 120, Y0 + side * 850, f.left + f.width + 120, Y0 + side * 850);
+        }
     }
-    for (const Twips& r : {leftFlange, rightFlange, horizontal}) {
-        d->rectangle(r);
-        ui::hatch(d, r, ui::HatchDirection::Falling, 300);
-    }
-    d->dashedLine(3800, 600, 3800, 6600).dashedLine(4600, 600, 4600, 6600);
-    d->dashedLine(900, 3300, 7500, 3300).dashedLine(900, 3900, 7500, 3900);
+    ui::section(d, {topFlange, bottomFlange, vertical, leftFlange, rightFlange, horizontal}, holes,
+                {.spacing = 300});
+    d->dashedLine(X0, 480, X0, 6720).dashedLine(750, Y0, 7650, Y0);
+    // The upper and lower flanges: their diameter over the top, their thickness at the right.
+    d->line(2900, 540, 2900, 210).line(5500, 540, 5500, 210);
     auto* Text20 = panel.dimension("Text20", 2900, 300, 5500, 300, true);
-    auto* Text32 = panel.dimension("Text32", 6000, 600, 6000, 1000);
-    d->line(5500, 600, 6200, 600).line(5500, 1000, 6200, 1000);
-    auto* Text29 = panel.dimension("Text29", 3500, 2000, 4900, 2000, true);
-    auto* Text21 = panel.dimension("Text21", 3800, 5200, 4600, 5200, true);
+    d->line(5560, 600, 8390, 600).line(5560, 1000, 5890, 1000).line(5560, 6600, 8390, 6600);
+    auto* Text32 = panel.dimensionBeyond("Text32", 5800, 600, 5800, 1000);
     auto* Text24 = panel.dimension("Text24", 8300, 600, 8300, 6600);
-    d->line(5500, 6600, 8500, 6600).line(6200, 600, 8500, 600);
-    auto* Text25 = panel.dimension("Text25", 450, 2500, 450, 4700, true);
-    auto* Text31 = panel.dimension("Text31", 7100, 5100, 7500, 5100);
-    d->line(7100, 4700, 7100, 5200).line(7500, 4700, 7500, 5200);
-    auto* Text27 = panel.dimension("Text27", 2100, 3000, 2100, 4200, true);
-    auto* Text26 = panel.dimension("Text26", 6100, 3300, 6100, 3900, true);
-    auto* Text28 = panel.dimension("Text28", 900, 7100, 7500, 7100);
-    d->line(900, 4700, 900, 7200).line(7500, 5200, 7500, 7200);
-    // The bolt holes of each pair of flanges: count "X￠" diameter.
+    // The vertical body and bore, their boxes out beside the body.
+    auto* Text29 = panel.dimensionBeyond("Text29", 4900, 2000, 3500, 2000, parts::DiameterMark);
+    auto* Text21 = panel.dimensionBeyond("Text21", 3700, 5200, 4700, 5200, parts::DiameterMark, 290);
+    // The left and right flanges: their diameter at the left, its box over the flange; their
+    // thickness over the right one.
+    d->line(840, 2500, 555, 2500).line(840, 4700, 555, 4700);
+    auto* Text25 = panel.dimensionBeyond("Text25", 645, 4700, 645, 2500, parts::DiameterMark);
+    d->line(7100, 2440, 7100, 2110).line(7500, 2440, 7500, 2110).line(7500, 4760, 7500, 7290);
+    auto* Text31 = panel.dimensionBeyond("Text31", 7500, 2200, 7100, 2200);
+    // The horizontal body and bore, their boxes out over and under the body; the horizontal length
+    // under it all.
+    auto* Text27 = panel.dimensionBeyond("Text27", 2400, 4200, 2400, 3000, parts::DiameterMark);
+    auto* Text26 =
+        panel.dimensionBeyond("Text26", 6100, 3250, 6100, 3950, parts::DiameterMark, 4200 - 3950 + 90);
+    d->line(900, 4760, 900, 7290);
+    auto* Text28 = panel.dimension("Text28", 900, 7200, 7500, 7200);
+    // The bolt holes of each pair of flanges: count "X￠" diameter, on a leader to a hole's edge.
     auto holePair = [&](const char* countName, const char* diameterName, int x, int y, int toX, int toY) {
         auto* count = panel.box(countName, x, y, QStringLiteral("0"), 540);
         panel.sketchLabel(QStringLiteral("X￠"), x + 570, y + ui::grid::LabelDrop, 360);
         auto* diameter = panel.box(diameterName, x + 930, y, QStringLiteral("0"), 660);
-        d->arrow(x + 900, y + ui::grid::BoxHeight, toX, toY);
+        const int middle = y + ui::grid::BoxHeight / 2;
+        if (toX > x + 1590)
+            d->arrow(x + 1590, middle, toX, toY);
+        else
+            d->arrow(x, middle, toX, toY);
         return std::pair{count, diameter};
     };
-    auto [Text33, Text23] = holePair("Text33", "Text23", 700, 1300, 3100, 900);
-    auto [Text22, Text30] = holePair("Text22", "Text30", 700, 5500, 1100, 4500);
+    auto [Text33, Text23] = holePair("Text33", "Text23", 700, 1300, X0 - 1000 - Hole, 800);
+    auto [Text22, Text30] = holePair("Text22", "Text30", 1400, 5000, 1100, Y0 + 850 + Hole);
     panel.sketchLabel(QStringLiteral("上下两法兰规范相同、左右两法兰规范相同。"), 1500, 7450, 5600);
     for (auto* box : {Text20, Text32, Text29, Text21, Text24, Text25, Text31, Text27, Text26, Text28})
         box->setText(QStringLiteral("0"));

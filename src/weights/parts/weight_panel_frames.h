@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/controls.h"
+#include "ui/layout.h"
 #include "weights/parts/weight_panel.h"
 
 namespace varnuk::parts {
@@ -43,6 +44,11 @@ inline constexpr const char* WeightPattern = "0.000";
 inline const QString DiameterMark = QStringLiteral("￠");
 
 inline constexpr int DimensionBoxWidth = 780;
+// The room of the "￠" before a diameter box.
+inline constexpr int DiameterMarkWidth = 195;
+// Where a diameter's box across a level axis stands on its upright line, its middle from the axis:
+// just above the axis, clear of the centre line.
+inline constexpr int AboveAxis = -(45 + ui::grid::BoxHeight / 2);
 
 // The tabbed weight windows are one size, so that their pages line up when the user moves between
 // them; most panels there stand a sketch 9000 wide beside one control column.
@@ -73,7 +79,8 @@ struct PanelControls {
     const char* clear = nullptr;
     bool weightCaption = false;  // "显示重量" over the weight box
     QString weightCaptionText = QStringLiteral("显示重量");
-    bool formatsItself = true;  // the weight box rounds its own text; otherwise the handler does
+    bool unitAfterWeight = true;  // "Kg" after the weight box; off where the caption names the unit
+    bool formatsItself = true;    // the weight box rounds its own text; otherwise the handler does
     const char* pattern = WeightPattern;
     QString clearCaption = QStringLiteral("清 除");
 };
@@ -97,11 +104,28 @@ class WeightPanel {
     ui::TextBox* box(const char* name, int x, int y, const QString& text = {}, int width = DimensionBoxWidth);
     ui::TextBox* diameterBox(const char* name, int x, int y, const QString& text = {},
                              int width = DimensionBoxWidth);
+    // A box with `mark` before it ("￠", or the "Φ" some panels write), the mark interrupting the line
+    // the box stands on.
+    ui::TextBox* markedBox(const char* name, int x, int y, const QString& mark, const QString& text = {},
+                           int width = DimensionBoxWidth);
     // A box centred on the point (x, y) of the sketch: the dimension line through it ends at its sides.
     ui::TextBox* boxAt(const char* name, int x, int y, const QString& text = {}, bool diameter = false);
+    // A diameter across a level axis at `axis`: an upright dimension line at x from axis − radius to
+    // axis + radius, its box with "￠" just above the axis.
+    ui::TextBox* diameterAcross(const char* name, int x, int axis, int radius);
     // A dimension line from (x0, y0) to (x1, y1) of the sketch with its box centred on it.
     ui::TextBox* dimension(const char* name, int x0, int y0, int x1, int y1, bool diameter = false,
                            const QString& text = {});
+    // A dimension line from (x0, y0) to (x1, y1), level or upright, whose box stands beyond (x1, y1) on
+    // the line's continuation, `reach` twips past the end (out of the part where the line ends on a
+    // bore's wall): where the feature is too narrow or too crowded for the box.
+    ui::TextBox* dimensionBeyond(const char* name, int x0, int y0, int x1, int y1, const QString& mark = {},
+                                 int reach = 90);
+    // A level or upright dimension line whose middle a box covers, `covered` twips of it: where the
+    // box leaves no room for the arrow heads between the ends, they point in from outside.
+    void dimensionLine(int x0, int y0, int x1, int y1, int covered);
+    // The room a box takes on a level and on an upright dimension line, its "￠" included.
+    static int coveredAlong(bool level, bool diameter);
     // A label at the left top (x, y) of the sketch.
     ui::Label* sketchLabel(const QString& text, int x, int y, int width);
 
@@ -139,28 +163,39 @@ struct SectionStep {
     int length;
     int radius;
     int bore;
+    int holes = 0;  // the radius of the circle of axial through holes (a drilled flange); 0: none
+    int flat = 0;   // the distance from the axis of a flat on the upper side; 0: none
 };
 
 class SectionSketch {
   public:
-    SectionSketch(WeightPanel& panel, int left, int axis, std::vector<SectionStep> steps);
+    // `crossHoles`: holes across the axis (radial holes in the plane of the section), in sketch twips.
+    SectionSketch(WeightPanel& panel, int left, int axis, std::vector<SectionStep> steps,
+                  std::vector<ui::Twips> crossHoles = {});
 
     // The x of the left end of step i (i = the step count: the right end).
     int x(std::size_t i) const;
     int axis() const { return axis_; }
     // The largest outside radius at x.
     int radiusAt(int x) const;
+    // Where a leader to the holes of step i ends: on the outer edge of the upper (side −1) or the
+    // lower (side 1) hole.
+    int holeEdge(std::size_t i, int side) const;
 
-    // A diameter: a dimension line across the part at x from −radius to +radius, the box on it `dy`
-    // below the axis (beyond the outline, the line runs on to the box).
-    ui::TextBox* diameter(const char* name, int x, int radius, int dy = 0, const QString& text = {});
+    // A diameter: a dimension line across the part at x from −radius to +radius, the box on it with
+    // its middle `dy` below the axis (beyond the outline, the line runs on to the box); by default just
+    // above the axis, in the bore or, beside the part, between the extension lines.
+    ui::TextBox* diameter(const char* name, int x, int radius, int dy = AboveAxis, const QString& text = {});
     // A length from x0 to x1 on a dimension line at y, with extension lines from the outline; the box
-    // in the middle of the line.
-    ui::TextBox* length(const char* name, int x0, int x1, int y, const QString& text = {});
+    // in the middle of the line, or centred at `boxX` on it.
+    ui::TextBox* length(const char* name, int x0, int x1, int y, const QString& text = {}, int boxX = 0);
     // A length from x0 to x1 on a dimension line at y, with extension lines from the bore (the side of
-    // the axis that y lies on).
-    ui::TextBox* boreLength(const char* name, int x0, int x1, int boreRadius, int y,
-                            const QString& text = {});
+    // the axis that y lies on); the box as on length.
+    ui::TextBox* boreLength(const char* name, int x0, int x1, int boreRadius, int y, const QString& text = {},
+                            int boxX = 0);
+
+    // The half width of the axial holes in the sketch.
+    static constexpr int HoleHalfWidth = 90;
 
   private:
     void draw();
@@ -171,6 +206,7 @@ class SectionSketch {
     int left_;
     int axis_;
     std::vector<SectionStep> steps_;
+    std::vector<ui::Twips> crossHoles_;
 };
 
 }  // namespace varnuk::parts

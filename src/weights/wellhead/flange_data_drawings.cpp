@@ -19,9 +19,12 @@ constexpr int FlangeFace = 4200;
 constexpr int RaisedFace = 4320;
 // Distances from the axis.
 constexpr int OutsideRadius = 1850;
+// Right of the face, the extension lines of the outside diameter, the bolt holes and the raised face
+// leave a row between each two for boxes: the second radius's and the groove's outside diameter's
+// over the bolt holes' line, the ring number's under it.
 constexpr int BoltCircleRadius = 1450;
 constexpr int BoltHoleRadius = 110;
-constexpr int RaisedFaceRadius = 1080;
+constexpr int RaisedFaceRadius = 1040;
 constexpr int HubRadius = 950;
 constexpr int GrooveOuterRadius = 900;
 constexpr int GroovePitchRadius = 780;
@@ -32,6 +35,10 @@ constexpr int GrooveBottomInset = 40;
 constexpr int OutsideChamfer = 60;
 constexpr int BoreChamfer = 45;
 constexpr int FilletRadius = 90;
+// The right edge of the hub diameter's box (Text6), which stands on the axis at the hub's end, and the
+// left edge of the "≤" before the bore's box (Text1), which stands on the axis past the face.
+constexpr int HubBoxRight = 2445 + 630;
+constexpr int LessOrEqualLeft = 4230;
 
 // The enlarged groove: its face, the groove's edges at the face, its depth, and the 23° flanks.
 constexpr int DetailFace = 1000;
@@ -129,9 +136,11 @@ void drawOutline(ui::Drawing* d) {
     const int hole = top(BoltCircleRadius);
     s.both(BackFace, hole - BoltHoleRadius, FlangeFace, hole - BoltHoleRadius);
     s.both(BackFace, hole + BoltHoleRadius, FlangeFace, hole + BoltHoleRadius);
-    d->dashedLine(BackFace - 60, hole, FlangeFace + 150, hole);
-    d->dashedLine(BackFace - 60, mirrored(hole), FlangeFace + 150, mirrored(hole));
-    d->dashedLine(HubEnd - 120, Axis, 4560, Axis);
+    d->dashedLine(BackFace - 60, hole, FlangeFace + 120, hole);
+    d->dashedLine(BackFace - 60, mirrored(hole), FlangeFace + 120, mirrored(hole));
+    // The axis starts at the hub diameter's box, which stands at the hub's end, and ends at the "≤"
+    // before the bore's box.
+    d->dashedLine(HubBoxRight + 30, Axis, LessOrEqualLeft, Axis);
 
     // The section hatched, the bolt holes and the groove left open.
     s.bothHatched(HubEnd, hub, BackFace, bore);
@@ -188,14 +197,14 @@ void drawDimensions(ui::Drawing* d) {
 
     // Leaders: hub fillet, the fillet at the step, the ring groove, the groove diameters, the bolt holes.
     d->arrow(3105, 2070, BackFace - FilletRadius / 3, hub - FilletRadius / 3);
-    d->arrow(4530, 1980, FlangeFace + FilletRadius / 3, raised - FilletRadius / 3);
-    d->arrow(4140, 2115, RaisedFace - GrooveDepth / 2, top(GrooveOuterRadius) + 60);
-    d->arrow(5400, 1995, GrooveOuterDimension, 2700);
-    d->arrow(5500, 5145, GroovePitchDimension, 3900);
+    d->arrow(4530, 1780, FlangeFace + FilletRadius / 3, raised - FilletRadius / 3);
+    d->arrow(4500, 2240, RaisedFace - GrooveDepth / 2, top(GrooveOuterRadius) + 60);
+    d->arrow(5400, 1840, GrooveOuterDimension, 2700);
+    d->arrow(5500, 5240, GroovePitchDimension, 3900);
     d->arrow(4860, 5960, 4080, mirrored(hole) + BoltHoleRadius);
     d->line(4860, 5960, 6660, 5960);
     // The bore chamfer note's leader.
-    d->arrow(4420, 3930, RaisedFace - BoreChamfer / 2, mirrored(bore) + BoreChamfer / 2);
+    d->arrow(4370, 3945, RaisedFace - BoreChamfer / 2, mirrored(bore) + BoreChamfer / 2);
 }
 
 void drawEnlargedGroove(ui::Drawing* d) {
@@ -233,10 +242,12 @@ void drawFlangeSection(QWidget* frame) {
     // Between the two hole boxes, a pixel into each.
     note(QStringLiteral("Label2(3)"), QStringLiteral("使用公制螺栓孔径"), {4860, 6240, 1800, 270});
     note(QStringLiteral("Label2(4)"), QStringLiteral("全径闸阀孔径及端距"), {2430, 6540, 2175, 270});
-    note(QStringLiteral("Label11(1)"), QStringLiteral("≤"), {4230, 3195, 195, 270});
-    note(QStringLiteral("Label1(0)"), QStringLiteral("+3"), {4020, 6030, 300, 270});
-    note(QStringLiteral("Label9(0)"), QStringLiteral("3"), {4530, 4440, 180, 270});
-    note(QStringLiteral("Label9(1)"), QStringLiteral("6BX法兰"), {4380, 4710, 900, 270});
+    // "≤" stands at the end of the axis, before the bore's box.
+    note(QStringLiteral("Label11(1)"), QStringLiteral("≤"), {LessOrEqualLeft, 3240, 195, 270});
+    note(QStringLiteral("Label1(0)"), QStringLiteral("+3"), {4080, 6030, 240, 270});
+    note(QStringLiteral("Label9(0)"), QStringLiteral("3"), {4530, 4400, 180, 270});
+    // Under the extension line of the lower bolt hole.
+    note(QStringLiteral("Label9(1)"), QStringLiteral("6BX法兰"), {4380, 4815, 900, 270});
     note(QStringLiteral("Label9(3)"), QStringLiteral("R0.8"), {4260, 1110, 450, 270});
     // The groove chamfer notes wrap in their narrow labels.
     note(QStringLiteral("Label9(4)"), QStringLiteral("R、RX垫环槽倒角23°±30′"), {2385, 4620, 1035, 810});

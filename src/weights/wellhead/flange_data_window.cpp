@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ui/events.h"
+#include "ui/layout.h"
 #include "ui/window_helpers.h"
 #include "weights/wellhead/flange_data_drawings.h"
 
@@ -24,33 +25,41 @@ constexpr Twips Fra22Area{225, 5340, 2115, 2235};
 constexpr Twips CommandFrameArea{4770, 6840, 2475, 735};
 constexpr Twips Frame15Area{390, 60, 7575, 8415};
 
-// The field boxes on the flange section, in the order of FlangeField. The longest texts of their
-// fields need a little more room than the drawing's boxes had: Text4, Text5 and Text16 are wider, and
-// the boxes that show "￠" (taller than the digits) one pixel higher, Text23 a pixel lower.
+// The field boxes on the flange section, in the order of FlangeField: the drawing's places, the grid's
+// box height. The longest texts of their fields need a little more room than the drawing's boxes had:
+// Text4, Text5 and Text16 are wider. The two bolt-hole boxes keep a lower height: each stands right
+// over the caption of the next, which stands over the command frame. Off the lines and the section they
+// stood on: Text2 a little right of the back face's extension line, Text19 and Text28 up between the
+// outside diameter's and the bolt holes' extension lines, the ring number Text16 out of the section
+// under the bolt holes' line, right of the face, Text22 down under the outside diameter's line.
 struct FieldBox {
     const char* name;
-    Twips area;
+    int left;
+    int top;
+    int width;
+    int height = ui::grid::BoxHeight;
 };
+constexpr int BoltHoleBoxHeight = 285;
 constexpr FieldBox FieldBoxes[wellhead::FlangeFieldCount] = {
-    {"Text1", {4425, 3195, 600, 270}},    // maxBore
-    {"Text2", {3405, 6030, 600, 270}},    // totalThickness
-    {"Text3", {6405, 3195, 780, 270}},    // outsideDiameter
-    {"Text4", {5805, 2805, 1095, 270}},   // boltCircleDiameter
-    {"Text5", {5415, 3240, 870, 270}},    // raisedFaceDiameter
-    {"Text6", {2445, 3180, 630, 270}},    // hubDiameter
-    {"Text7", {3540, 5670, 600, 270}},    // basicThickness
-    {"Text16", {3540, 1980, 660, 270}},   // ringNumber
-    {"Text17", {3555, 570, 600, 270}},    // outsideChamfer
-    {"Text18", {2655, 1935, 450, 270}},   // hubRadius
-    {"Text19", {4530, 1710, 375, 270}},   // secondRadius
-    {"Text20", {4860, 5970, 1800, 285}},  // inchBoltHoles
-    {"Text23", {4860, 6495, 1800, 285}},  // metricBoltHoles
-    {"Text21", {2430, 6810, 2175, 285}},  // gateValveBoreAndLength
-    {"Text22", {4635, 5145, 1185, 270}},  // grooveDiameter
-    {"Text26", {4665, 540, 1155, 285}},   // grooveWidth
-    {"Text27", {5685, 990, 975, 270}},    // grooveDepth
-    {"Text28", {5025, 1725, 1185, 270}},  // bxGrooveOuterDiameter
-    {"Text29", {2550, 1230, 555, 270}},   // handwheelDiameter
+    {"Text1", 4425, 3195, 600},                       // maxBore
+    {"Text2", 3480, 6030, 600},                       // totalThickness
+    {"Text3", 6405, 3195, 780},                       // outsideDiameter
+    {"Text4", 5805, 2805, 1095},                      // boltCircleDiameter
+    {"Text5", 5415, 3240, 870},                       // raisedFaceDiameter
+    {"Text6", 2445, 3180, 630},                       // hubDiameter
+    {"Text7", 3540, 5670, 600},                       // basicThickness
+    {"Text16", 4500, 1925, 660},                      // ringNumber
+    {"Text17", 3555, 570, 600},                       // outsideChamfer
+    {"Text18", 2655, 1935, 450},                      // hubRadius
+    {"Text19", 4530, 1525, 375},                      // secondRadius
+    {"Text20", 4860, 5970, 1800, BoltHoleBoxHeight},  // inchBoltHoles
+    {"Text23", 4860, 6495, 1800, BoltHoleBoxHeight},  // metricBoltHoles
+    {"Text21", 2430, 6810, 2175},                     // gateValveBoreAndLength
+    {"Text22", 4635, 5240, 1185},                     // grooveDiameter
+    {"Text26", 4665, 540, 1155},                      // grooveWidth
+    {"Text27", 5685, 990, 975},                       // grooveDepth
+    {"Text28", 5025, 1525, 1185},                     // bxGrooveOuterDiameter
+    {"Text29", 2550, 1230, 555},                      // handwheelDiameter
 };
 
 // An opener: a window that is not part of this build yet has no factory in the registry, and its
@@ -90,16 +99,19 @@ void Form16::buildFlangePage(QWidget* page) {
     Fra22 = wellhead::keyGroup(Frame14, wellhead::FlangeDataPressures, Fra22Area);
 
     for (const FieldBox& field : FieldBoxes) {
-        fieldBoxes_.push_back(ui::textBox(Frame14, QString::fromLatin1(field.name), field.area));
+        fieldBoxes_.push_back(ui::textBox(Frame14, QString::fromLatin1(field.name),
+                                          {field.left, field.top, field.width, field.height}));
     }
 
+    // The buttons stand under the frame's top border, which runs under its caption.
     auto* commands = ui::frame(Frame14, QStringLiteral("Fra6(0)"), QStringLiteral("命令"), CommandFrameArea);
-    Command3 =
-        ui::button(commands, QStringLiteral("Command3"), QStringLiteral("先清除"), {180, 270, 705, 330});
-    Command11 =
-        ui::button(commands, QStringLiteral("Command11"), QStringLiteral("再显示"), {1020, 270, 705, 315});
+    constexpr int ButtonTop = 360;
+    Command3 = ui::button(commands, QStringLiteral("Command3"), QStringLiteral("先清除"),
+                          {180, ButtonTop, 705, 330});
+    Command11 = ui::button(commands, QStringLiteral("Command11"), QStringLiteral("再显示"),
+                           {1020, ButtonTop, 705, 315});
     Command6 =
-        ui::button(commands, QStringLiteral("Command6"), QStringLiteral("打印"), {1800, 270, 555, 315});
+        ui::button(commands, QStringLiteral("Command6"), QStringLiteral("打印"), {1800, ButtonTop, 555, 315});
 
     setDefaultButton(Command11, Frame14);
     ui::readingTabOrder(page, std::vector<QWidget*>(fieldBoxes_.begin(), fieldBoxes_.end()));

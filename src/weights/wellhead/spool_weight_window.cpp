@@ -3,6 +3,7 @@
 #include "common/calculation_stop.h"
 #include "common/numbers.h"
 #include "ui/events.h"
+#include "ui/layout.h"
 #include "ui/window_helpers.h"
 #include "weights/wellhead/spool_flanges.h"
 #include "weights/wellhead/wellhead_weight_drawings.h"
@@ -50,40 +51,44 @@ Form48::Form48() : Window(Name, QStringLiteral("48.同规格升高短节重量�
 
 void Form48::buildDrawingFrame(QWidget* frame) {
     // The section first, so that boxes and labels stand on top of it.
-    drawSpoolSection(frame);
+    ui::Drawing* section = drawSpoolSection(frame);
+    // A "￠" stands in the line of its box, which it interrupts.
+    auto diameterMark = [&](const char* name, const ui::Twips& area) {
+        ui::label(frame, QString::fromLatin1(name), Diameter, area);
+        section->knockOut(area);
+    };
+    constexpr int H = ui::grid::BoxHeight;
     ui::label(frame, QStringLiteral("Label1(31)"), QStringLiteral("输入比重:"), {330, 270, 1050, 270});
-    W19 = ui::textBox(frame, QStringLiteral("W19"), {360, 540, 615, 285}, QStringLiteral("7.85"));
-    W11 = ui::textBox(frame, QStringLiteral("W11"), {1410, 450, 735, 285});
+    W19 = ui::textBox(frame, QStringLiteral("W19"), {360, 540, 615, H}, QStringLiteral("7.85"));
+    W11 = ui::textBox(frame, QStringLiteral("W11"), {1410, 450, 735, H});
     ui::label(frame, QStringLiteral("Label1(33)"), QStringLiteral("可输入各种材料的比重进行计算."),
               {2460, 240, 1230, 900});
-    W12 = ui::textBox(frame, QStringLiteral("W12"), {3780, 495, 735, 285});
+    W12 = ui::textBox(frame, QStringLiteral("W12"), {3780, 495, 735, H});
     ui::label(frame, QStringLiteral("Label1(1)"), QStringLiteral("注：两端法兰尺寸一致"),
               {4620, 180, 900, 870});
-
-    ui::label(frame, QStringLiteral("Label1(97)"), Diameter, {420, 1755, 210, 270});
-    W13 = ui::textBox(frame, QStringLiteral("W13"), {630, 1740, 735, 285});
-    ui::label(frame, QStringLiteral("Label1(98)"), Diameter, {1500, 1755, 210, 270});
-    W14 = ui::textBox(frame, QStringLiteral("W14"), {1710, 1740, 735, 285});
-    ui::label(frame, QStringLiteral("Label1(99)"), Diameter, {2460, 1755, 210, 270});
-    W15 = ui::textBox(frame, QStringLiteral("W15"), {2670, 1740, 735, 285});
-    ui::label(frame, QStringLiteral("Label1(100)"), Diameter, {4530, 1755, 210, 270});
-    W16 = ui::textBox(frame, QStringLiteral("W16"), {4740, 1740, 735, 285});
-
-    // Opaque like the boxes, as it stands on the flange's inner face.
-    ui::label(frame, QStringLiteral("Label1(5)"), QStringLiteral("输入长度"), {1800, 2595, 840, 270})
-        ->setAutoFillBackground(true);
-    W17 = ui::textBox(frame, QStringLiteral("W17"), {2670, 2580, 735, 285}, QStringLiteral("0"));
-
+    // The left flange's, the bore's and the body's diameters stand just above the axis (1890), off its
+    // centre line; the right flange's stands beyond the line's end.
+    constexpr int AboveAxis = 1530;
+    diameterMark("Label1(97)", {435, AboveAxis + 45, 195, 270});
+    W13 = ui::textBox(frame, QStringLiteral("W13"), {630, AboveAxis, 735, H});
+    diameterMark("Label1(98)", {1515, AboveAxis + 45, 195, 270});
+    W14 = ui::textBox(frame, QStringLiteral("W14"), {1710, AboveAxis, 735, H});
+    diameterMark("Label1(99)", {2475, AboveAxis + 60, 195, 270});
+    W15 = ui::textBox(frame, QStringLiteral("W15"), {2670, AboveAxis, 735, H});
+    diameterMark("Label1(100)", {4545, 1785, 195, 270});
+    W16 = ui::textBox(frame, QStringLiteral("W16"), {4740, 1740, 735, H});
+    // Between the flanges, over the length line: clear of the flanges' faces.
+    ui::label(frame, QStringLiteral("Label1(5)"), QStringLiteral("输入长度"), {2175, 2625, 720, 270});
+    W17 = ui::textBox(frame, QStringLiteral("W17"), {2940, 2580, 735, H}, QStringLiteral("0"));
     ui::label(frame, QStringLiteral("Label1(0)"), QStringLiteral("输入只数"), {360, 3105, 900, 270});
-    T12 = ui::textBox(frame, QStringLiteral("T12"), {420, 3390, 675, 315}, QStringLiteral("1"));
-    T17 = ui::textBox(frame, QStringLiteral("T17"), {2160, 3210, 465, 270});
-    ui::label(frame, QStringLiteral("Label1(4)"), Diameter, {2910, 3210, 210, 270});
-    T18 = ui::textBox(frame, QStringLiteral("T18"), {3120, 3210, 615, 270});
+    T12 = ui::textBox(frame, QStringLiteral("T12"), {420, 3390, 675, H}, QStringLiteral("1"));
+    T17 = ui::textBox(frame, QStringLiteral("T17"), {2160, 3210, 465, H});
+    ui::label(frame, QStringLiteral("Label1(4)"), Diameter, {2910, 3255, 210, 270});
+    T18 = ui::textBox(frame, QStringLiteral("T18"), {3120, 3210, 615, H});
     ui::label(frame, QStringLiteral("Label1(3)"), QStringLiteral("法兰小孔(通孔)只数-直径"),
               {1710, 3660, 2280, 270});
-
-    WW = ui::textBox(frame, QStringLiteral("WW"), {4320, 3300, 885, 285});
-    ui::label(frame, QStringLiteral("Label2(0)"), QStringLiteral("Kg"), {5265, 3315, 330, 270});
+    WW = ui::textBox(frame, QStringLiteral("WW"), {4320, 3300, 885, H});
+    ui::label(frame, QStringLiteral("Label2(0)"), QStringLiteral("Kg"), {5265, 3345, 330, 270});
     Commandwg2 =
         ui::button(frame, QStringLiteral("Commandwg2"), QStringLiteral("显 示"), {3990, 3870, 645, 315});
     Commandwg3 =

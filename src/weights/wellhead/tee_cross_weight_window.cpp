@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "ui/events.h"
+#include "ui/layout.h"
 #include "ui/window_helpers.h"
 #include "weights/wellhead/wellhead_weight_drawings.h"
 
@@ -56,25 +57,29 @@ TeeCrossWeightWindow::TeeCrossWeightWindow(const TeeCrossDesign& design)
 
 void TeeCrossWeightWindow::buildComputeFrame(QWidget* frame) {
     // The section first, so that boxes and labels stand on top of it.
-    design_.drawSection(frame);
-    const QString diameter = QStringLiteral("￠");
-    w60 = ui::textBox(frame, QStringLiteral("w60"), {1770, 330, 675, 255});
-    ui::label(frame, QStringLiteral("Label1(101)"), diameter, {1590, 690, 210, 270});
-    Text1 = ui::textBox(frame, QStringLiteral("Text1"), {1800, 690, 615, 255});
-    w61 = ui::textBox(frame, QStringLiteral("w61"), {330, 1380, 675, 255});
-    ui::label(frame, QStringLiteral("Label1(102)"), diameter, {2310, 1470, 210, 270});
-    Text2 = ui::textBox(frame, QStringLiteral("Text2"), {2520, 1470, 555, 255});
-    ui::label(frame, QStringLiteral("Label1(61)"), QStringLiteral("显示厚度"), {870, 2340, 900, 270});
-    w62 = ui::textBox(frame, QStringLiteral("w62"), {1800, 2340, 675, 255});
-
+    ui::Drawing* section = design_.drawSection(frame);
+    // A "￠" stands in the line of its box, which it interrupts.
+    auto diameterMark = [&](const char* name, const ui::Twips& area) {
+        ui::label(frame, QString::fromLatin1(name), QStringLiteral("￠"), area);
+        section->knockOut(area);
+    };
+    constexpr int H = ui::grid::BoxHeight;
+    w60 = ui::textBox(frame, QStringLiteral("w60"), {1770, 330, 675, H});
+    diameterMark("Label1(101)", {1605, 735, 195, 270});
+    Text1 = ui::textBox(frame, QStringLiteral("Text1"), {1800, 690, 615, H});
+    w61 = ui::textBox(frame, QStringLiteral("w61"), {330, 1380, 675, H});
+    // In the branch bore, just above its axis (1635), clear of the arrow head at the bore's wall.
+    diameterMark("Label1(102)", {2325, 1335, 195, 270});
+    Text2 = ui::textBox(frame, QStringLiteral("Text2"), {2520, 1290, 555, H});
+    ui::label(frame, QStringLiteral("Label1(61)"), QStringLiteral("显示厚度"), {870, 2385, 900, 270});
+    w62 = ui::textBox(frame, QStringLiteral("w62"), {1800, 2340, 675, H});
     ui::label(frame, QStringLiteral("Label1(3)"), design_.bodyWeightLabel, {330, 2850, 1350, 270});
-    Text8 = ui::textBox(frame, QStringLiteral("Text8"), {510, 3150, 915, 285});
-    ui::label(frame, QStringLiteral("Label1(2)"), QStringLiteral("Kg"), {1455, 3165, 330, 270});
+    Text8 = ui::textBox(frame, QStringLiteral("Text8"), {510, 3150, 915, H});
+    ui::label(frame, QStringLiteral("Label1(2)"), QStringLiteral("Kg"), {1455, 3195, 330, 270});
     ui::label(frame, QStringLiteral("Label1(1)"), QStringLiteral("含栽丝螺栓及单母重量"),
               {1680, 2850, 1950, 270});
-    w64 = ui::textBox(frame, QStringLiteral("w64"), {2130, 3150, 915, 285});
-    ui::label(frame, QStringLiteral("Label1(62)"), QStringLiteral("Kg"), {3075, 3165, 330, 270});
-
+    w64 = ui::textBox(frame, QStringLiteral("w64"), {2130, 3150, 915, H});
+    ui::label(frame, QStringLiteral("Label1(62)"), QStringLiteral("Kg"), {3075, 3195, 330, 270});
     Commandw60 =
         ui::button(frame, QStringLiteral("Commandw60"), QStringLiteral("计 算"), {960, 3690, 675, 315});
     Command4 = ui::button(frame, QStringLiteral("Command4"), QStringLiteral("清 除"), {2310, 3660, 675, 315});

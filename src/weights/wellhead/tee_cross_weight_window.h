@@ -19,7 +19,7 @@ struct TeeCrossDesign {
     std::optional<double> wellhead::TeeCrossBodyRow::*studNutWeight;
     // A tee's branch bore runs to the main bore only (2), a cross's right through the body (1).
     double branchDivisor;
-    void (*drawSection)(QWidget* frame);
+    ui::Drawing* (*drawSection)(QWidget* frame);
 };
 
 // The weight of a wellhead tee or cross body from its table row, without and with the studs and

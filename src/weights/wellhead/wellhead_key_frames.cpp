@@ -7,8 +7,8 @@ namespace varnuk::wellhead {
 
 namespace {
 
-// Under the frame's caption, and above its bottom border.
-constexpr int FirstOptionTop = 270;
+// Under the frame's top border, which runs under its caption, and above its bottom border.
+constexpr int FirstOptionTop = 300;
 constexpr int BottomMargin = 75;
 constexpr int SideMargin = 60;
 // An option is no taller than this, however roomy its frame.

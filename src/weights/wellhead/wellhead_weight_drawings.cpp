@@ -1,19 +1,17 @@
 #include "weights/wellhead/wellhead_weight_drawings.h"
 
-#include <utility>
+#include <vector>
 
 #include "ui/controls.h"
-#include "ui/hatching.h"
+#include "ui/sections.h"
 
 namespace varnuk {
 
-using ui::HatchDirection;
 using ui::Twips;
 
 namespace {
 
 constexpr double OutlineWidth = 2.0;
-constexpr double ThinWidth = 1.0;
 
 Twips between(int left, int top, int right, int bottom) {
     return {left, top, right - left, bottom - top};
@@ -29,63 +27,70 @@ constexpr int LeftFlangeTop = 1020;
 constexpr int LeftFlangeBottom = 2760;
 constexpr int RightFlangeTop = 1080;
 constexpr int RightFlangeBottom = 2700;
-constexpr int BodyTop = 1320;
-constexpr int BodyBottom = 2460;
-constexpr int BoreTop = 1620;
-constexpr int BoreBottom = 2160;
+// The body and the bore are drawn wider than the design's 1320 to 2460 and 1620 to 2160, so that the
+// diameters' boxes stand in the bore above the axis.
+constexpr int BodyTop = 1290;
+constexpr int BodyBottom = 2490;
+constexpr int BoreTop = 1410;
+constexpr int BoreBottom = 2370;
+constexpr int SpoolAxis = (BoreTop + BoreBottom) / 2;
 constexpr int LengthLine = 2970;
+// The bolt holes, a hole each side of the axis in each flange, between the body and the rim.
+constexpr int HoleHalfWidth = 60;
+constexpr int LeftHoles = 720;
+constexpr int RightHoles = 690;
 
 // The tee and cross bodies, in the frame "计算": the block, the main bore down its middle and the
-// branch bore across at the height of Text2.
+// branch bore across it, wide enough for Text2 to stand in it above the axis. The main bore's
+// diameter stands over its mouth, above the block.
 constexpr int BodyLeft = 1170;
 constexpr int BodyRight = 3330;
-constexpr int BlockTop = 600;
+constexpr int BlockTop = 1065;
 constexpr int BlockBottom = 2220;
-constexpr int MainLeft = 1590;
+constexpr int MainLeft = 1545;
 constexpr int MainRight = 2475;
-constexpr int BranchTop = 1350;
-constexpr int BranchBottom = 1830;
+constexpr int MainAxis = (MainLeft + MainRight) / 2;
+constexpr int BranchTop = 1185;
+constexpr int BranchBottom = 2085;
+constexpr int BranchAxis = (BranchTop + BranchBottom) / 2;
+// Where the boxes stand on their lines: a over the block, the main bore over its mouth, b at the
+// left (the boxes' middles), the branch bore in the branch.
+constexpr int EdgeLine = 487;
+constexpr int MainBoreLine = 847;
+constexpr int HeightLine = 667;
+constexpr int BranchBoreLine = 2797;
 
-}  // namespace
-
-void drawSpoolSection(QWidget* frame) {
+ui::Drawing* frameDrawing(QWidget* frame) {
     auto* d = ui::drawing(frame, QStringLiteral("Line1"),
                           {0, 0, frame->width() * ui::TwipsPerPixel, frame->height() * ui::TwipsPerPixel});
     d->lower();
+    return d;
+}
 
-    // Walls: the flanges and the body, above and below the bore, as one part.
-    for (const auto& [top, bottom] :
-         {std::pair{LeftFlangeTop, BoreTop}, std::pair{BoreBottom, LeftFlangeBottom}}) {
-        ui::hatch(d, between(SpoolLeft, top, LeftFlangeInner, bottom), HatchDirection::Rising);
+}  // namespace
+
+ui::Drawing* drawSpoolSection(QWidget* frame) {
+    ui::Drawing* d = frameDrawing(frame);
+    // One part: the flanges and the body (which reaches the right flange's face at 3750 above the bore,
+    // 3720 below it); the bore and the bolt holes open.
+    const std::vector<Twips> solids{between(SpoolLeft, LeftFlangeTop, LeftFlangeInner, LeftFlangeBottom),
+                                    between(LeftFlangeInner, BodyTop, RightFlangeInnerTop, SpoolAxis),
+                                    between(LeftFlangeInner, SpoolAxis, RightFlangeInner, BodyBottom),
+                                    between(RightFlangeInnerTop, RightFlangeTop, SpoolRight, SpoolAxis),
+                                    between(RightFlangeInner, SpoolAxis, SpoolRight, RightFlangeBottom)};
+    std::vector<Twips> holes{between(SpoolLeft, BoreTop, SpoolRight, BoreBottom)};
+    for (int side : {-1, 1}) {
+        holes.push_back(between(SpoolLeft, SpoolAxis + side * LeftHoles - HoleHalfWidth, LeftFlangeInner,
+                                SpoolAxis + side * LeftHoles + HoleHalfWidth));
+        holes.push_back(between(RightFlangeInner, SpoolAxis + side * RightHoles - HoleHalfWidth, SpoolRight,
+                                SpoolAxis + side * RightHoles + HoleHalfWidth));
+        d->dashedLine(SpoolLeft - 120, SpoolAxis + side * LeftHoles, LeftFlangeInner + 120,
+                      SpoolAxis + side * LeftHoles);
+        d->dashedLine(RightFlangeInner - 120, SpoolAxis + side * RightHoles, SpoolRight + 120,
+                      SpoolAxis + side * RightHoles);
     }
-    ui::hatch(d, between(LeftFlangeInner, BodyTop, RightFlangeInner, BoreTop), HatchDirection::Rising);
-    ui::hatch(d, between(LeftFlangeInner, BoreBottom, RightFlangeInner, BodyBottom), HatchDirection::Rising);
-    ui::hatch(d, between(RightFlangeInner, RightFlangeTop, SpoolRight, BoreTop), HatchDirection::Rising);
-    ui::hatch(d, between(RightFlangeInner, BoreBottom, SpoolRight, RightFlangeBottom),
-              HatchDirection::Rising);
-
-    d->penWidth(OutlineWidth);
-    // Left flange.
-    d->line(SpoolLeft, LeftFlangeTop, LeftFlangeInner, LeftFlangeTop);
-    d->line(SpoolLeft, LeftFlangeBottom, LeftFlangeInner, LeftFlangeBottom);
-    d->line(SpoolLeft, LeftFlangeTop, SpoolLeft, LeftFlangeBottom);
-    d->line(LeftFlangeInner, LeftFlangeTop, LeftFlangeInner, BodyTop);
-    d->line(LeftFlangeInner, BodyBottom, LeftFlangeInner, LeftFlangeBottom);
-    // Body.
-    d->line(LeftFlangeInner, BodyTop, RightFlangeInner, BodyTop);
-    d->line(LeftFlangeInner, BodyBottom, RightFlangeInner, BodyBottom);
-    // Right flange.
-    d->line(RightFlangeInnerTop, RightFlangeTop, RightFlangeInnerTop, BodyTop);
-    d->line(RightFlangeInner, BodyTop, RightFlangeInnerTop, BodyTop);
-    d->line(RightFlangeInner, BodyBottom, RightFlangeInner, RightFlangeBottom);
-    d->line(RightFlangeInnerTop, RightFlangeTop, SpoolRight, RightFlangeTop);
-    d->line(RightFlangeInner, RightFlangeBottom, SpoolRight, RightFlangeBottom);
-    d->line(SpoolRight, RightFlangeTop, SpoolRight, RightFlangeBottom);
-    // The bore over the whole length.
-    d->line(SpoolLeft, BoreTop, SpoolRight, BoreTop);
-    d->line(SpoolLeft, BoreBottom, SpoolRight, BoreBottom);
-    d->penWidth(ThinWidth);
-    d->dashedLine(SpoolLeft - 180, (BoreTop + BoreBottom) / 2, SpoolRight + 180, (BoreTop + BoreBottom) / 2);
+    ui::section(d, solids, holes, {.outlineWidth = OutlineWidth});
+    d->dashedLine(SpoolLeft - 180, SpoolAxis, SpoolRight + 180, SpoolAxis);
 
     // W13 beside the left flange, W16 beside the right one.
     d->line(SpoolLeft - 60, LeftFlangeTop, 870, LeftFlangeTop);
@@ -108,69 +113,53 @@ void drawSpoolSection(QWidget* frame) {
     d->line(SpoolLeft - 15, LeftFlangeBottom + 60, SpoolLeft - 15, LengthLine + 120);
     d->line(SpoolRight - 15, RightFlangeBottom + 60, SpoolRight - 15, LengthLine + 120);
     d->dimension(SpoolLeft - 15, LengthLine, SpoolRight - 15, LengthLine);
-    // The dash between the hole count and the hole diameter, and the leaders to both flanges.
+    // The dash between the hole count and the hole diameter, and the leaders to the lower hole of
+    // each flange.
     d->line(2655, 3345, 2880, 3345);
-    d->arrow(2160, 3660, 1770, LeftFlangeBottom);
-    d->arrow(3540, 3660, 4125, RightFlangeBottom);
+    d->arrow(2160, 3660, 1770, SpoolAxis + LeftHoles + HoleHalfWidth);
+    d->arrow(3540, 3660, 4125, SpoolAxis + RightHoles + HoleHalfWidth);
+    return d;
 }
 
 namespace {
 
-// The block with the main bore through its height; the caller adds the branch bore.
-ui::Drawing* blockWithMainBore(QWidget* frame) {
-    auto* d = ui::drawing(frame, QStringLiteral("Line1"),
-                          {0, 0, frame->width() * ui::TwipsPerPixel, frame->height() * ui::TwipsPerPixel});
-    d->lower();
-    // a over the block, b at its left, the thickness under it.
-    d->line(BodyLeft, BlockTop - 60, BodyLeft, 330);
-    d->line(BodyRight, BlockTop - 60, BodyRight, 330);
-    d->dimension(BodyLeft, 450, BodyRight, 450);
-    d->line(BodyLeft - 60, BlockTop, 540, BlockTop);
-    d->line(BodyLeft - 60, BlockBottom, 540, BlockBottom);
-    d->dimension(660, BlockTop, 660, BlockBottom);
-    d->dashedLine((MainLeft + MainRight) / 2, BlockTop - 120, (MainLeft + MainRight) / 2, BlockBottom + 90);
+// The block with the main bore through its height, cut through the bores: a over the block, b at its
+// left, the main bore's diameter over its mouth, the branch bore's across it.
+ui::Drawing* blockWithBores(QWidget* frame, int branchLeft) {
+    ui::Drawing* d = frameDrawing(frame);
+    ui::section(d, {between(BodyLeft, BlockTop, BodyRight, BlockBottom)},
+                {between(MainLeft, BlockTop, MainRight, BlockBottom),
+                 between(branchLeft, BranchTop, BodyRight, BranchBottom)},
+                {.outlineWidth = OutlineWidth});
+    d->line(BodyLeft, BlockTop - 60, BodyLeft, EdgeLine - 90);
+    d->line(BodyRight, BlockTop - 60, BodyRight, EdgeLine - 90);
+    d->dimension(BodyLeft, EdgeLine, BodyRight, EdgeLine);
+    d->line(BodyLeft - 60, BlockTop, HeightLine - 90, BlockTop);
+    d->line(BodyLeft - 60, BlockBottom, HeightLine - 90, BlockBottom);
+    d->dimension(HeightLine, BlockTop, HeightLine, BlockBottom);
+    // The mouth of the main bore is too narrow for its box between the arrows: they point in.
+    d->line(MainLeft, BlockTop - 60, MainLeft, MainBoreLine - 90)
+        .line(MainRight, BlockTop - 60, MainRight, MainBoreLine - 90);
+    d->dimensionRun(MainLeft, MainBoreLine, MainRight, MainBoreLine);
+    d->arrow(MainLeft - 300, MainBoreLine, MainLeft, MainBoreLine)
+        .arrow(MainRight + 300, MainBoreLine, MainRight, MainBoreLine);
+    d->dimension(BranchBoreLine, BranchTop, BranchBoreLine, BranchBottom);
+    d->dashedLine(MainAxis, MainBoreLine + 200, MainAxis, BlockBottom + 90);
+    d->dashedLine(branchLeft == BodyLeft ? BodyLeft - 90 : MainLeft, BranchAxis, BodyRight + 120, BranchAxis);
     return d;
 }
 
 }  // namespace
 
-void drawTeeSection(QWidget* frame) {
-    ui::Drawing* d = blockWithMainBore(frame);
-    d->dashedLine(MainLeft, (BranchTop + BranchBottom) / 2, BodyRight + 120, (BranchTop + BranchBottom) / 2);
-    ui::hatch(d, between(BodyLeft, BlockTop, MainLeft, BlockBottom), HatchDirection::Rising);
-    ui::hatch(d, between(MainRight, BlockTop, BodyRight, BranchTop), HatchDirection::Rising);
-    ui::hatch(d, between(MainRight, BranchBottom, BodyRight, BlockBottom), HatchDirection::Rising);
-    d->penWidth(OutlineWidth);
-    d->rectangle(between(BodyLeft, BlockTop, BodyRight, BlockBottom));
-    d->line(MainLeft, BlockTop, MainLeft, BlockBottom);
-    d->line(MainRight, BlockTop, MainRight, BranchTop);
-    d->line(MainRight, BranchBottom, MainRight, BlockBottom);
-    d->line(MainRight, BranchTop, BodyRight, BranchTop);
-    d->line(MainRight, BranchBottom, BodyRight, BranchBottom);
-    d->penWidth(ThinWidth);
+ui::Drawing* drawTeeSection(QWidget* frame) {
+    return blockWithBores(frame, MainRight);
 }
 
-void drawCrossSection(QWidget* frame) {
-    ui::Drawing* d = blockWithMainBore(frame);
-    d->dashedLine(BodyLeft - 90, (BranchTop + BranchBottom) / 2, BodyRight + 120,
-                  (BranchTop + BranchBottom) / 2);
-    for (const auto& [left, right] : {std::pair{BodyLeft, MainLeft}, std::pair{MainRight, BodyRight}}) {
-        ui::hatch(d, between(left, BlockTop, right, BranchTop), HatchDirection::Rising);
-        ui::hatch(d, between(left, BranchBottom, right, BlockBottom), HatchDirection::Rising);
-    }
-    d->penWidth(OutlineWidth);
-    d->rectangle(between(BodyLeft, BlockTop, BodyRight, BlockBottom));
-    for (const int x : {MainLeft, MainRight}) {
-        d->line(x, BlockTop, x, BranchTop);
-        d->line(x, BranchBottom, x, BlockBottom);
-    }
-    for (const int y : {BranchTop, BranchBottom}) {
-        d->line(BodyLeft, y, MainLeft, y);
-        d->line(MainRight, y, BodyRight, y);
-    }
-    d->penWidth(ThinWidth);
+ui::Drawing* drawCrossSection(QWidget* frame) {
+    ui::Drawing* d = blockWithBores(frame, BodyLeft);
     d->line(MainLeft, BranchTop, MainRight, BranchBottom);
     d->line(MainLeft, BranchBottom, MainRight, BranchTop);
+    return d;
 }
 
 }  // namespace varnuk
