@@ -79,7 +79,7 @@ ui::Frame* buildAmountInCapitals(QWidget* parent, int left, int top) {
     auto* amount = ui::labelledBox(frame, QStringLiteral("text2"), QStringLiteral("输入小写金额："), 300,
                                    {ui::grid::Margin, 1500, ui::grid::Margin + 1500, 2400});
     amount->setMaxLength(15);
-    auto* capitals = ui::textBox(frame, QStringLiteral("Text1"), {120, 720, 5220, 345});
+    auto* capitals = ui::textBox(frame, QStringLiteral("Text1"), {120, 720, 5220, ui::grid::BoxHeight});
     QPalette blue = capitals->palette();
     blue.setColor(QPalette::Text, Qt::blue);
     capitals->setPalette(blue);

@@ -1,6 +1,7 @@
 #include "calculators/hardness_window.h"
 
 #include "calculators/hardness_table.h"
+#include "ui/layout.h"
 #include "ui/window_helpers.h"
 
 namespace varnuk {
@@ -22,7 +23,7 @@ std::vector<std::string> hardnessRowTexts(int row) {
 }
 
 ui::TextBox* hardnessBox(QWidget* frame, const char* name, int left, const char* toolTip) {
-    ui::TextBox* box = ui::textBox(frame, QString::fromLatin1(name), {left, 2610, 915, 300});
+    ui::TextBox* box = ui::textBox(frame, QString::fromLatin1(name), {left, 2610, 915, ui::grid::BoxHeight});
     box->setToolTip(QString::fromUtf8(toolTip));
     return box;
 }

@@ -213,7 +213,8 @@ QWidget* buildTab(ui::Window* window, ui::TabDialog* tabs, const TabControls& c,
     constexpr int ButtonStep = ButtonHeight + 90;
     ui::onPaper(ui::label(frame, QString::fromLatin1(c.inputLabel), QStringLiteral("输入孔中心距(直径)"),
                           {Left, 270, InputLabelWidth, ui::grid::LabelHeight}));
-    ui::TextBox* input = ui::textBox(frame, QString::fromLatin1(c.input), {Left, 570, 1320, 330});
+    ui::TextBox* input =
+        ui::textBox(frame, QString::fromLatin1(c.input), {Left, 570, 1320, ui::grid::BoxHeight});
     auto button = [&](const char* name, const QString& caption, int row) {
         return ui::button(frame, QString::fromLatin1(name), caption,
                           {Left, 1110 + row * ButtonStep, ButtonWidth, ButtonHeight});

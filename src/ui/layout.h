@@ -18,10 +18,6 @@ namespace grid {
 
 // A text box or combo box one line high.
 inline constexpr int BoxHeight = 315;
-// The boxes the designs place at given twips on drawings and dense forms are a little lower: one
-// line of text, and the slimmest box (a density box beside its note).
-inline constexpr int CompactBoxHeight = 285;
-inline constexpr int SlimBoxHeight = 270;
 // A label one line high.
 inline constexpr int LabelHeight = 270;
 // A label beside a box sits this far below the box's top so that their texts line up.
