@@ -3,7 +3,6 @@
 #include "common/numbers.h"
 #include "machining_time/boring_mill_times.h"
 #include "machining_time/machining_time_frames.h"
-#include "machining_time/time_model.h"
 #include "ui/events.h"
 #include "ui/layout.h"
 #include "ui/window_helpers.h"
@@ -187,8 +186,8 @@ void Form25::computeOutsideDiameter() {
     ui::writeNumber(Text28, outsideDiameterBoringTime(d, l));
     // Text28 keeps its full default text, which the finer columns read back.
     const double shown = strictNumber(Text28->str());
-    ui::writeNumber(Text31, factoredTime(shown, OutsideDiameterBoringRoughness[0]));
-    ui::writeNumber(Text32, factoredTime(shown, OutsideDiameterBoringRoughness[1]));
+    ui::writeNumber(Text31, shown * OutsideDiameterBoringRoughness[0]);
+    ui::writeNumber(Text32, shown * OutsideDiameterBoringRoughness[1]);
 }
 
 }  // namespace varnuk

@@ -3,7 +3,6 @@
 #include "common/numbers.h"
 #include "machining_time/gantry_planer_times.h"
 #include "machining_time/machining_time_frames.h"
-#include "machining_time/time_model.h"
 #include "ui/events.h"
 #include "ui/layout.h"
 #include "ui/window_helpers.h"
@@ -168,7 +167,7 @@ void Form30::computeTSlot() {
     slot.undercut = ui::requireNumber(Text31);
     ui::writeNumber(Text26, gantryTSlotTime(slot));
     // Text26 has formatted itself: the 6.3 column multiplies the time as shown.
-    ui::writeNumber(Text29, factoredTime(strictNumber(Text26->str()), GantryTSlotFineFactor));
+    ui::writeNumber(Text29, strictNumber(Text26->str()) * GantryTSlotFineFactor);
 }
 
 }  // namespace varnuk

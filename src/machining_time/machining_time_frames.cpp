@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/numbers.h"
-#include "machining_time/time_model.h"
 #include "ui/layout.h"
 #include "ui/window.h"
 #include "ui/window_helpers.h"
@@ -84,7 +83,7 @@ void showTime(ui::TextBox* box, double time, const char* pattern) {
 
 void showFinerColumn(const ui::TextBox* base, ui::TextBox* column, double factor) {
     // The finer column multiplies the time as shown, already rounded to the base pattern.
-    ui::writeNumber(column, machining_time::factoredTime(strictNumber(base->str()), factor), "0.0");
+    ui::writeNumber(column, strictNumber(base->str()) * factor, "0.0");
 }
 
 OperationTab operationTab(QWidget* page, const QString& inputFrameName, std::initializer_list<Field> inputs,

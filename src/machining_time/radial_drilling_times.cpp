@@ -43,16 +43,4 @@ double flangeHolesTime(double d, double holes) {
     return finite(drilling + chamfers + tapping);
 }
 
-DrillingRows drillingRows(double t) {
-    return {1.25 * t, 1.5 * t};
-}
-
-TappingRows tappingRows(double t) {
-    return {1.5 * t, t + t};
-}
-
-double flangeHolesZ80Time(double t) {
-    return 1.5 * t;
-}
-
 }  // namespace varnuk::machining_time

@@ -25,20 +25,11 @@ double tappingTime(double diameter, double depth, double holes);
 // diameter d: tap holes of d − 2 drilled 1.5 × d deep, threads d deep.
 double flangeHolesTime(double diameter, double holes);
 
-// The K rows under a time, from the Z50 time as its box holds it. Drilling: 1.25 t for marked-out,
-// angled, through or shallow holes and long drills, 1.5 t on the Z80 drilling 350 deep or more.
-struct DrillingRows {
-    double special;
-    double z80;
-};
-DrillingRows drillingRows(double time);
-// Tapping: 1.5 t on the Z80, t + t for taper threads.
-struct TappingRows {
-    double z80;
-    double taper;
-};
-TappingRows tappingRows(double time);
-// The flange's holes on the Z80: 1.5 t.
-double flangeHolesZ80Time(double time);
+// The K rows under a time t, the Z50 time as its box holds it. Drilling marked-out, angled, through
+// or shallow holes, or with long drills: K × t.
+inline constexpr double SpecialHoleFactor = 1.25;
+// Drilling 350 deep or more, tapping and the flange's holes on the Z80: K × t. Taper threads take
+// t + t.
+inline constexpr double Z80Factor = 1.5;
 
 }  // namespace varnuk::machining_time

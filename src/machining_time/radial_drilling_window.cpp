@@ -238,9 +238,9 @@ void Form5::computeDrilling() {
     const double n = ui::requireNumber(Text13);
     ui::writeNumber(Text11, drillingTime(d, l, n));
     // The K rows read the unrounded time back.
-    const DrillingRows rows = drillingRows(strictNumber(Text11->str()));
-    ui::writeNumber(Text14, rows.special);
-    ui::writeNumber(Text1, rows.z80);
+    const double shown = strictNumber(Text11->str());
+    ui::writeNumber(Text14, SpecialHoleFactor * shown);
+    ui::writeNumber(Text1, Z80Factor * shown);
     ui::formatOwnText({Text14, Text11, Text1}, "0.0");
 }
 
@@ -249,9 +249,9 @@ void Form5::computeTapping() {
     const double l = ui::requireNumber(Text12);
     const double n = ui::requireNumber(Text7);
     ui::writeNumber(Text8, tappingTime(d, l, n));
-    const TappingRows rows = tappingRows(strictNumber(Text8->str()));
-    ui::writeNumber(Text3, rows.z80);
-    ui::writeNumber(Text21, rows.taper);
+    const double shown = strictNumber(Text8->str());
+    ui::writeNumber(Text3, Z80Factor * shown);
+    ui::writeNumber(Text21, shown + shown);
     ui::formatOwnText({Text8, Text3, Text21}, "0.0");
 }
 
@@ -277,7 +277,7 @@ void Form5::computeFlange() {
     const double d = ui::requireNumber(Text22);
     const double n = ui::requireNumber(Text23);
     ui::writeNumber(Text24, flangeHolesTime(d, n));
-    ui::writeNumber(Text26, flangeHolesZ80Time(strictNumber(Text24->str())));
+    ui::writeNumber(Text26, Z80Factor * strictNumber(Text24->str()));
     ui::formatOwnText({Text24, Text26}, "0");
 }
 

@@ -20,12 +20,6 @@ struct RepeatShare {
     constexpr double time(double base, double count) const { return base * first + count * (base * further); }
 };
 
-// A finer roughness column or a K row: a base time, mostly as its box shows it, times the factor the
-// standard prints for the column or row, written time × factor.
-constexpr double factoredTime(double time, double factor) {
-    return time * factor;
-}
-
 // Turning passes on the lathe and drilled or tapped holes on the radial drill.
 inline constexpr RepeatShare PassesAndHoles{0.25, 0.75};
 // Face-milling passes on the boring mill; roughing strokes on the shaper, where the base time is

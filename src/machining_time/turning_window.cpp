@@ -356,22 +356,23 @@ void Form1::computeOuter() {
     ui::writeText(Text3, outerTurningTimeText(d, l, n, factor));
 
     // Each derived box reads its source's text as it stands: only Text3 carries the rounding.
-    constexpr double K125 = TurningHarderFactor, K15 = TurningHardestFactor;
+    // clang-format off
     const std::pair<ui::TextBox*, std::pair<ui::TextBox*, double>> derived[] = {
         {Text4, {Text3, OuterTurningRoughness[0]}},
         {Text7, {Text3, OuterTurningRoughness[1]}},
         {Text8, {Text3, OuterTurningRoughness[2]}},
-        {Text14, {Text3, K125}},
-        {Text13, {Text4, K125}},
-        {Text6, {Text7, K125}},
-        {Text5, {Text8, K125}},
-        {Text15, {Text3, K15}},
-        {Text16, {Text4, K15}},
-        {Text17, {Text7, K15}},
-        {Text18, {Text8, K15}},
+        {Text14, {Text3, TurningHarderFactor}},
+        {Text13, {Text4, TurningHarderFactor}},
+        {Text6, {Text7, TurningHarderFactor}},
+        {Text5, {Text8, TurningHarderFactor}},
+        {Text15, {Text3, TurningHardestFactor}},
+        {Text16, {Text4, TurningHardestFactor}},
+        {Text17, {Text7, TurningHardestFactor}},
+        {Text18, {Text8, TurningHardestFactor}},
     };
+    // clang-format on
     for (const auto& [box, source] : derived)
-        ui::writeNumber(box, factoredTime(strictNumber(source.first->str()), source.second));
+        ui::writeNumber(box, strictNumber(source.first->str()) * source.second);
     ui::formatOwnText(
         {Text3, Text4, Text7, Text8, Text14, Text13, Text6, Text5, Text15, Text16, Text17, Text18}, "0.0");
 }
@@ -409,8 +410,8 @@ void Form1::computeTrapezoidalThread() {
 
 void Form1::showThreadTime(double time) {
     ui::writeNumber(Text32, time);
-    ui::writeNumber(Text33, factoredTime(strictNumber(Text32->str()), TurningHarderFactor));
-    ui::writeNumber(Text34, factoredTime(strictNumber(Text32->str()), TurningHardestFactor));
+    ui::writeNumber(Text33, strictNumber(Text32->str()) * TurningHarderFactor);
+    ui::writeNumber(Text34, strictNumber(Text32->str()) * TurningHardestFactor);
     ui::formatOwnText({Text32, Text33, Text34}, "0.0");
 }
 

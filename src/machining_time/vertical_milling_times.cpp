@@ -18,10 +18,6 @@ double generalKeywayTime(double l, double b, double t) {
     return finite((0.037 * l + 0.0028 * b * b + 1.124) * power(t, 0.2857));
 }
 
-double generalKeywayPreciseTime(double plainTime) {
-    return 1.2 * plainTime;
-}
-
 AccuracyTimes standardKeywayTimes(double l, double b) {
     return {finite(l * (0.0012 * b + 0.045) + 2.7), finite(l * (0.0019 * b + 0.077) + 2.9)};
 }

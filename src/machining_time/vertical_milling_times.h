@@ -19,8 +19,8 @@ AccuracyTimes endMillFaceMillingTimes(double length, double width);
 // A general keyway, in minutes without a divisor: (0.037 × L + 0.0028 × b × b + 1.124) × t^0.2857.
 // Stops on a negative depth, which has no real power.
 double generalKeywayTime(double length, double width, double depth);
-// Its precise time: 1.2 times the plain time as its box holds it.
-double generalKeywayPreciseTime(double plainTime);
+// Its precise time: K × the plain time as its box holds it.
+inline constexpr double GeneralKeywayPreciseFactor = 1.2;
 // A standard keyway, in minutes: L × (0.0012 × b + 0.045) + 2.7 and L × (0.0019 × b + 0.077) + 2.9.
 AccuracyTimes standardKeywayTimes(double length, double width);
 // Drilling: (12.88 × d + 10.8 × h + 0.6 × d × h + 1328) / 1000.

@@ -150,7 +150,7 @@ void Form24::computeGeneralKeyway() {
     const double t = ui::requireNumber(Text13);
     ui::writeNumber(Text11, generalKeywayTime(l, b, t));
     // Read back before Text11 is formatted: 1.2 times the unrounded time.
-    ui::writeNumber(Text12, generalKeywayPreciseTime(strictNumber(Text11->str())));
+    ui::writeNumber(Text12, GeneralKeywayPreciseFactor * strictNumber(Text11->str()));
     formatTimes({Text11, Text12});
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "common/calculation_stop.h"
@@ -56,6 +57,22 @@ TEST(OuterTurning, ExamplesOfTheStandard) {
     EXPECT_DOUBLE_EQ(outerTurningTime(20, 250, 0), 0.25 * outerTurningTime(20, 250, 1));
 }
 
+// Rounded to one decimal first; a factor other than 1 then multiplies the rounded time.
+TEST(OuterTurningTimeText, RoundsBeforeTheLatheFactor) {
+    struct Case {
+        float d;
+        double l, n, factor;
+        const char* text;
+    };
+    const Case cases[] = {
+        {50, 300, 1, 1, "2.2"},       // 2.22240027648
+        {50, 300, 1, 1.3, "2.86"},    // 2.2 × 1.3
+        {36.6f, 700, 2, 1.4, "9.8"},  // 7.00249319586797 shows 7.0
+        {120, 150, 3, 1.5, "7.05"},   // 4.6854002592 shows 4.7
+    };
+    for (const Case& c : cases) EXPECT_EQ(outerTurningTimeText(c.d, c.l, c.n, c.factor), c.text) << c.d;
+}
+
 TEST(BoreTurning, LengthFactorFromThreeDiameters) {
     EXPECT_EQ(boreLengthFactor(40, 100), 1.0f);
     EXPECT_EQ(boreLengthFactor(50, 150), static_cast<float>(1 + 0.00635 * 9));
@@ -63,6 +80,26 @@ TEST(BoreTurning, LengthFactorFromThreeDiameters) {
     EXPECT_NEAR(boreTurningTime(50, 150, 1), 2.955, 0.001);
     EXPECT_THROW(boreTurningTime(0, 0, 1), CalculationStopped);
     EXPECT_THROW(boreTurningTime(-4, -20, 1), CalculationStopped);
+}
+
+// t = boreTurningTime × the lathe factor, then t × 1, 1.9, 3.1 and 3.9; 20 × 100 takes the
+// single-precision length factor 1.15875.
+TEST(BoreTurningColumns, LatheFactorThenTheColumns) {
+    struct Case {
+        double d, l, n, factor;
+        const char* columns[4];
+    };
+    const Case cases[] = {
+        {60, 100, 2, 1.3, {"5.10492521617497", "9.69935791073244", "15.8252681701424", "19.9092083430824"}},
+        {20, 100, 1, 1, {"1.71832799771945", "3.26482319566696", "5.32681679293031", "6.70147919110587"}},
+        {45, 400, 2, 1.5, {"23.4060707451668", "44.4715344158169", "72.558819310017", "91.2836759061504"}},
+    };
+    for (const Case& c : cases) {
+        const std::array<double, 4> columns = boreTurningColumns(c.d, c.l, c.n, c.factor);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(defaultNumberText(columns[i]), c.columns[i]) << c.d << " " << i;
+    }
+    EXPECT_THROW(boreTurningColumns(-60, 100, 2, 1.3), CalculationStopped);
 }
 
 TEST(ThreadPitchTable, RowsAsPrinted) {

@@ -112,6 +112,26 @@ TEST(BoringMill, Examples) {
     });
 }
 
+// The Ra 12.5 column in n passes, 0.15 t0 + n (0.85 t0); the finer columns t0 × 1.1, 1.2, 1.3.
+TEST(BoringMillFaceMilling, PassesOnlyInTheRoughColumn) {
+    struct Case {
+        double b, l, n;
+        const char *rough, *fine1, *fine2, *fine3;
+    };
+    const Case cases[] = {
+        {200, 500, 2, "11.24615", "6.6869", "7.2948", "7.9027"},
+        {150, 320, 1, "3.7254", "4.09794", "4.47048", "4.84302"},
+        {80, 1000, 3, "16.30692", "6.64356", "7.24752", "7.85148"},
+    };
+    for (const Case& c : cases) {
+        const FaceMillingTimes t = boringMillFaceMillingTimes(c.b, c.l, c.n);
+        EXPECT_EQ(defaultNumberText(t.rough), c.rough) << c.b;
+        EXPECT_EQ(defaultNumberText(t.finer[0]), c.fine1) << c.b;
+        EXPECT_EQ(defaultNumberText(t.finer[1]), c.fine2) << c.b;
+        EXPECT_EQ(defaultNumberText(t.finer[2]), c.fine3) << c.b;
+    }
+}
+
 TEST(Grinder, Examples) {
     expectShown({
         {"surface 1.6", surfaceGrinding16Time(500, 100, 0.2), "0.000", "4.968"},
