@@ -108,12 +108,4 @@ CapitalAmountReading readCapitalAmount(std::string_view text) {
     return {yuan + "元" + decimals};
 }
 
-std::optional<std::string> capitalAmount(std::string_view text) {
-    return readCapitalAmount(text).capitals;
-}
-
-bool amountOverLimit(std::string_view text) {
-    return readCapitalAmount(text).overLimit;
-}
-
 }  // namespace varnuk

@@ -11,20 +11,13 @@ std::string capitalDigit(int digit);
 
 // One reading of an amount typed into the converter: its capitals, or why there are none.
 struct CapitalAmountReading {
-    // The amount in capital numerals; nullopt where the whole-yuan part is no plain whole number up
-    // to 2147483647.
+    // The amount in capital numerals with 元, 角 and 分 ("12.5" gives "壹拾贰元伍角"); nullopt where
+    // the whole-yuan part is no plain whole number up to 2147483647.
     std::optional<std::string> capitals;
     // Refused because the whole-yuan part is a whole number beyond the 32-bit range (rather than no
     // plain whole number at all).
     bool overLimit = false;
 };
 CapitalAmountReading readCapitalAmount(std::string_view text);
-
-// A decimal amount of money in Chinese capital numerals with 元, 角 and 分 ("12.5" gives
-// "壹拾贰元伍角"): readCapitalAmount's capitals.
-std::optional<std::string> capitalAmount(std::string_view text);
-
-// readCapitalAmount's overLimit.
-bool amountOverLimit(std::string_view text);
 
 }  // namespace varnuk
