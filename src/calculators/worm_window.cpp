@@ -112,9 +112,10 @@ Form11::Form11() : Window(Name, QStringLiteral("11.阿基米德蜗杆"), WindowW
 }
 
 void Form11::computeWorm() {
-    ui::requireNumbers({txtdf, txtmc, txtz1}, "请输入参数");
-    const WormInput input{ui::lenientReadSingle(txtdf), ui::lenientReadSingle(txtmc),
-                          ui::lenientReadSingle(txtz1)};
+    const float d1 = toSingle(ui::requireNumber(txtdf, "请输入参数"));
+    const float m = toSingle(ui::requireNumber(txtmc, "请输入参数"));
+    const float z1 = toSingle(ui::requireNumber(txtz1, "请输入参数"));
+    const WormInput input{d1, m, z1};
     const WormDimensions worm = archimedeanWorm(input);
 
     // A module without a wire has no M either: both boxes are emptied rather than left from an
