@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <vector>
 
-#include "calculators/bolt_design_window.h"
 #include "calculators/compression_spring_window.h"
 #include "test_support.h"
 
@@ -51,18 +50,6 @@ void expectGroups(const QStringList& stops, const std::vector<QStringList>& grou
         at += group.size();
     }
     EXPECT_EQ(stops.size(), at);
-}
-
-// The static load in the left column with its button, then the dynamic load's frame with its own.
-TEST_F(CalculatorKeyboardTest, BoltDesignTabsThroughEachColumnThenTheResults) {
-    const QStringList stops = tabStops(ui::openWindow<Form13>(), "m1");
-    ASSERT_GE(stops.size(), 3);
-    EXPECT_EQ(stops.mid(0, 3), (QStringList{"m1", "m2", "m3"}));
-    expectGroups(stops, {{"m1", "m2", "m3", "m5", "m6", "m7"},
-                         {"Command1"},
-                         {"m8", "m9", "m11"},
-                         {"Command2"},
-                         {"m4", "m10"}});
 }
 
 TEST_F(CalculatorKeyboardTest, CompressionSpringTabsThroughInputsThenButtonsThenResults) {

@@ -233,7 +233,9 @@ TEST_F(WindowKeyboardTest, WindowsWithSeveralPanelsGoPanelByPanel) {
         // The segment: its radius first, the main size, then the flat's distance and the length.
         {"Form39", 5, {"P9", "P5", "P2", "P01", "CommandPP", "CommandP0", "PP"}},
         // Loose boxes and frames with their button in the left column, a frame with its own on the right.
-        {"Form13", -1, {"m1", "m2", "m3", "m5", "m6", "m7", "Command1", "m8", "m9", "m11", "Command2", "m4"}},
+        {"Form13",
+         -1,
+         {"m1", "m2", "m3", "m5", "m6", "m7", "Command1", "m8", "m9", "m11", "Command2", "m4", "m10"}},
         // The ACME window: inputs, class, best wire, the converter, then the command frame.
         {"Form21",
          0,
