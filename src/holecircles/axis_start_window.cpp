@@ -1,7 +1,5 @@
 #include "holecircles/axis_start_window.h"
 
-#include "ui/window_helpers.h"
-
 namespace varnuk {
 
 using holecircles::BoxPlacement;

@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "ui/geometry.h"
-#include "ui/window_helpers.h"
 
 namespace varnuk {
 

@@ -5,8 +5,6 @@
 #include <numbers>
 #include <string_view>
 
-#include <QPalette>
-
 #include "common/numbers.h"
 #include "ui/events.h"
 #include "ui/geometry.h"
@@ -18,6 +16,17 @@ namespace varnuk::holecircles {
 using ui::Twips;
 
 namespace {
+
+constexpr int ButtonWidth = 915;
+constexpr int ButtonHeight = 330;
+constexpr int InputLabelWidth = 1680;
+// How far each line reaches beyond the circle: its end marks the hole.
+constexpr int LineOverhang = 180;
+
+// Every tab holds its circle at the same place, with the diameter input and the buttons in one
+// column to the right of the circle's boxes, so that they do not move from tab to tab.
+constexpr Twips FrameArea{60, 60, 10170, 7800};
+constexpr int ControlColumnLeft = 8400;
 
 // A zero label stands this far below the top of the box above it, or above the box below it.
 constexpr int ZeroLabelStep = 300;
@@ -56,6 +65,15 @@ std::vector<HoleBoxes> holesOf(const HoleCircleLayout& layout) {
 
 double radians(double degrees) {
     return degrees * std::numbers::pi / 180;
+}
+
+// Where the hole lies on the drawn circle, in the frame's twips; with `beyond`, the point that far
+// outside the circle on the hole's radius.
+QPoint holePoint(const Twips& circle, double degrees, int beyond = 0) {
+    const double cx = circle.left + circle.width / 2.0;
+    const double cy = circle.top + circle.height / 2.0;
+    return {static_cast<int>(std::lround(cx + (circle.width / 2.0 + beyond) * std::cos(radians(degrees)))),
+            static_cast<int>(std::lround(cy - (circle.height / 2.0 + beyond) * std::sin(radians(degrees))))};
 }
 
 QPoint shiftOf(const std::vector<BoxPlacement::Shift>& shifts, double hole) {
@@ -125,13 +143,15 @@ ui::Drawing* drawCircle(QWidget* frame, const CircleDrawing& d, const HoleCircle
     return drawing;
 }
 
+// The coordinate boxes of a tab as plain widgets, for the tab order and the clear button.
+std::vector<QWidget*> widgets(const CoordinateBoxes& c) {
+    return {c.boxes.begin(), c.boxes.end()};
+}
+
 }  // namespace
 
-QPoint holePoint(const Twips& circle, double degrees, int beyond) {
-    const double cx = circle.left + circle.width / 2.0;
-    const double cy = circle.top + circle.height / 2.0;
-    return {static_cast<int>(std::lround(cx + (circle.width / 2.0 + beyond) * std::cos(radians(degrees)))),
-            static_cast<int>(std::lround(cy - (circle.height / 2.0 + beyond) * std::sin(radians(degrees))))};
+QPoint lineEnd(const Twips& circle, double degrees) {
+    return holePoint(circle, degrees, LineOverhang);
 }
 
 CoordinateBoxes buildHoleCircle(QWidget* frame, const HoleCircleLayout& layout, const CircleDrawing& drawing,
@@ -195,10 +215,6 @@ void computeHoleCircle(const ui::TextBox* input, const CoordinateBoxes& c, bool 
     for (std::size_t i : order) {
         if (!keepsDefaultText(c.layout->boxes[i])) ui::formatOwnText(c.boxes[i], "0.00");
     }
-}
-
-std::vector<QWidget*> widgets(const CoordinateBoxes& c) {
-    return {c.boxes.begin(), c.boxes.end()};
 }
 
 QWidget* buildTab(ui::Window* window, ui::TabDialog* tabs, const TabControls& c,

@@ -21,18 +21,10 @@ inline constexpr int CoordinateRowPitch = 360;
 inline constexpr int SignLabelWidth = 270;
 // The label's left edge is this far left of its box.
 inline constexpr int SignLabelOffset = 285;
-inline constexpr int ButtonWidth = 915;
-inline constexpr int ButtonHeight = 330;
-inline constexpr int InputLabelWidth = 1680;
-// How far each line reaches beyond the circle: its end marks the hole.
-inline constexpr int LineOverhang = 180;
 
-// Both windows: every tab holds its circle at the same place, with the diameter input and the
-// buttons in one column to the right of the circle's boxes, so that they do not move from tab to tab.
+// The size of both windows.
 inline constexpr int WindowWidth = 10350;
 inline constexpr int WindowHeight = 8460;
-inline constexpr ui::Twips FrameArea{60, 60, 10170, 7800};
-inline constexpr int ControlColumnLeft = 8400;
 
 // The drawing of a tab: the bolt circle and the diameters through its holes.
 struct CircleDrawing {
@@ -79,23 +71,14 @@ struct CoordinateBoxes {
 CoordinateBoxes buildHoleCircle(QWidget* frame, const HoleCircleLayout& layout, const CircleDrawing& drawing,
                                 const BoxPlacement& placement, int& nextLabel);
 
-// Where the hole lies on the drawn circle, in the frame's twips; with `beyond`, the point that far
-// outside the circle on the hole's radius.
-QPoint holePoint(const ui::Twips& circle, double degrees, int beyond = 0);
-
-// The end of the line that marks the hole, where its boxes stand.
-inline QPoint lineEnd(const ui::Twips& circle, double degrees) {
-    return holePoint(circle, degrees, LineOverhang);
-}
+// The end of the line that marks the hole, where its boxes stand, in the frame's twips.
+QPoint lineEnd(const ui::Twips& circle, double degrees);
 
 // The click of a tab's "显 示": reads the diameter from `input`, writes every box its default text
 // in the order of the box numbers, then rewrites each box that does not keep it from its own text
 // with "0.00". With `checkFirst` a diameter that is no number shows "请输入参数" before anything is
 // read; without it the read itself stops the click with that message. Either way no box changes.
 void computeHoleCircle(const ui::TextBox* input, const CoordinateBoxes& boxes, bool checkFirst);
-
-// The coordinate boxes of a tab as plain widgets, for the tab order and the clear button.
-std::vector<QWidget*> widgets(const CoordinateBoxes& boxes);
 
 // The names of a tab's frame, its input box with the label above it, its compute and print buttons,
 // and the clear button of the windows that have one.
