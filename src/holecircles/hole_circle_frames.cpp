@@ -67,13 +67,21 @@ double radians(double degrees) {
     return degrees * std::numbers::pi / 180;
 }
 
-// Where the hole lies on the drawn circle, in the frame's twips; with `beyond`, the point that far
-// outside the circle on the hole's radius.
-QPoint holePoint(const Twips& circle, double degrees, int beyond = 0) {
+// The diameter of the drawn circle through the hole at `degrees`, in the frame's twips: its end on
+// the hole's side and the opposite end, each `beyond` twips outside the circle (0: on it).
+struct Diameter {
+    QPoint hole;
+    QPoint opposite;
+};
+Diameter diameterEnds(const Twips& circle, double degrees, int beyond) {
     const double cx = circle.left + circle.width / 2.0;
     const double cy = circle.top + circle.height / 2.0;
-    return {static_cast<int>(std::lround(cx + (circle.width / 2.0 + beyond) * std::cos(radians(degrees)))),
-            static_cast<int>(std::lround(cy - (circle.height / 2.0 + beyond) * std::sin(radians(degrees))))};
+    const double dx = (circle.width / 2.0 + beyond) * std::cos(radians(degrees));
+    const double dy = (circle.height / 2.0 + beyond) * std::sin(radians(degrees));
+    const auto point = [](double x, double y) {
+        return QPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+    };
+    return {point(cx + dx, cy - dy), point(cx - dx, cy + dy)};
 }
 
 QPoint shiftOf(const std::vector<BoxPlacement::Shift>& shifts, double hole) {
@@ -124,19 +132,15 @@ ui::Drawing* drawCircle(QWidget* frame, const CircleDrawing& d, const HoleCircle
         frame, d.name, {0, 0, frame->width() * ui::TwipsPerPixel, frame->height() * ui::TwipsPerPixel});
     ui::onPaper(drawing);
     drawing->ellipse(d.circle);
-    const double cx = d.circle.left + d.circle.width / 2.0;
-    const double cy = d.circle.top + d.circle.height / 2.0;
     std::vector<double> lines = diameterLines(layout);
     if (d.xAxis) lines.insert(lines.begin(), 0.0);
     for (double angle : lines) {
-        const double dx = (d.circle.width / 2.0 + LineOverhang) * std::cos(radians(angle));
-        const double dy = (d.circle.height / 2.0 + LineOverhang) * std::sin(radians(angle));
-        drawing->dashedLine(static_cast<int>(std::lround(cx - dx)), static_cast<int>(std::lround(cy + dy)),
-                            static_cast<int>(std::lround(cx + dx)), static_cast<int>(std::lround(cy - dy)));
+        const Diameter line = diameterEnds(d.circle, angle, LineOverhang);
+        drawing->dashedLine(line.opposite.x(), line.opposite.y(), line.hole.x(), line.hole.y());
     }
     if (d.holeMark > 0) {
         for (int k = 0; k < layout.holes; ++k) {
-            const QPoint at = holePoint(d.circle, layout.firstHole + k * 360.0 / layout.holes);
+            const QPoint at = diameterEnds(d.circle, layout.firstHole + k * 360.0 / layout.holes, 0).hole;
             drawing->ellipse({at.x() - d.holeMark / 2, at.y() - d.holeMark / 2, d.holeMark, d.holeMark});
         }
     }
@@ -151,7 +155,7 @@ std::vector<QWidget*> widgets(const CoordinateBoxes& c) {
 }  // namespace
 
 QPoint lineEnd(const Twips& circle, double degrees) {
-    return holePoint(circle, degrees, LineOverhang);
+    return diameterEnds(circle, degrees, LineOverhang).hole;
 }
 
 CoordinateBoxes buildHoleCircle(QWidget* frame, const HoleCircleLayout& layout, const CircleDrawing& drawing,
