@@ -71,7 +71,7 @@ Form28::Form28()
 
 void Form28::buildTab(const holecircles::TabControls& c, const holecircles::HoleCircleLayout& layout,
                       const CircleDrawing& drawing, const BoxPlacement& placement) {
-    holecircles::buildTab(this, SSTab1, c, layout, drawing, placement, nextLabel_, true);
+    holecircles::buildTab(this, SSTab1, c, layout, drawing, placement, nextLabel_);
 }
 
 }  // namespace varnuk

@@ -62,7 +62,7 @@ Form33::Form33()
 
 QWidget* Form33::buildTab(const holecircles::TabControls& c, const holecircles::HoleCircleLayout& layout,
                           const CircleDrawing& drawing, const BoxPlacement& placement) {
-    return holecircles::buildTab(this, SSTab1, c, layout, drawing, placement, nextLabel_, false);
+    return holecircles::buildTab(this, SSTab1, c, layout, drawing, placement, nextLabel_);
 }
 
 }  // namespace varnuk

@@ -206,10 +206,8 @@ CoordinateBoxes buildHoleCircle(QWidget* frame, const HoleCircleLayout& layout, 
     return result;
 }
 
-void computeHoleCircle(const ui::TextBox* input, const CoordinateBoxes& c, bool checkFirst) {
-    const QString message = QStringLiteral("请输入参数");
-    if (checkFirst && !ui::checkNumericInputs({input}, message)) return;
-    const double diameter = ui::requireNumber(input, message.toStdString());
+void computeHoleCircle(const ui::TextBox* input, const CoordinateBoxes& c) {
+    const double diameter = ui::requireNumber(input, "请输入参数");
 
     const std::vector<std::size_t> order = numberOrder(*c.layout);
     for (std::size_t i : order) {
@@ -223,7 +221,7 @@ void computeHoleCircle(const ui::TextBox* input, const CoordinateBoxes& c, bool 
 
 QWidget* buildTab(ui::Window* window, ui::TabDialog* tabs, const TabControls& c,
                   const HoleCircleLayout& layout, const CircleDrawing& drawing, const BoxPlacement& placement,
-                  int& nextLabel, bool checkFirst) {
+                  int& nextLabel) {
     QWidget* page = tabs->addPage(QString::fromUtf8(c.page));
     auto* frame = ui::frame(page, QString::fromLatin1(c.frame), {}, FrameArea);
     const CoordinateBoxes boxes = buildHoleCircle(frame, layout, drawing, placement, nextLabel);
@@ -243,7 +241,7 @@ QWidget* buildTab(ui::Window* window, ui::TabDialog* tabs, const TabControls& c,
     auto* print = button(c.print, QStringLiteral("打 印"), 1);
     auto* clear = c.clear ? button(c.clear, QStringLiteral("清 除"), 2) : nullptr;
 
-    ui::onClick(compute, [input, boxes, checkFirst] { computeHoleCircle(input, boxes, checkFirst); });
+    ui::onClick(compute, [input, boxes] { computeHoleCircle(input, boxes); });
     ui::printWindow(print, window);
     if (clear) {
         std::vector<ui::ClearItem> cleared;

@@ -76,9 +76,8 @@ QPoint lineEnd(const ui::Twips& circle, double degrees);
 
 // The click of a tab's "显 示": reads the diameter from `input`, writes every box its default text
 // in the order of the box numbers, then rewrites each box that does not keep it from its own text
-// with "0.00". With `checkFirst` a diameter that is no number shows "请输入参数" before anything is
-// read; without it the read itself stops the click with that message. Either way no box changes.
-void computeHoleCircle(const ui::TextBox* input, const CoordinateBoxes& boxes, bool checkFirst);
+// with "0.00". A diameter that is no number stops the click with "请输入参数" and no box changes.
+void computeHoleCircle(const ui::TextBox* input, const CoordinateBoxes& boxes);
 
 // The names of a tab's frame, its input box with the label above it, its compute and print buttons,
 // and the clear button of the windows that have one.
@@ -93,9 +92,9 @@ struct TabControls {
 };
 
 // Adds a page to `tabs` with a frame over the whole page, the circle with its coordinate boxes and the
-// tab's controls in the control column; `checkFirst` as for computeHoleCircle. Returns the frame.
+// tab's controls in the control column. Returns the frame.
 QWidget* buildTab(ui::Window* window, ui::TabDialog* tabs, const TabControls& controls,
                   const HoleCircleLayout& layout, const CircleDrawing& drawing, const BoxPlacement& placement,
-                  int& nextLabel, bool checkFirst);
+                  int& nextLabel);
 
 }  // namespace varnuk::holecircles
