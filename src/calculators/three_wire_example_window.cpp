@@ -126,7 +126,7 @@ Form41::Form41() : Window(Name, QStringLiteral("41.多头螺纹三针测量计�
     Picture1 = ui::drawing(this, QStringLiteral("Picture1"), {0, 0, PageWidth, PageHeight});
     ui::onPaper(Picture1);
 
-    const double halfAngle = ((ProfileAngle / 2) / 180) * Pi;
+    const double halfAngle = halfAngleRadiansDividedFirst(ProfileAngle, Pi);
     const LargeLeadAngleSteps s = largeLeadAngleSteps({PitchDiameter, Pitch, Starts, Wire, halfAngle, Pi});
     const double lead = leadAngle(Pitch, Starts, PitchDiameter, Pi);
     const double bestWire = bestWireDiameter(Pitch, ProfileAngle, Pi);

@@ -265,8 +265,7 @@ void Form8::showLargeLeadAngleM() {
     const double wire = ui::lenientRead(txtd0);
     const double angle = ui::lenientRead(txtr);
 
-    // Divided by 180 before the multiplication by π, unlike the theoretical wire's β: the two orders
-    // can differ in the last bit, and β is rounded to six decimals next.
+    // Its last bit counts: the steps round β to six decimals.
     const double halfAngle = halfAngleRadiansDividedFirst(angle, LargeAnglePi);
     const std::string m =
         formatNumber(largeLeadAngleM({pitchDiameter, pitch, starts, wire, halfAngle, LargeAnglePi}), "0.000");
