@@ -275,15 +275,14 @@ void Form14::buildSketch() {
 }
 
 void Form14::computeSpring() {
-    auto read = [](const QWidget* box) { return ui::lenientReadSingle(box); };
     SpringInput input{};
-    input.meanDiameter = read(txtCombo1);
-    input.wireDiameter = read(txtCombo2);
-    input.shearModulus = read(txtA10);
-    input.installedHeight = read(txtA12);
-    input.minLoad = read(txtA13);
-    input.maxLoad = read(txtA14);
-    input.stroke = read(txtA21);
+    input.meanDiameter = ui::lenientReadSingle(txtCombo1);
+    input.wireDiameter = ui::lenientReadSingle(txtCombo2);
+    input.shearModulus = ui::lenientReadSingle(txtA10);
+    input.installedHeight = ui::lenientReadSingle(txtA12);
+    input.minLoad = ui::lenientReadSingle(txtA13);
+    input.maxLoad = ui::lenientReadSingle(txtA14);
+    input.stroke = ui::lenientReadSingle(txtA21);
 
     // Everything is computed before the first box is written: a stop leaves every box as it was.
     const SpringDesign s = designSpring(input);
