@@ -1,6 +1,5 @@
 #include "threads/acme/acme_limits.h"
 
-#include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/acme/acme_thread.h"
 #include "threads/acme/stub_acme.h"
@@ -55,10 +54,6 @@ std::string acmeExternalOverWireText(double pitchMaximumMm, double pitchMaximumS
 }
 
 // ---- ACME, internal thread ------------------------------------------------------------------------
-
-double mixedInchDiameter(double whole, double numerator, double denominator, double term) {
-    return whole + divide(numerator, denominator + term);
-}
 
 AcmeInternalLimits acmeInternalLimits(double D, double threadsPerInch, double pitch) {
     const double n = threadsPerInch;

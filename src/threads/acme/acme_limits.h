@@ -38,10 +38,6 @@ std::string acmeExternalOverWireText(double pitchMaximumMm, double pitchMaximumS
 
 // ---- ACME, internal thread ------------------------------------------------------------------------
 
-// The diameter of a whole and a fraction, D = whole + numerator / (denominator + term); the tiny term
-// spares an empty fraction. Stops where the quotient leaves the double range.
-double mixedInchDiameter(double whole, double numerator, double denominator, double term);
-
 // The internal thread's limits that need no tolerance, with c the minor clearance of n.
 struct AcmeInternalLimits {
     double goLength;        // P × 8, the GO plug's thread length in mm

@@ -12,6 +12,7 @@
 #include "threads/rolling/metric_blank.h"
 #include "threads/rolling/rolling_blank.h"
 #include "threads/rolling/unified_blank.h"
+#include "threads/shared/three_wire.h"
 #include "ui/events.h"
 #include "ui/layout.h"
 #include "ui/window_helpers.h"
@@ -26,6 +27,9 @@ using ui::grid::Margin;
 using ui::grid::rowTop;
 
 namespace {
+
+// The tiny term that keeps the inch tab's empty denominator from dividing by zero.
+constexpr double DenominatorTerm = 1E-12;
 
 constexpr int WindowWidth = 9720;
 constexpr int WindowHeight = 6300;
@@ -307,7 +311,7 @@ void Form32::computeUnifiedBlank() {
     const double whole = ui::lenientRead(txtw1);
     const double numerator = ui::lenientRead(txtw2);
     const double denominator = ui::lenientRead(txtw3);
-    const double D = rolling::mixedInchDiameter(whole, numerator, denominator);
+    const double D = mixedInchDiameter(whole, numerator, denominator, DenominatorTerm, "");
     const unified::UnifiedClass unifiedClass = Op3->isChecked()   ? unified::UnifiedClass::A3
                                                : Op2->isChecked() ? unified::UnifiedClass::A2
                                                                   : unified::UnifiedClass::A1;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/calculation_stop.h"
 #include "common/checked.h"
 #include "common/numbers.h"
 
@@ -45,6 +46,12 @@ double threadsPerInchPitch(double threadsPerInch) {
 
 double inchPitch(double threadsPerInch) {
     return divide(1, threadsPerInch);
+}
+
+double mixedInchDiameter(double whole, double numerator, double denominator, double term,
+                         const char* message) {
+    if (numerator != 0 && denominator == 0) stopWith(message);
+    return whole + divide(numerator, denominator + term);
 }
 
 std::string inchBestWireText(double threadsPerInch, double profileAngleDegrees, double pi,

@@ -40,6 +40,13 @@ double threadsPerInchPitch(double threadsPerInch);
 // The pitch in inches of n threads per inch: 1 / n. Stops on n = 0.
 double inchPitch(double threadsPerInch);
 
+// The diameter in inches of a whole and a fraction: whole + numerator / (denominator + term); the
+// tiny term spares an empty fraction. A numerator over no denominator is no size (the term would make
+// it a huge diameter): the calculation stops with the given message. Stops too where the quotient
+// leaves the double range.
+double mixedInchDiameter(double whole, double numerator, double denominator, double term,
+                         const char* message);
+
 // How a window forms the best wire of an inch thread from n threads per inch: in single precision
 // (n and the wire held as float, the wire written as its blank-led 7-digit text) or in double
 // precision (the wire's default text).

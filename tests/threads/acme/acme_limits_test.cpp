@@ -73,14 +73,6 @@ TEST(AcmeLimits, WornPlugs) {
     EXPECT_EQ(text(acmeNotGoPlugWearM(23.02, plug, 0.0178, w, 5.08)), "27.5822581442333");
 }
 
-TEST(AcmeLimits, MixedInchDiameter) {
-    EXPECT_EQ(text(mixedInchDiameter(1, 3, 8, 1E-12)), "1.37499999999995");
-    EXPECT_EQ(text(mixedInchDiameter(2.5, 7, 16, 1E-12)), "2.93749999999997");
-    EXPECT_EQ(text(mixedInchDiameter(2, 0, 0, 1E-12)), "2");
-    EXPECT_EQ(text(mixedInchDiameter(1, 1, 0, 0.00001)), "100001");
-    EXPECT_THROW(mixedInchDiameter(0, 1, -1E-12, 1E-12), CalculationStopped);
-}
-
 TEST(StubAcmeLimits, FormulaLimitsBeforeTheFixedValues) {
     struct Case {
         double D, n, T, minorTolerance, G;
