@@ -331,7 +331,7 @@ void Form15::computeInternalThread() {
         // A TD2 beyond the gauge tables has no plug gauges (gauges of tolerance 0 would be wrong): the
         // thread itself is shown, and nothing of an earlier thread's gauges stays beside it.
         writeInternalLimits(D, P, *td1);
-        ui::writeNumber(m30, finite(strictNumber(EI->str()) + *td2.td2));
+        ui::writeNumber(m30, internalUpperDeviation(strictNumber(EI->str()), *td2.td2));
         formatInternalLimits();
         ui::emptyAndStop(ui::resultBoxes(plugGaugeFrame), NoThreadDataMessage);
     }

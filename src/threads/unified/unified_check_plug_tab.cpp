@@ -2,6 +2,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "common/numbers.h"
 #include "threads/shared/thread_stops.h"
@@ -177,11 +178,9 @@ void Form20::computeCheckPlugs() {
                                                               {zz1, zz2, zz22, zz3},
                                                               {zs1, zs2, zs22, zs3}}};
     if (!result.complete) {
-        for (ui::TextBox* box : {Text31, Text32, Text39}) ui::writeText(box, "");
-        for (const auto& row : grid) {
-            for (ui::TextBox* box : row) ui::writeText(box, "");
-        }
-        noThreadData();
+        std::vector<QWidget*> stale = {Text31, Text32, Text39};
+        for (const auto& row : grid) stale.insert(stale.end(), row.begin(), row.end());
+        ui::emptyAndStop(stale, NoThreadDataMessage);
     }
     ui::writeText(Text32, result.Text32);
     ui::writeText(Text31, result.Text31);
