@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/acme/acme_classes.h"
 #include "threads/acme/acme_drawings.h"

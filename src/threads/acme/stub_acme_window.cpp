@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/acme/acme_classes.h"
 #include "threads/acme/acme_frames.h"

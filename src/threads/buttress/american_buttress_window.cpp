@@ -1,7 +1,6 @@
 #include <optional>
 #include <utility>
 
-#include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/buttress/buttress_profiles.h"
 #include "threads/buttress/buttress_sizes.h"

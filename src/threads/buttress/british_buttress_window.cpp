@@ -1,6 +1,5 @@
 #include <optional>
 
-#include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/buttress/buttress_profiles.h"
 #include "threads/buttress/buttress_sizes.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
