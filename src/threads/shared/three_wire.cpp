@@ -61,7 +61,7 @@ std::string inchBestWireText(double threadsPerInch, double profileAngleDegrees, 
             bestWireDiameter(threadsPerInchPitch(threadsPerInch), profileAngleDegrees, pi));
     }
     const float n = toSingle(threadsPerInch);
-    const double pitch = divide(MillimetresPerInch, static_cast<double>(n));
+    const double pitch = threadsPerInchPitch(n);
     const float wire = toSingle(bestWireDiameter(pitch, profileAngleDegrees, pi));
     return blankLedNumberText(wire);
 }
