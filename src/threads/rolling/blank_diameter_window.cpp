@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/calculation_stop.h"
-#include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/metric/tolerance_class.h"
 #include "threads/rolling/metric_blank.h"
@@ -280,7 +279,7 @@ void Form32::computeMetricBlank() {
     if (!ui::checkNumericInputs({txtd}, QStringLiteral("请输入公称直径"))) return;
     if (!ui::checkNumericInputs({txte}, QStringLiteral("请输入螺距"))) return;
     const double d = ui::lenientRead(txtd, "请输入公称直径");
-    const float P = toSingle(ui::lenientRead(txte, "请输入螺距"));
+    const float P = ui::lenientReadSingle(txte, "请输入螺距");
     const std::string grade = Combo1->str();
     const std::string position = Combo2->str();
     rolling::MetricBlankTerms terms{};
