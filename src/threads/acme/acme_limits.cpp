@@ -1,9 +1,7 @@
 #include "threads/acme/acme_limits.h"
 
-#include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/acme/acme_thread.h"
-#include "threads/acme/stub_acme.h"
 
 namespace varnuk {
 
@@ -56,17 +54,13 @@ std::string acmeExternalOverWireText(double pitchMaximumMm, double pitchMaximumS
 
 // ---- ACME, internal thread ------------------------------------------------------------------------
 
-double mixedInchDiameter(double whole, double numerator, double denominator, double term) {
-    return whole + divide(numerator, denominator + term);
-}
-
 AcmeInternalLimits acmeInternalLimits(double D, double threadsPerInch, double pitch) {
     const double n = threadsPerInch;
     const double P = pitch;
     const double c = acmeMinorClearance(n);
     AcmeInternalLimits out{};
-    out.goLength = P * 8;
-    out.notGoLength = P * 5;
+    out.goLength = acmeGoLength(P);
+    out.notGoLength = acmeNotGoLength(P);
     out.majorMinimum = D + c;
     out.majorMaximum = (D + c) + c;
     out.majorMinimumMm = (D + c) * mm;
@@ -77,6 +71,14 @@ AcmeInternalLimits acmeInternalLimits(double D, double threadsPerInch, double pi
     out.minorMinimumMm = (D - 1 / n) * mm;
     out.notGoMajorMm = (D - (1 / n) / 4) * mm;
     return out;
+}
+
+double acmeGoLength(double pitch) {
+    return pitch * 8;
+}
+
+double acmeNotGoLength(double pitch) {
+    return pitch * 5;
 }
 
 double acmePlugMajorTolerance(double threadsPerInch) {
@@ -103,68 +105,6 @@ double acmeGoPlugWearM(double pitchShown, const acme::PlugGaugeTolerances& plug,
 double acmeNotGoPlugWearM(double pitchShown, const acme::PlugGaugeTolerances& plug, double toleranceShown,
                           double wire, double pitch) {
     return acmeOverWireM((pitchShown - (plug.wng + plug.tpl / 2)) - toleranceShown, wire, pitch);
-}
-
-// ---- Stub ACME ------------------------------------------------------------------------------------
-
-StubAcmeWorkedLimits stubAcmeLimits(double D, double threadsPerInch, double T, double minorTolerance,
-                                    double allowance) {
-    const double n = threadsPerInch;
-    const double G = allowance;
-    const double E = D - 0.3 * (1 / n);
-    const double c = stubAcmeClearance(n);
-    StubAcmeWorkedLimits out{};
-    out.majorMinimum = D - 0.05 * (1 / n);
-    out.majorMm = D * mm;
-    out.pitchMaximum = E - G;
-    out.pitchMinimum = (E - T) - G;
-    out.pitchMaximumMm = (E - G) * mm;
-    out.toleranceMm = T * mm;
-    out.minorMaximum = (D - 0.6 * (1 / n)) - c;
-    out.minorMaximumMm = ((D - 0.6 / n) - c) * mm;
-    out.minorToleranceMm = minorTolerance * mm;
-    out.internalMajorMinimum = D + c;
-    out.internalMajorMaximum = (D + c) + T;
-    out.internalMajorMm = (D + c) * mm;
-    out.internalPitchMinimum = E;
-    out.internalPitchMaximum = E + T;
-    out.internalPitchMm = E * mm;
-    out.internalMinorMinimum = D - 0.6 / n;
-    out.internalMinorMaximum = (D - 0.6 / n) + 0.05 / n;
-    out.internalMinorMm = (D - 0.6 / n) * mm;
-    return out;
-}
-
-double stubAcmeGoPlugMajorMm(double D, double threadsPerInch) {
-    const double c = stubAcmeClearance(threadsPerInch);
-    return mm * ((D + c) - (threadsPerInch > 10 ? 0.005 : 0.01));
-}
-
-double stubAcmePlugMinorMm(double internalMinorMinimumShown) {
-    return mm * (internalMinorMinimumShown - 0.01);
-}
-
-double stubAcmeNotGoPlugMajorMm(double D, double threadsPerInch) {
-    const double n = threadsPerInch;
-    return mm * (D - (1 / n) / 8);
-}
-
-double stubAcmeMm(double inchesShown) {
-    return mm * inchesShown;
-}
-
-double stubAcmeGoLength(double pitch) {
-    return 8 * pitch;
-}
-
-double stubAcmeNotGoLength(double pitch) {
-    return 5 * pitch;
-}
-
-double stubAcmeExternalOverWireM(double D, double threadsPerInch, double allowance, double wire,
-                                 double pitch) {
-    const double n = threadsPerInch;
-    return acmeOverWireM(mm * ((D - 0.3 * (1 / n)) - allowance), wire, pitch);
 }
 
 }  // namespace varnuk

@@ -1,6 +1,6 @@
 #pragma once
 
-// The limits the ACME and Stub ACME windows write, from the nominal diameter D in inches, the threads
+// The limits the ACME window writes, from the nominal diameter D in inches, the threads
 // per inch n (pitch p = 1/n in inches, P in mm), the allowance and the tolerances. Inch limits are
 // rounded by their boxes; several limits are then read back as shown and carried on, so the functions
 // that take a value "as shown" receive the box's text read back. Each formula keeps the operand order
@@ -38,10 +38,6 @@ std::string acmeExternalOverWireText(double pitchMaximumMm, double pitchMaximumS
 
 // ---- ACME, internal thread ------------------------------------------------------------------------
 
-// The diameter of a whole and a fraction, D = whole + numerator / (denominator + term); the tiny term
-// spares an empty fraction. Stops where the quotient leaves the double range.
-double mixedInchDiameter(double whole, double numerator, double denominator, double term);
-
 // The internal thread's limits that need no tolerance, with c the minor clearance of n.
 struct AcmeInternalLimits {
     double goLength;        // P × 8, the GO plug's thread length in mm
@@ -57,6 +53,9 @@ struct AcmeInternalLimits {
     double notGoMajorMm;    // (D − (1 / n) / 4) × 25.4
 };
 AcmeInternalLimits acmeInternalLimits(double D, double threadsPerInch, double pitch);
+// The plugs' thread lengths in mm: P × 8 for the GO plug, P × 5 for the NOT GO plug.
+double acmeGoLength(double pitch);
+double acmeNotGoLength(double pitch);
 // The plugs' major-diameter tolerance in mm: 0.0508 up to 10 threads per inch, else 0.0254.
 double acmePlugMajorTolerance(double threadsPerInch);
 // The pitch diameter's maximum: (D − 0.5 × (1 / n)) + T.
@@ -72,46 +71,5 @@ double acmeGoPlugWearM(double pitchShown, const acme::PlugGaugeTolerances& plug,
 // M of ((d2 − (WNG + TPL / 2)) − tolerance).
 double acmeNotGoPlugWearM(double pitchShown, const acme::PlugGaugeTolerances& plug, double toleranceShown,
                           double wire, double pitch);
-
-// ---- Stub ACME ------------------------------------------------------------------------------------
-
-// The limits of the external and internal thread, before the fixed values of the standard sizes
-// replace some of them, with T the pitch tolerance and G the allowance.
-struct StubAcmeWorkedLimits {
-    double majorMinimum;          // D − 0.05 × (1 / n)               (s6)
-    double majorMm;               // D × 25.4                          (s7)
-    double pitchMaximum;          // E − G, E = D − 0.3 × (1 / n)      (s9)
-    double pitchMinimum;          // (E − T) − G                       (s10)
-    double pitchMaximumMm;        // (E − G) × 25.4                    (s11)
-    double toleranceMm;           // T × 25.4                          (s12, s24)
-    double minorMaximum;          // (D − 0.6 × (1 / n)) − c           (s13)
-    double minorMaximumMm;        // ((D − 0.6 / n) − c) × 25.4        (s15)
-    double minorToleranceMm;      // the minor tolerance × 25.4        (s16)
-    double internalMajorMinimum;  // D + c                             (s17)
-    double internalMajorMaximum;  // (D + c) + T                       (s18)
-    double internalMajorMm;       // (D + c) × 25.4                    (s19)
-    double internalPitchMinimum;  // E                                 (s21)
-    double internalPitchMaximum;  // E + T                             (s22)
-    double internalPitchMm;       // E × 25.4                          (s23)
-    double internalMinorMinimum;  // D − 0.6 / n                       (s25)
-    double internalMinorMaximum;  // (D − 0.6 / n) + 0.05 / n          (s26)
-    double internalMinorMm;       // (D − 0.6 / n) × 25.4              (s27)
-};
-StubAcmeWorkedLimits stubAcmeLimits(double D, double threadsPerInch, double T, double minorTolerance,
-                                    double allowance);
-
-// The plug gauges: the GO plug's major diameter 25.4 × ((D + c) − (0.005 above 10 threads per inch,
-// else 0.01)), the plugs' minor diameter 25.4 × (the internal minor minimum as shown − 0.01), the NOT
-// GO plug's major diameter 25.4 × (D − (1 / n) / 8), an inch value as shown 25.4 × x, and the thread
-// lengths 8 × P and 5 × P.
-double stubAcmeGoPlugMajorMm(double D, double threadsPerInch);
-double stubAcmePlugMinorMm(double internalMinorMinimumShown);
-double stubAcmeNotGoPlugMajorMm(double D, double threadsPerInch);
-double stubAcmeMm(double inchesShown);
-double stubAcmeGoLength(double pitch);
-double stubAcmeNotGoLength(double pitch);
-// The external thread's small-angle M in mm: M of 25.4 × ((D − 0.3 × (1 / n)) − G).
-double stubAcmeExternalOverWireM(double D, double threadsPerInch, double allowance, double wire,
-                                 double pitch);
 
 }  // namespace varnuk

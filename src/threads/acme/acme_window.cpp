@@ -8,8 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/calculation_stop.h"
-#include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/acme/acme_classes.h"
 #include "threads/acme/acme_drawings.h"
@@ -473,9 +471,8 @@ void Form21::computeInternalThread() {
     const double denominator = ui::lenientRead(txtw300, DiameterMessage);
     const double n = ui::lenientRead(txtw400, PitchMessage);
     const double w = ui::lenientReadSingle(txtd02, InputMessage);
-    // A numerator over no denominator is no size: the tiny term would make it a huge diameter.
-    if (numerator != 0 && denominator == 0) stopWith(DiameterMessage);
-    const double D = mixedInchDiameter(whole, numerator, denominator, InternalDenominatorTerm);
+    const double D =
+        mixedInchDiameter(whole, numerator, denominator, InternalDenominatorTerm, DiameterMessage);
     const AcmeClass acmeClass = internalClass();
     const double P = threadsPerInchPitch(n);
     const AcmeInternalLimits limits = acmeInternalLimits(D, n, P);
@@ -552,8 +549,8 @@ void Form21::convertFraction() {
     const double whole = ui::requireNumber(Text1000, InputMessage);
     const double numerator = ui::requireNumber(text3000, InputMessage);
     const double denominator = ui::requireNumber(text4000, InputMessage);
-    if (numerator != 0 && denominator == 0) stopWith(InputMessage);
-    ui::writeNumber(Text1100, mixedInchDiameter(whole, numerator, denominator, ConverterDenominatorTerm),
+    ui::writeNumber(Text1100,
+                    mixedInchDiameter(whole, numerator, denominator, ConverterDenominatorTerm, InputMessage),
                     "0.0000");
 }
 

@@ -7,6 +7,12 @@
 
 namespace varnuk {
 
+namespace {
+
+constexpr double mm = MillimetresPerInch;
+
+}  // namespace
+
 StubAcmeTolerance stubAcmeTolerance(double D, double threadsPerInch) {
     StubAcmeTolerance tolerance{};
     tolerance.t1 = formatNumber(0.006 * squareRoot(D), "0.00000");
@@ -60,6 +66,45 @@ std::string stubAcmeLargeLeadAngleM(double pitchDiameter, double wire, double pi
         .yDivisor = 2,
         .singlePrecisionY = ordinate == StubAcmeWireOrdinate::SingleAtStart ? Y::AtStart : Y::None};
     return formatNumber(largeLeadAngleM(input, options), "0.000");
+}
+
+StubAcmeWorkedLimits stubAcmeLimits(double D, double threadsPerInch, double T, double minorTolerance,
+                                    double allowance) {
+    const double n = threadsPerInch;
+    const double G = allowance;
+    const double E = D - 0.3 * (1 / n);
+    const double c = stubAcmeClearance(n);
+    StubAcmeWorkedLimits out{};
+    out.majorMinimum = D - 0.05 * (1 / n);
+    out.majorMm = D * mm;
+    out.pitchMaximum = E - G;
+    out.pitchMinimum = (E - T) - G;
+    out.pitchMaximumMm = (E - G) * mm;
+    out.toleranceMm = T * mm;
+    out.minorMaximum = (D - 0.6 * (1 / n)) - c;
+    out.minorMaximumMm = ((D - 0.6 / n) - c) * mm;
+    out.minorToleranceMm = minorTolerance * mm;
+    out.internalMajorMinimum = D + c;
+    out.internalMajorMaximum = (D + c) + T;
+    out.internalMajorMm = (D + c) * mm;
+    out.internalPitchMinimum = E;
+    out.internalPitchMaximum = E + T;
+    out.internalPitchMm = E * mm;
+    out.internalMinorMinimum = D - 0.6 / n;
+    out.internalMinorMaximum = (D - 0.6 / n) + 0.05 / n;
+    out.internalMinorMm = (D - 0.6 / n) * mm;
+    return out;
+}
+
+double stubAcmeNotGoPlugMajorMm(double D, double threadsPerInch) {
+    const double n = threadsPerInch;
+    return mm * (D - (1 / n) / 8);
+}
+
+double stubAcmeExternalOverWireM(double D, double threadsPerInch, double allowance, double wire,
+                                 double pitch) {
+    const double n = threadsPerInch;
+    return acmeOverWireM(mm * ((D - 0.3 * (1 / n)) - allowance), wire, pitch);
 }
 
 }  // namespace varnuk

@@ -2,8 +2,8 @@
 
 // Stub ACME threads (29°, a 0.3p basic depth, class 2G only), sized by formula from the nominal
 // diameter D in inches and the threads per inch n: the pitch-diameter tolerance as the standard
-// rounds it, the fixed limits three standard sizes print instead of the formula values, and the
-// pitch-diameter tolerance of the thread plug gauges.
+// rounds it, the limits by formula and the fixed limits three standard sizes print instead, and the
+// plug gauges' pitch-diameter tolerance and NOT GO major diameter.
 
 #include <array>
 #include <optional>
@@ -91,5 +91,38 @@ enum class StubAcmeWireOrdinate { Double, SingleAtStart };
 // The over-wire value for a large lead angle (one start, 14.5° half angle), as the text "0.000".
 std::string stubAcmeLargeLeadAngleM(double pitchDiameter, double wire, double pitch,
                                     StubAcmeWireOrdinate ordinate);
+
+// The limits of the external and internal thread, before the fixed values of the standard sizes
+// replace some of them, with T the pitch tolerance, G the allowance and c the clearance.
+struct StubAcmeWorkedLimits {
+    double majorMinimum;          // D − 0.05 × (1 / n)
+    double majorMm;               // D × 25.4
+    double pitchMaximum;          // E − G, E = D − 0.3 × (1 / n)
+    double pitchMinimum;          // (E − T) − G
+    double pitchMaximumMm;        // (E − G) × 25.4
+    double toleranceMm;           // T × 25.4, for the external and the internal thread
+    double minorMaximum;          // (D − 0.6 × (1 / n)) − c
+    double minorMaximumMm;        // ((D − 0.6 / n) − c) × 25.4
+    double minorToleranceMm;      // the minor tolerance × 25.4
+    double internalMajorMinimum;  // D + c
+    double internalMajorMaximum;  // (D + c) + T
+    double internalMajorMm;       // (D + c) × 25.4
+    double internalPitchMinimum;  // E
+    double internalPitchMaximum;  // E + T
+    double internalPitchMm;       // E × 25.4
+    double internalMinorMinimum;  // D − 0.6 / n
+    double internalMinorMaximum;  // (D − 0.6 / n) + 0.05 / n
+    double internalMinorMm;       // (D − 0.6 / n) × 25.4
+};
+StubAcmeWorkedLimits stubAcmeLimits(double D, double threadsPerInch, double T, double minorTolerance,
+                                    double allowance);
+
+// The NOT GO plug's major diameter in mm: 25.4 × (D − (1 / n) / 8). The other plug sizes are the
+// ACME plugs' formulas.
+double stubAcmeNotGoPlugMajorMm(double D, double threadsPerInch);
+
+// The external thread's small-angle M in mm: M of 25.4 × ((D − 0.3 × (1 / n)) − G).
+double stubAcmeExternalOverWireM(double D, double threadsPerInch, double allowance, double wire,
+                                 double pitch);
 
 }  // namespace varnuk

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/acme/acme_classes.h"
 #include "threads/acme/acme_frames.h"
@@ -527,21 +526,21 @@ void Form18::writeLimits(double D, double n, double G) {
 
 void Form18::writeGauges(double D, double n) {
     const double P = threadsPerInchPitch(n);
-    write(A1, stubAcmeGoPlugMajorMm(D, n));
+    write(A1, acmeGoPlugMajorMm(D + stubAcmeClearance(n), n));
     write(A4, acmePlugMajorTolerance(n));
-    write(A3, stubAcmeMm(number(s22)));
+    write(A3, inchesToMm(number(s22)));
     write(A10, stubAcmeGaugePitchTolerance(n));
     // The GO and NOT GO plugs share the minor-diameter limit.
-    write(A11, stubAcmePlugMinorMm(number(s25)));
-    write(A8, stubAcmePlugMinorMm(number(s25)));
+    write(A11, acmePlugMinorMm(number(s25)));
+    write(A8, acmePlugMinorMm(number(s25)));
     write(A5, stubAcmeNotGoPlugMajorMm(D, n));
     write(A13, acmePlugMajorTolerance(n));
-    write(A7, stubAcmeMm(number(s21)));
+    write(A7, inchesToMm(number(s21)));
     write(A12, stubAcmeGaugePitchTolerance(n));
     ui::writeText(Text3, A10->str());
     ui::writeText(Text7, A12->str());
-    ui::writeNumber(A2, stubAcmeGoLength(P), "0");
-    ui::writeNumber(A6, stubAcmeNotGoLength(P), "0");
+    ui::writeNumber(A2, acmeGoLength(P), "0");
+    ui::writeNumber(A6, acmeNotGoLength(P), "0");
 }
 
 void Form18::writeOverWireValues(double D, double n, double w, double G, const std::string& externalLarge) {

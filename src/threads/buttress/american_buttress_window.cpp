@@ -1,7 +1,5 @@
 #include <optional>
-#include <utility>
 
-#include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/buttress/buttress_profiles.h"
 #include "threads/buttress/buttress_sizes.h"
@@ -63,11 +61,13 @@ void Form37::computeExternalThread() {
         ui::writeText(Text2, "");
         ui::writeText(t5, "");
     }
-    for (const auto& [option, cls] : {std::pair{0, AmericanClass::Two}, std::pair{1, AmericanClass::Three}}) {
-        if (!T2 || !externalClassIs(option)) continue;
+    std::optional<AmericanClass> cls;
+    if (T2 && externalClassIs(0)) cls = AmericanClass::Two;
+    if (T2 && externalClassIs(1)) cls = AmericanClass::Three;
+    if (cls) {
         ui::writeText(Text2, defaultNumberText(americanButtressAllowance(*T2)));
         ui::writeText(
-            t5, defaultNumberText(americanButtressLowerDeviation(strictNumber(Text2->str()), *T2, cls)));
+            t5, defaultNumberText(americanButtressLowerDeviation(strictNumber(Text2->str()), *T2, *cls)));
     }
     ui::writeText(t7, Text2->str());
     ui::writeText(t17, Text2->str());

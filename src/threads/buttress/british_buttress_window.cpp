@@ -1,6 +1,5 @@
 #include <optional>
 
-#include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/buttress/buttress_profiles.h"
 #include "threads/buttress/buttress_sizes.h"
@@ -62,9 +61,8 @@ void Form38::computeExternalThread() {
     // without one: the diameters and M stand, the deviation boxes are emptied, and the click ends
     // with the message.
     if (!medium) {
-        for (ui::TextBox* box : {Text2, t5, t7, t17, t8, t18}) ui::writeText(box, "");
         ui::formatOwnText(t16, "0.000");
-        noThreadData();
+        ui::emptyAndStop({Text2, t5, t7, t17, t8, t18}, NoThreadDataMessage);
     }
     const float T = *medium;
 
@@ -92,10 +90,8 @@ void Form38::computeInternalThread() {
 
     // No tolerance: the diameters stand, the tolerance boxes are emptied, then the message.
     if (!medium) {
-        ui::writeText(Text8, "");
-        ui::writeText(Text9, "");
         ui::formatOwnText(Text5, "0.000");
-        noThreadData();
+        ui::emptyAndStop({Text8, Text9}, NoThreadDataMessage);
     }
     const float T = *medium;
     if (internalClassIs(0)) ui::writeText(Text8, defaultNumberText(bsClassTolerance(T, BsClass::Close)));

@@ -295,12 +295,6 @@ void Form15::buildInternalTab(QWidget* page) {
     ui::printWindow(Command2, this);
 }
 
-void Form15::noInternalThreadData(std::initializer_list<QWidget*> written) {
-    std::vector<QWidget*> stale = ui::resultBoxes(internalPage, {txta, txtb, m1, m2});
-    for (QWidget* box : written) std::erase(stale, box);
-    ui::emptyAndStop(stale, NoThreadDataMessage);
-}
-
 void Form15::computeInternalThread() {
     const double D = ui::requireNumber(txta, "请输入公称直径");
     // The pitch is held in single precision for the whole press: keys, thresholds and formulas.
@@ -309,7 +303,7 @@ void Form15::computeInternalThread() {
     // A typed grade that is no item has no tolerances: a zero in their place would be shown as if it
     // were one. Nor has a grade below its first pitch.
     const std::optional<ToleranceGrade> grade = toleranceGradeFromText(Combo4->str(), InternalGradeItems);
-    if (!grade || internalPitchBelowGrade(*grade, P)) noInternalThreadData({});
+    if (!grade || internalPitchBelowGrade(*grade, P)) noThreadDataOn(internalPage, {txta, txtb, m1, m2});
 
     if (OpH->isChecked()) {
         ui::writeText(EI, "0");
@@ -317,21 +311,21 @@ void Form15::computeInternalThread() {
     }
     if (OpG->isChecked()) {
         const std::optional<double> ei = internalLowerDeviation(TolerancePosition::G, P);
-        if (!ei) noInternalThreadData({});
+        if (!ei) noThreadDataOn(internalPage, {txta, txtb, m1, m2});
         ui::writeNumber(EI, *ei);
         ui::writeText(EI1, EI->str());
     }
 
     const std::optional<double> td1 = minorDiameterTolerance(*grade, P);
     const InternalPitchDiameterTolerance td2 = internalPitchDiameterTolerance(*grade, D, P);
-    if (td2.noParameters || !td2.td2 || !td1) noInternalThreadData({EI, EI1});
+    if (td2.noParameters || !td2.td2 || !td1) noThreadDataOn(internalPage, {txta, txtb, m1, m2, EI, EI1});
 
     const StandardPlugGaugeTolerances gauge = standardPlugGaugeTolerances(*td2.td2);
     if (!gauge.zpl || !gauge.tpl || !gauge.wgo || !gauge.wng) {
         // A TD2 beyond the gauge tables has no plug gauges (gauges of tolerance 0 would be wrong): the
         // thread itself is shown, and nothing of an earlier thread's gauges stays beside it.
         writeInternalLimits(D, P, *td1);
-        ui::writeNumber(m30, finite(strictNumber(EI->str()) + *td2.td2));
+        ui::writeNumber(m30, internalUpperDeviation(strictNumber(EI->str()), *td2.td2));
         formatInternalLimits();
         ui::emptyAndStop(ui::resultBoxes(plugGaugeFrame), NoThreadDataMessage);
     }

@@ -1,6 +1,5 @@
 #include "threads/metric/standard_metric_window.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -264,7 +263,7 @@ void Form15::computeExternalThread() {
 
     const TolerancePosition position = writeFundamentalDeviation(P);
     const std::optional<ToleranceGrade> grade = toleranceGradeFromText(Combo1->str(), ExternalGradeItems);
-    if (!grade) noExternalThreadData({mm4});
+    if (!grade) noThreadDataOn(externalPage, {txtd, txte, Text4, Text3, mm4});
     const GradeTolerances tolerances = lookUpGradeTolerances(*grade, d, P);
     ui::writeText(cc, "0");
     if (const auto reduction = notGoRingReduction(position, *grade, d, P)) ui::writeNumber(cc, *reduction);
@@ -301,21 +300,19 @@ void Form15::computeExternalThread() {
     ui::formatOwnText(Text120, "0.000");
 }
 
-void Form15::noExternalThreadData(std::initializer_list<QWidget*> written, const std::string& message) {
-    std::vector<QWidget*> stale = ui::resultBoxes(externalPage, {txtd, txte, Text4, Text3});
-    for (QWidget* box : written) std::erase(stale, box);
-    ui::emptyAndStop(stale, message);
+void Form15::noThreadDataOn(QWidget* page, std::initializer_list<QWidget*> kept, const std::string& message) {
+    ui::emptyAndStop(ui::resultBoxes(page, kept), message);
 }
 
 TolerancePosition Form15::writeFundamentalDeviation(float pitch) {
     const std::optional<TolerancePosition> position = externalPositionFromText(Combo2->str());
-    if (!position) noExternalThreadData({});
+    if (!position) noThreadDataOn(externalPage, {txtd, txte, Text4, Text3});
     if (*position == TolerancePosition::e && pitch < single(0.5))
-        noExternalThreadData({}, "螺距<0.5,基本偏差e级的螺纹无参数");
+        noThreadDataOn(externalPage, {txtd, txte, Text4, Text3}, "螺距<0.5,基本偏差e级的螺纹无参数");
     if (*position == TolerancePosition::f && pitch < single(0.35))
-        noExternalThreadData({}, "螺距<0.35,基本偏差f级的螺纹无参数");
+        noThreadDataOn(externalPage, {txtd, txte, Text4, Text3}, "螺距<0.35,基本偏差f级的螺纹无参数");
     const std::optional<double> es = fundamentalDeviation(*position, pitch);
-    if (!es) noExternalThreadData({});
+    if (!es) noThreadDataOn(externalPage, {txtd, txte, Text4, Text3});
     ui::writeNumber(mm4, *es);
     return *position;
 }
@@ -323,12 +320,13 @@ TolerancePosition Form15::writeFundamentalDeviation(float pitch) {
 Form15::GradeTolerances Form15::lookUpGradeTolerances(ToleranceGrade grade, double d, float pitch) {
     // Grade 8 has no major-diameter tolerance below pitch 0.8: its column is empty there.
     const std::optional<double> td = majorDiameterTolerance(grade, pitch);
-    if (!td || externalGradeHasNoParameters(grade, d, pitch)) noExternalThreadData({mm4});
+    if (!td || externalGradeHasNoParameters(grade, d, pitch))
+        noThreadDataOn(externalPage, {txtd, txte, Text4, Text3, mm4});
     const std::optional<double> td2 = pitchDiameterTolerance(grade, d, pitch);
-    if (!td2) noExternalThreadData({mm4});
+    if (!td2) noThreadDataOn(externalPage, {txtd, txte, Text4, Text3, mm4});
     // Every Td2 of the tables lies in a ring-gauge band; a thread outside them would have no gauges.
     const RingGaugeTolerances* gauge = ringGaugeTolerances(*td2);
-    if (!gauge) noExternalThreadData({mm4});
+    if (!gauge) noThreadDataOn(externalPage, {txtd, txte, Text4, Text3, mm4});
     return {lowerDeviationOf(*td), lowerDeviationOf(*td2), *gauge};
 }
 

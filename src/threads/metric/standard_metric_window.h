@@ -37,11 +37,12 @@ class Form15 : public ui::Window {
         RingGaugeTolerances gauge;
     };
 
+    // A press that finds no data for its thread ends here: every text box of its `page` but those
+    // `kept` (its inputs, and the values it has already written for them) is emptied, then the message.
+    [[noreturn]] void noThreadDataOn(QWidget* page, std::initializer_list<QWidget*> kept,
+                                     const std::string& message = NoThreadDataMessage);
+
     void computeExternalThread();
-    // A press of tab 0 that finds no data for its thread ends here: every result of the tab but those
-    // it has `written` for its inputs is emptied, then the message.
-    [[noreturn]] void noExternalThreadData(std::initializer_list<QWidget*> written,
-                                           const std::string& message = NoThreadDataMessage);
     // Writes es into mm4 and gives the position; a position without a deviation for this pitch stops
     // the press with its own message.
     TolerancePosition writeFundamentalDeviation(float pitch);
@@ -51,8 +52,6 @@ class Form15 : public ui::Window {
     void writeRingBlanks(double d, float pitch);
 
     void computeInternalThread();
-    // The same for tab 1.
-    [[noreturn]] void noInternalThreadData(std::initializer_list<QWidget*> written);
     // The thread's own limits and tapping data, which need no gauge, and their patterns.
     void writeInternalLimits(double D, float pitch, double td1);
     void formatInternalLimits();

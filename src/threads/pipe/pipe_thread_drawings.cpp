@@ -111,7 +111,7 @@ void taperGauges(QWidget* frame, const QString& drawingName, const TaperGaugeBox
     constexpr int handleBoxTop = Axis - (LargeRadius + HandleRadius + BoxHeight) / 2;
     d->dimension(1950, Axis - HandleRadius, 1950, Axis + HandleRadius);
     d->line(1950, Axis - HandleRadius, 1950, handleBoxTop + BoxHeight);
-    ui::textBox(frame, QString::fromLatin1(names.handle), at(1560, handleBoxTop, BoxWidth, BoxHeight));
+    box(frame, names.handle, 1560, handleBoxTop);
     // Step width, above the large end.
     d->line(BodyLeft, Axis - LargeRadius, BodyLeft, 120);
     d->line(StepRight, Axis - LargeRadius, StepRight, 120);

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "common/calculation_stop.h"
-#include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/metric/tolerance_class.h"
 #include "threads/rolling/metric_blank.h"
 #include "threads/rolling/rolling_blank.h"
 #include "threads/rolling/unified_blank.h"
+#include "threads/shared/three_wire.h"
 #include "ui/events.h"
 #include "ui/layout.h"
 #include "ui/window_helpers.h"
@@ -26,6 +26,9 @@ using ui::grid::Margin;
 using ui::grid::rowTop;
 
 namespace {
+
+// The tiny term that keeps the inch tab's empty denominator from dividing by zero.
+constexpr double DenominatorTerm = 1E-12;
 
 constexpr int WindowWidth = 9720;
 constexpr int WindowHeight = 6300;
@@ -276,7 +279,7 @@ void Form32::computeMetricBlank() {
     if (!ui::checkNumericInputs({txtd}, QStringLiteral("请输入公称直径"))) return;
     if (!ui::checkNumericInputs({txte}, QStringLiteral("请输入螺距"))) return;
     const double d = ui::lenientRead(txtd, "请输入公称直径");
-    const float P = toSingle(ui::lenientRead(txte, "请输入螺距"));
+    const float P = ui::lenientReadSingle(txte, "请输入螺距");
     const std::string grade = Combo1->str();
     const std::string position = Combo2->str();
     rolling::MetricBlankTerms terms{};
@@ -307,7 +310,7 @@ void Form32::computeUnifiedBlank() {
     const double whole = ui::lenientRead(txtw1);
     const double numerator = ui::lenientRead(txtw2);
     const double denominator = ui::lenientRead(txtw3);
-    const double D = rolling::mixedInchDiameter(whole, numerator, denominator);
+    const double D = mixedInchDiameter(whole, numerator, denominator, DenominatorTerm, "");
     const unified::UnifiedClass unifiedClass = Op3->isChecked()   ? unified::UnifiedClass::A3
                                                : Op2->isChecked() ? unified::UnifiedClass::A2
                                                                   : unified::UnifiedClass::A1;

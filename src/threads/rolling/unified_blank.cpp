@@ -1,7 +1,6 @@
 #include "threads/rolling/unified_blank.h"
 
 #include "common/band_lookup.h"
-#include "common/calculation_stop.h"
 #include "common/checked.h"
 #include "common/numbers.h"
 
@@ -21,11 +20,6 @@ double rounded(double x, const char* pattern) {
 const UnifiedRolledProfile* unifiedRolledProfile(double n) {
     return lastMatch(UnifiedRolledProfileTable,
                      [n](const UnifiedRolledProfile& row) { return row.threadsPerInch == n; });
-}
-
-double mixedInchDiameter(double whole, double numerator, double denominator) {
-    if (numerator != 0 && denominator == 0) stopWith({});
-    return whole + divide(numerator, denominator + DenominatorTerm);
 }
 
 UnifiedBlankLimits unifiedBlankLimits(double D, double n, UnifiedClass unifiedClass) {

@@ -48,13 +48,6 @@ inline constexpr UnifiedRolledProfile UnifiedRolledProfileTable[] = {
 // The row of n, or nullptr (every offset then 0).
 const UnifiedRolledProfile* unifiedRolledProfile(double n);
 
-// The tiny term the inch tab adds to the denominator of the mixed diameter.
-inline constexpr double DenominatorTerm = 1E-12;
-
-// D = whole + numerator / (denominator + 1E-12), in inches. A numerator over no denominator is no
-// size (it would make the diameter the numerator times 10^12): the calculation stops.
-double mixedInchDiameter(double whole, double numerator, double denominator);
-
 struct UnifiedBlankLimits {
     double P;             // pitch in mm, 25.4/n
     double LE;            // length of engagement, inches

@@ -1,6 +1,5 @@
 #include "threads/shared/thread_frames.h"
 
-#include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/shared/three_wire.h"
 #include "ui/events.h"
@@ -35,22 +34,23 @@ BestWireBoxes bestWireRows(QWidget* page, const BestWireNames& names, const ui::
     return boxes;
 }
 
+// The inch form of showBestWire, for inchBestWireFrame.
+void showInchBestWire(ui::TextBox* threadsPerInchBox, ui::TextBox* wireBox, double profileAngleDegrees,
+                      const InchBestWireForm& form) {
+    ui::onChange(threadsPerInchBox, [=] {
+        const std::string text = threadsPerInchBox->str();
+        const double threadsPerInch =
+            form.reading == PitchReading::Strict ? strictNumber(text) : liveNumber(text);
+        putWire(wireBox, inchBestWireText(threadsPerInch, profileAngleDegrees, BestWirePi, form.precision));
+    });
+}
+
 }  // namespace
 
 void showBestWire(ui::TextBox* pitchBox, ui::TextBox* wireBox, double profileAngleDegrees, double pi) {
     ui::onChange(pitchBox, [=] {
         const double pitch = strictNumber(pitchBox->str());
         putWire(wireBox, defaultNumberText(bestWireDiameter(pitch, profileAngleDegrees, pi)));
-    });
-}
-
-void showInchBestWire(ui::TextBox* threadsPerInchBox, ui::TextBox* wireBox, double profileAngleDegrees,
-                      double pi, const InchBestWireForm& form) {
-    ui::onChange(threadsPerInchBox, [=] {
-        const std::string text = threadsPerInchBox->str();
-        const double threadsPerInch =
-            form.reading == PitchReading::Strict ? strictNumber(text) : liveNumber(text);
-        putWire(wireBox, inchBestWireText(threadsPerInch, profileAngleDegrees, pi, form.precision));
     });
 }
 
@@ -87,7 +87,7 @@ BestWireBoxes inchBestWireFrame(QWidget* page, const BestWireNames& names, const
                                 double profileAngleDegrees, const ui::RowColumns& columns,
                                 const InchBestWireCaptions& captions, const InchBestWireForm& form) {
     const BestWireBoxes boxes = bestWireRows(page, names, area, columns, captions);
-    showInchBestWire(boxes.pitch, boxes.wire, profileAngleDegrees, BestWirePi, form);
+    showInchBestWire(boxes.pitch, boxes.wire, profileAngleDegrees, form);
     return boxes;
 }
 

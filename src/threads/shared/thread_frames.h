@@ -14,9 +14,6 @@ namespace varnuk::thread_frames {
 // The items of a wire combo: the three-wire sizes in list order.
 QStringList wireSizeItems();
 
-// π in the best-wire frames.
-inline constexpr double BestWirePi = 3.1415;
-
 // On every change of the pitch box (keystroke by keystroke) writes bestWireDiameter of its number
 // into the wire box, as default text and then with the pattern "0.000". The frame works alone: it
 // reads no other box. A pitch text that is no number stops the change quietly and the wire box keeps
@@ -33,12 +30,6 @@ struct InchBestWireForm {
     PitchReading reading = PitchReading::Lenient;
     WirePrecision precision = WirePrecision::Single;
 };
-
-// The inch form of showBestWire: the pitch box holds threads per inch n; the wire box receives
-// inchBestWireText and at once that text with the pattern "0.000". A pitch of 0 or no number stops
-// quietly and the wire box keeps its text.
-void showInchBestWire(ui::TextBox* threadsPerInchBox, ui::TextBox* wireBox, double profileAngleDegrees,
-                      double pi = BestWirePi, const InchBestWireForm& form = {});
 
 // The input frame "输入螺纹尺寸(牙形角60°)": diameter, pitch and the actual-wire combo, with the note
 // "实际三针≥理论三针" under the combo, inside the frame. The frame's height follows from its rows.
@@ -80,8 +71,10 @@ struct BestWireBoxes {
 BestWireBoxes bestWireFrame(QWidget* page, const BestWireNames& names, const ui::Twips& area,
                             const ui::RowColumns& columns = {});
 
-// The best-wire frame of the inch thread windows: its threads-per-inch box ("输入螺距" and the unit)
-// drives its wire box through showInchBestWire.
+// The best-wire frame of the inch thread windows, the inch form of bestWireFrame: its threads-per-inch
+// box n ("输入螺距" and the unit) drives its wire box, which receives inchBestWireText and at once that
+// text with the pattern "0.000". A pitch of 0 or no number stops quietly and the wire box keeps its
+// text.
 struct InchBestWireCaptions {
     QString pitchUnit = QStringLiteral("牙/英寸");
     QString wire = QStringLiteral("计算理论三针");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/calculation_stop.h"
 #include "common/checked.h"
 #include "common/numbers.h"
 
@@ -47,6 +48,12 @@ double inchPitch(double threadsPerInch) {
     return divide(1, threadsPerInch);
 }
 
+double mixedInchDiameter(double whole, double numerator, double denominator, double term,
+                         const char* message) {
+    if (numerator != 0 && denominator == 0) stopWith(message);
+    return whole + divide(numerator, denominator + term);
+}
+
 std::string inchBestWireText(double threadsPerInch, double profileAngleDegrees, double pi,
                              WirePrecision precision) {
     if (precision == WirePrecision::Double) {
@@ -54,7 +61,7 @@ std::string inchBestWireText(double threadsPerInch, double profileAngleDegrees, 
             bestWireDiameter(threadsPerInchPitch(threadsPerInch), profileAngleDegrees, pi));
     }
     const float n = toSingle(threadsPerInch);
-    const double pitch = divide(MillimetresPerInch, static_cast<double>(n));
+    const double pitch = threadsPerInchPitch(n);
     const float wire = toSingle(bestWireDiameter(pitch, profileAngleDegrees, pi));
     return blankLedNumberText(wire);
 }

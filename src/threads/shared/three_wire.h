@@ -17,6 +17,9 @@ inline constexpr std::array<const char*, 51> ThreeWireSizeList = {
     "2.595", "2.886", "3.106", "3.177", "3.287", "3.31",  "3.468", "3.55",  "3.58",  "3.666", "4.091",
     "4.12",  "4.141", "4.211", "4.4",   "4.773", "5.15",  "6.212"};
 
+// π in the best-wire frames, and the π of the best wire and M where a window passes none.
+inline constexpr double BestWirePi = 3.1415;
+
 // The wire combo's text when a window opens.
 inline constexpr const char* DefaultWireSize = "0.118";
 
@@ -29,16 +32,23 @@ double halfAngleRadiansDividedFirst(double profileAngleDegrees, double pi);
 
 // Theoretical wire d0 = P / (cos β × 2) for the pitch P in mm and the profile angle α in degrees,
 // β = ((α / 2) × π) / 180.
-double bestWireDiameter(double pitch, double profileAngleDegrees, double pi = 3.1415);
+double bestWireDiameter(double pitch, double profileAngleDegrees, double pi = BestWirePi);
 
 // Over-wire value for a small lead angle: M = (d2 + w × (1 / sin β + 1)) − (P / 2) × (1 / tan β).
 double threeWireM(double pitchDiameter, double wire, double pitch, double profileAngleDegrees,
-                  double pi = 3.1415);
+                  double pi = BestWirePi);
 
 // The pitch in mm of n threads per inch: 25.4 / n.
 double threadsPerInchPitch(double threadsPerInch);
 // The pitch in inches of n threads per inch: 1 / n. Stops on n = 0.
 double inchPitch(double threadsPerInch);
+
+// The diameter in inches of a whole and a fraction: whole + numerator / (denominator + term); the
+// tiny term spares an empty fraction. A numerator over no denominator is no size (the term would make
+// it a huge diameter): the calculation stops with the given message. Stops too where the quotient
+// leaves the double range.
+double mixedInchDiameter(double whole, double numerator, double denominator, double term,
+                         const char* message);
 
 // How a window forms the best wire of an inch thread from n threads per inch: in single precision
 // (n and the wire held as float, the wire written as its blank-led 7-digit text) or in double

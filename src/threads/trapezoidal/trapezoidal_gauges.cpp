@@ -1,6 +1,7 @@
 #include "threads/trapezoidal/trapezoidal_gauges.h"
 
 #include "common/calculation_stop.h"
+#include "threads/metric/plug_gauges.h"
 #include "threads/trapezoidal/trapezoidal_profile.h"
 
 namespace varnuk::trapezoidal {
@@ -64,8 +65,9 @@ PlugGaugeLimits plugGaugeLimits(double D, double pitch, double ac, double T,
     out.notGoWear = D2 + T + plug.TPL / 2 - plug.WNG;
     out.minor = (D - P) - 2 * ac;
     out.f1 = 0.1 * P;
-    out.majorLower = -2 * plug.TPL;
-    out.pitchLower = -plug.TPL;
+    // The plugs' lower deviations are the metric plugs': −2 TPL and −TPL.
+    out.majorLower = plugMajorDiameterTolerance(plug.TPL);
+    out.pitchLower = plugPitchDiameterTolerance(plug.TPL);
     return out;
 }
 

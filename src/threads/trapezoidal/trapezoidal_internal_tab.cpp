@@ -4,8 +4,9 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
@@ -74,10 +75,10 @@ void Form19::buildInternalTab(QWidget* page) {
 
     ui::onClick(Command1, [this] { computeInternalThread(); });
     // The "+EI" boxes keep their "0".
-    ui::clearTab(Command6,
-                 {txtT10, txtT11, txtTT12, txtT13, txtT14, txtT23, txtT24, Text6,  txtT28, txtT27, Text8,
-                  txtT40, txtT25, txtT26,  Text7,  txtT31, txtT30, Text9,  txtT41, Text65, Text67, Text68,
-                  Text64, Text57, Text56,  Text63, Text61, Text60, Text59, Text52, Text54, Text55, Text101});
+    std::vector<ui::ClearItem> cleared;
+    for (QWidget* box : {txtT10, txtT11, txtT13, txtT14}) cleared.push_back({box, QString()});
+    for (QWidget* box : internalGaugeBoxes()) cleared.push_back({box, QString()});
+    ui::clearTab(Command6, std::move(cleared));
     ui::printWindow(Command3, this);
 }
 
@@ -205,8 +206,8 @@ void Form19::computeInternalThread() {
     const double td1 = internalMinorDiameterTolerance(P);
     const double td2 = internalPitchDiameterTolerance(cls, D, P, base);
     if (!starts) {
-        writeInternalLimitsWithoutGauges(D, P, ac, td1);
-        noThreadData();
+        writeInternalLimits(D, P, ac, td1);
+        ui::emptyAndStop(internalGaugeBoxes(), NoThreadDataMessage);
     }
     const double T = internalStartTolerance(td2, *starts);
     const PlugGaugeToleranceRow& plug = plugGaugeTolerances(T);
@@ -261,14 +262,16 @@ void Form19::computeInternalThread() {
         "0.000");
 }
 
-// The internal thread's own limits, which need no start count, in the boxes and forms of a full click;
-// T and every box of the plug-gauge frame are emptied.
-void Form19::writeInternalLimitsWithoutGauges(double D, double P, double ac, double td1) {
-    for (ui::TextBox* box : {txtTT12, txtT23, txtT24, Text6,  txtT28, txtT27, Text8,  txtT40, txtT25, txtT26,
-                             Text7,   txtT31, txtT30, Text9,  txtT41, Text65, Text67, Text68, Text64, Text57,
-                             Text56,  Text63, Text61, Text60, Text59, Text52, Text54, Text55, Text101}) {
-        ui::writeText(box, "");
-    }
+// T and the plug gauges' results: the boxes a click without a start count empties, and with the four
+// limits of the thread itself the boxes the clear button empties.
+std::vector<QWidget*> Form19::internalGaugeBoxes() const {
+    return {txtTT12, txtT23, txtT24, Text6,  txtT28, txtT27, Text8,  txtT40, txtT25, txtT26,
+            Text7,   txtT31, txtT30, Text9,  txtT41, Text65, Text67, Text68, Text64, Text57,
+            Text56,  Text63, Text61, Text60, Text59, Text52, Text54, Text55, Text101};
+}
+
+// The internal thread's own limits, which need no start count, in the boxes and forms of a full click.
+void Form19::writeInternalLimits(double D, double P, double ac, double td1) {
     const InternalThreadSizes sizes = internalThreadSizes(D, P, ac);
     ui::writeText(txtT10, blankLedNumberText(sizes.D4));
     ui::writeText(txtT11, blankLedNumberText(sizes.D2));

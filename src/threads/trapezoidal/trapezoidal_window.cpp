@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
@@ -329,11 +328,7 @@ void Form19::computeExternalThread() {
     ui::formatOwnText(t18, "0.000");
     ui::formatOwnText(t34, "0.000");
 
-    if (!starts) {
-        ui::writeText(t16, "");
-        ui::writeText(Text103, "");
-        noThreadData();
-    }
+    if (!starts) ui::emptyAndStop({t16, Text103}, NoThreadDataMessage);
     writeExternalOverWire(P, starts->starts, wire);
     if (!ring) noThreadData();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "threads/trapezoidal/trapezoidal_tolerances.h"
 #include "ui/controls.h"
 #include "ui/window.h"
@@ -42,7 +44,8 @@ class Form19 : public ui::Window {
     void writeExternalOverWire(double pitch, int starts, double wire);
 
     void computeInternalThread();
-    void writeInternalLimitsWithoutGauges(double D, double P, double ac, double td1);
+    void writeInternalLimits(double D, double P, double ac, double td1);
+    std::vector<QWidget*> internalGaugeBoxes() const;
 
     ui::TabDialog* SSTab1;
     QWidget* externalPage;

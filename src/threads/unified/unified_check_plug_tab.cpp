@@ -2,8 +2,8 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
-#include "common/calculation_stop.h"
 #include "common/numbers.h"
 #include "threads/shared/thread_stops.h"
 #include "threads/shared/three_wire.h"
@@ -25,6 +25,9 @@ using namespace ui::grid;
 using namespace unified_layout;
 
 constexpr char InputMessage[] = "请输入参数";
+
+// The tiny term that keeps an empty denominator from dividing by zero.
+constexpr double DenominatorTerm = 1E-12;
 
 constexpr int StandardNoteTop = Margin;
 constexpr int BestWireTop = StandardNoteTop + LabelHeight + Margin;
@@ -165,9 +168,7 @@ void Form20::computeCheckPlugs() {
     const double denominator = boxValue(ui::lenientRead(txtText41, InputMessage));
     const double n = boxValue(ui::lenientRead(txtText40, InputMessage));
     const double w = ui::lenientRead(txtd03, InputMessage);
-    // A fraction without its denominator is no size.
-    if (numerator != 0 && denominator == 0) stopWith(InputMessage);
-    const double D = checkPlugDiameter(whole, numerator, denominator);
+    const double D = mixedInchDiameter(whole, numerator, denominator, DenominatorTerm, InputMessage);
 
     const CheckPlugResult result = checkPlugs({D, n, w, checkPlugClass()});
     const std::array<std::array<ui::TextBox*, 4>, 6> grid = {{{tt1, tt2, tt22, tt3},
@@ -177,11 +178,9 @@ void Form20::computeCheckPlugs() {
                                                               {zz1, zz2, zz22, zz3},
                                                               {zs1, zs2, zs22, zs3}}};
     if (!result.complete) {
-        for (ui::TextBox* box : {Text31, Text32, Text39}) ui::writeText(box, "");
-        for (const auto& row : grid) {
-            for (ui::TextBox* box : row) ui::writeText(box, "");
-        }
-        noThreadData();
+        std::vector<QWidget*> stale = {Text31, Text32, Text39};
+        for (const auto& row : grid) stale.insert(stale.end(), row.begin(), row.end());
+        ui::emptyAndStop(stale, NoThreadDataMessage);
     }
     ui::writeText(Text32, result.Text32);
     ui::writeText(Text31, result.Text31);

@@ -53,10 +53,6 @@ CheckPlugTolerances checkPlugToleranceTables(double n, double D) {
     return t;
 }
 
-double checkPlugDiameter(double whole, double numerator, double denominator) {
-    return whole + numerator / (denominator + 1E-12);
-}
-
 CheckPlugResult checkPlugs(const CheckPlugInput& input) {
     const double D = input.D;
     const double n = input.n;

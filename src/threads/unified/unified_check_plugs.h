@@ -202,10 +202,6 @@ struct CheckPlugResult {
     std::array<CheckPlugRow, 6> rows;    // TT, TZ, TS, ZT, ZZ, ZS
 };
 
-// The tab's diameter in inches from a whole and a fraction: whole + numerator / (denominator +
-// 1E-12); the tiny term only spares an empty fraction.
-double checkPlugDiameter(double whole, double numerator, double denominator);
-
 // LE, Td2 and the grid. Stops where n is 0 or negative or D is not above 0, before the tolerances
 // are consulted; where a tolerance has no row the result is not complete and holds no grid.
 CheckPlugResult checkPlugs(const CheckPlugInput& input);

@@ -149,7 +149,7 @@ void drawToleranceZones(ui::Drawing* drawing) {
         s->rectangle({x, top, w, height});
         ui::hatch(drawing, {x, top, w, height},
                   row.external ? ui::HatchDirection::Rising : ui::HatchDirection::Falling, 120);
-        const QString name = QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size()));
+        const QString name = ui::toQString(row.name);
         const QString factor = QStringLiteral("%1Td2").arg(row.pitchTolerance);
         if (row.external) {
             s.centred(x + w / 2, top + height + 180, name);

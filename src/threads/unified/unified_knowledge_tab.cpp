@@ -9,6 +9,7 @@
 
 #include "threads/unified/unified_frames.h"
 #include "threads/unified/unified_window.h"
+#include "ui/controls.h"
 #include "ui/layout.h"
 #include "ui/window_helpers.h"
 
@@ -33,7 +34,7 @@ void Form20::buildKnowledgeTab(QWidget* page) {
                              {Margin, Margin, NoteWidth, SeriesHeight});
     QStringList sizes;
     for (const unified::UnifiedSeriesRow& row : unified::UnifiedSeriesTable) {
-        sizes << QString::fromUtf8(row.size.data(), static_cast<qsizetype>(row.size.size()));
+        sizes << ui::toQString(row.size);
     }
     L1 = ui::listBox(series, QStringLiteral("L1"), {Margin, FirstRow, 2400, SeriesHeight - FirstRow - Margin},
                      sizes);

@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "common/calculation_stop.h"
 #include "common/numbers.h"
+#include "threads/acme/acme_limits.h"
 #include "threads/acme/acme_thread.h"
 #include "threads/acme/stub_acme_series.h"
 
 namespace varnuk {
 namespace {
+
+std::string text(double value) {
+    return defaultNumberText(value);
+}
 
 struct ToleranceCase {
     double D;
@@ -141,6 +147,60 @@ TEST(StubAcmeOverWire, ALargeLeadAngleMeasuresMoreThanTheSmallAngleFormula) {
             EXPECT_GT(large, acmeOverWireM(d2, 0.866, P)) << d2;
         }
     }
+}
+
+TEST(StubAcmeLimits, FormulaLimitsBeforeTheFixedValues) {
+    struct Case {
+        double D, n, T, minorTolerance, G;
+        const char* values[18];  // majorMinimum ... internalMinorMm in the struct's order
+    };
+    const Case cases[] = {
+        {1,
+         5,
+         0.0113,
+         0.0194,
+         0.008,
+         {"0.99", "25.4", "0.932", "0.9207", "23.6728", "0.28702", "0.86", "21.844", "0.49276", "1.02",
+          "1.0313", "25.908", "0.94", "0.9513", "23.876", "0.88", "0.89", "22.352"}},
+        {0.75,
+         7,
+         0.0107,
+         0.0189,
+         0.007,
+         {"0.742857142857143", "19.05", "0.700142857142857", "0.689442857142857", "17.7836285714286",
+          "0.27178", "0.644285714285714", "16.3648571428571", "0.48006", "0.77", "0.7807", "19.558",
+          "0.707142857142857", "0.717842857142857", "17.9614285714286", "0.664285714285714",
+          "0.671428571428571", "16.8728571428571"}},
+    };
+    for (const Case& c : cases) {
+        const StubAcmeWorkedLimits l = stubAcmeLimits(c.D, c.n, c.T, c.minorTolerance, c.G);
+        const double values[] = {l.majorMinimum,         l.majorMm,
+                                 l.pitchMaximum,         l.pitchMinimum,
+                                 l.pitchMaximumMm,       l.toleranceMm,
+                                 l.minorMaximum,         l.minorMaximumMm,
+                                 l.minorToleranceMm,     l.internalMajorMinimum,
+                                 l.internalMajorMaximum, l.internalMajorMm,
+                                 l.internalPitchMinimum, l.internalPitchMaximum,
+                                 l.internalPitchMm,      l.internalMinorMinimum,
+                                 l.internalMinorMaximum, l.internalMinorMm};
+        for (int i = 0; i < 18; ++i) EXPECT_EQ(text(values[i]), c.values[i]) << c.D << " " << i;
+    }
+}
+
+// The GO plug's major diameter takes the Stub ACME clearance over D; the other plug sizes and
+// lengths are the ACME plugs'.
+TEST(StubAcmeLimits, PlugGauges) {
+    EXPECT_EQ(text(acmeGoPlugMajorMm(1 + stubAcmeClearance(5), 5)), "25.654");
+    EXPECT_EQ(text(acmeGoPlugMajorMm(0.5 + stubAcmeClearance(16), 16)), "12.827");
+    EXPECT_EQ(text(acmePlugMinorMm(0.88)), "22.098");
+    EXPECT_EQ(text(stubAcmeNotGoPlugMajorMm(1, 5)), "24.765");
+    EXPECT_EQ(text(stubAcmeNotGoPlugMajorMm(1, 7)), "24.9464285714286");
+    EXPECT_EQ(text(inchesToMm(0.9437)), "23.96998");
+    EXPECT_EQ(text(acmeGoLength(5.08)), "40.64");
+    EXPECT_EQ(text(acmeNotGoLength(5.08)), "25.4");
+    EXPECT_EQ(text(acmeGoLength(25.4 / 7)), "29.0285714285714");
+    EXPECT_EQ(text(stubAcmeExternalOverWireM(1, 5, 0.008, static_cast<float>(2.886), 5.08)),
+              "28.2638581442333");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "threads/rolling/metric_blank.h"
 #include "threads/rolling/rolling_blank.h"
 #include "threads/rolling/unified_blank.h"
+#include "threads/shared/three_wire.h"
 
 namespace varnuk::rolling {
 namespace {
@@ -89,14 +90,9 @@ TEST(UnifiedRolledProfileTable, HoldsTwentyOneThreadCountsFromEightyToEight) {
     EXPECT_EQ(unifiedRolledProfile(4), nullptr);
 }
 
-TEST(MixedInchDiameter, RefusesANumeratorOverNoDenominator) {
-    EXPECT_NEAR(mixedInchDiameter(0, 1, 2), 0.5, 1e-12);
-    EXPECT_EQ(mixedInchDiameter(7, 0, 0), 7);
-    EXPECT_THROW(mixedInchDiameter(0, 1, 0), CalculationStopped);
-}
-
 TEST(UnifiedBlankLimits, FollowTheUnifiedRules) {
-    const double half = mixedInchDiameter(0, 1, 2);
+    // Half an inch as the inch tab forms it: 1 / (2 + 1E-12).
+    const double half = mixedInchDiameter(0, 1, 2, 1E-12, "");
     EXPECT_EQ(unifiedBlankLimits(half, 13, unified::UnifiedClass::A2).Td2, 0.004964);
     const UnifiedBlankLimits twelve = unifiedBlankLimits(half, 12, unified::UnifiedClass::A2);
     EXPECT_DOUBLE_EQ(twelve.LE, 0.75);

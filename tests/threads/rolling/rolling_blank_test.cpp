@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/calculation_stop.h"
+#include "common/numbers.h"
 
 namespace varnuk::rolling {
 namespace {
@@ -64,6 +65,11 @@ TEST(BlankToleranceCap, ShowsTheSpreadBelowATenthAndATenthFromThere) {
     EXPECT_DOUBLE_EQ(cappedBlankTolerance(0.099), 0.099);
     EXPECT_DOUBLE_EQ(cappedBlankTolerance(0.1), 0.1);
     EXPECT_DOUBLE_EQ(cappedBlankTolerance(0.25), 0.1);
+    // From the two shown diameters: their spread worked independently, capped above 0.1.
+    EXPECT_EQ(defaultNumberText(blankTolerance(10.35, 10.28)), "0.0700000000000003");
+    EXPECT_EQ(defaultNumberText(blankTolerance(8.123, 8.1)), "0.0229999999999997");
+    EXPECT_EQ(blankTolerance(10.5, 10.28), 0.1);
+    EXPECT_EQ(blankTolerance(10.28, 10.28), 0);
 }
 
 }  // namespace
