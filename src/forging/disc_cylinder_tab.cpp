@@ -84,39 +84,32 @@ void Form34::buildDiscCylinderTab(QWidget* page) {
 }
 
 void Form34::computeDiscCylinder() {
+    const double D = ui::requireNumber(Text9);
+    const double H = ui::requireNumber(Text7);
+    const double rho = ui::requireNumber(t89);
+    if (!discCylinderInRange(D, H)) ui::showMessage(QStringLiteral("该产品不适用盘柱类"));
     computeForging({
-        .check =
-            [this] {
-                ui::requireNumbers({Text9, Text7, t89});
-                if (!discCylinderInRange(ui::requireNumber(Text9), ui::requireNumber(Text7)))
-                    ui::showMessage(QStringLiteral("该产品不适用盘柱类"));
-            },
         .lookUp =
-            [this] {
-                const DiscCylinderCell* cell =
-                    discCylinderCell(ui::requireNumber(Text9), ui::requireNumber(Text7));
+            [&] {
+                const DiscCylinderCell* cell = discCylinderCell(D, H);
                 if (!cell) return false;
-                writeCell(cell->dims, {{Text5, DiscDiameter, Text9},
-                                       {Text6, DiscHeight, Text7},
+                writeCell(cell->dims, {{Text5, DiscDiameter, D},
+                                       {Text6, DiscHeight, H},
                                        {Text11, DiscDiameter},
                                        {Text12, DiscHeight}});
                 return true;
             },
         .forgingBoxes = {Text5, Text6, Text11, Text12},
         .productWeightBox = Text8,
-        .productWeight =
-            [this] {
-                return cylinderWeight(ui::requireNumber(t89), ui::requireNumber(Text7),
-                                      ui::requireNumber(Text9));
-            },
+        .productWeight = [&] { return cylinderWeight(rho, H, D); },
         .forgingWeightBox = Text10,
         .forgingWeight =
-            [this] {
+            [&] {
                 const double tD = strictNumber(Text11->str());
                 const double Df = strictNumber(Text5->str());
                 const double tH = strictNumber(Text12->str());
                 const double Hf = strictNumber(Text6->str());
-                return solidForgingWeight(ui::requireNumber(t89), Df, tD, Hf, tH);
+                return solidForgingWeight(rho, Df, tD, Hf, tH);
             },
     });
 }

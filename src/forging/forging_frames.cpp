@@ -77,8 +77,7 @@ void writeCell(std::span<const Allowance> allowances, std::initializer_list<Cell
     for (const CellWrite& write : writes) {
         const Allowance& allowance = allowances[write.dimension];
         if (write.finished) {
-            ui::writeNumber(write.box,
-                            forgedSize(ui::requireNumber(write.finished), write.sign, allowance.a));
+            ui::writeNumber(write.box, forgedSize(*write.finished, write.sign, allowance.a));
         } else {
             ui::writeText(write.box, defaultNumberText(allowance.t));
         }
@@ -93,7 +92,6 @@ bool keepPiercedBore(ui::TextBox* bore, ui::TextBox* tolerance) {
 }
 
 void computeForging(const ForgingCompute& steps) {
-    steps.check();
     const bool found = steps.lookUp();
     if (!found) {
         for (ui::TextBox* box : steps.forgingBoxes) ui::writeText(box, {});

@@ -82,38 +82,32 @@ void Form34::buildPlainShaftTab(QWidget* page) {
 }
 
 void Form34::computePlainShaft() {
+    const double D = ui::requireNumber(Text16);
+    const double L = ui::requireNumber(Text17);
+    const double rho = ui::requireNumber(Text99);
+    if (!barFits(D, L)) ui::showMessage(QStringLiteral("该产品不适用光轴类"));
     computeForging({
-        .check =
-            [this] {
-                ui::requireNumbers({Text16, Text17, Text99});
-                if (!barFits(ui::requireNumber(Text16), ui::requireNumber(Text17)))
-                    ui::showMessage(QStringLiteral("该产品不适用光轴类"));
-            },
         .lookUp =
-            [this] {
-                const BarCell* cell = barCell(ui::requireNumber(Text16), ui::requireNumber(Text17));
+            [&] {
+                const BarCell* cell = barCell(D, L);
                 if (!cell) return false;
-                writeCell(cell->dims, {{Text20, BarLength, Text17},
-                                       {Text19, BarSection, Text16},
+                writeCell(cell->dims, {{Text20, BarLength, L},
+                                       {Text19, BarSection, D},
                                        {Text14, BarLength},
                                        {Text13, BarSection}});
                 return true;
             },
         .forgingBoxes = {Text20, Text19, Text14, Text13},
         .productWeightBox = Text18,
-        .productWeight =
-            [this] {
-                return cylinderWeight(ui::requireNumber(Text99), ui::requireNumber(Text17),
-                                      ui::requireNumber(Text16));
-            },
+        .productWeight = [&] { return cylinderWeight(rho, L, D); },
         .forgingWeightBox = Text15,
         .forgingWeight =
-            [this] {
+            [&] {
                 const double Lf = strictNumber(Text20->str());
                 const double tL = strictNumber(Text14->str());
                 const double Df = strictNumber(Text19->str());
                 const double tD = strictNumber(Text13->str());
-                return solidForgingWeight(ui::requireNumber(Text99), Df, tD, Lf, tL);
+                return solidForgingWeight(rho, Df, tD, Lf, tL);
             },
     });
 }

@@ -99,17 +99,13 @@ void Form34::buildRingTab(QWidget* page) {
 }
 
 void Form34::computeRing() {
-    float D = 0, H = 0, d = 0;
+    const float D = ui::lenientReadSingle(txtText49);
+    const float H = ui::lenientReadSingle(txtText54);
+    const float d = ui::lenientReadSingle(txtText57);
+    const double rho = ui::requireNumber(Text101);
+    if (!ringFits(D, H, d)) ui::showMessage(QStringLiteral("该产品不适用圆环类"));
     bool pierced = true;
     computeForging({
-        .check =
-            [&] {
-                D = ui::lenientReadSingle(txtText49);
-                H = ui::lenientReadSingle(txtText54);
-                d = ui::lenientReadSingle(txtText57);
-                ui::requireNumber(Text101);
-                if (!ringFits(D, H, d)) ui::showMessage(QStringLiteral("该产品不适用圆环类"));
-            },
         .lookUp =
             [&] {
                 const RingCell* cell = ringCell(D, H);
@@ -127,7 +123,7 @@ void Form34::computeRing() {
             },
         .forgingBoxes = {Text50, Text52, Text55, Text51, Text53, Text56},
         .productWeightBox = Text48,
-        .productWeight = [&] { return discWithHoleWeight(ui::requireNumber(Text101), D, H, d); },
+        .productWeight = [&] { return discWithHoleWeight(rho, D, H, d); },
         .forgingWeightBox = Text47,
         .forgingWeight =
             [&] {
@@ -135,10 +131,10 @@ void Form34::computeRing() {
                 const double tD = strictNumber(Text51->str());
                 const double Hf = strictNumber(Text52->str());
                 const double tH = strictNumber(Text53->str());
-                if (!pierced) return solidForgingWeight(ui::requireNumber(Text101), Df, tD, Hf, tH);
+                if (!pierced) return solidForgingWeight(rho, Df, tD, Hf, tH);
                 const double df = strictNumber(Text55->str());
                 const double td = strictNumber(Text56->str());
-                return hollowForgingWeight(ui::requireNumber(Text101), Df, tD, Hf, tH, df, td);
+                return hollowForgingWeight(rho, Df, tD, Hf, tH, df, td);
             },
     });
 }

@@ -102,21 +102,15 @@ void Form34::buildSleeveTab(QWidget* page) {
 }
 
 void Form34::computeSleeve() {
+    const double D = ui::requireNumber(Text66);
+    const double H = ui::requireNumber(Text61);
+    const double d = ui::requireNumber(Text58);
+    const double rho = ui::requireNumber(Text95);
+    if (!sleeveFits(D, H, d)) ui::showMessage(QStringLiteral("该产品不适用套筒类"));
     bool pierced = true;
     computeForging({
-        .check =
-            [this] {
-                ui::requireNumbers({Text66, Text61, Text58, Text95});
-                const double D = ui::requireNumber(Text66);
-                const double H = ui::requireNumber(Text61);
-                const double d = ui::requireNumber(Text58);
-                if (!sleeveFits(D, H, d)) ui::showMessage(QStringLiteral("该产品不适用套筒类"));
-            },
         .lookUp =
             [&] {
-                const double D = ui::requireNumber(Text66);
-                const double H = ui::requireNumber(Text61);
-                const double d = ui::requireNumber(Text58);
                 const SleeveCell* cell = sleeveCell(D, H);
                 if (!cell) return false;
                 const SleeveForgingSizes sizes = sleeveForgingSizes(D, H, d, *cell);
@@ -131,11 +125,7 @@ void Form34::computeSleeve() {
             },
         .forgingBoxes = {Text65, Text63, Text60, Text64, Text62, Text59},
         .productWeightBox = Text67,
-        .productWeight =
-            [this] {
-                return discWithHoleWeight(ui::requireNumber(Text95), ui::requireNumber(Text66),
-                                          ui::requireNumber(Text61), ui::requireNumber(Text58));
-            },
+        .productWeight = [&] { return discWithHoleWeight(rho, D, H, d); },
         .forgingWeightBox = Text68,
         .forgingWeight =
             [&] {
@@ -143,10 +133,10 @@ void Form34::computeSleeve() {
                 const double tD = strictNumber(Text64->str());
                 const double Hf = strictNumber(Text63->str());
                 const double tH = strictNumber(Text62->str());
-                if (!pierced) return solidForgingWeight(ui::requireNumber(Text95), Df, tD, Hf, tH);
+                if (!pierced) return solidForgingWeight(rho, Df, tD, Hf, tH);
                 const double df = strictNumber(Text60->str());
                 const double td = strictNumber(Text59->str());
-                return hollowForgingWeight(ui::requireNumber(Text95), Df, tD, Hf, tH, df, td);
+                return hollowForgingWeight(rho, Df, tD, Hf, tH, df, td);
             },
     });
 }

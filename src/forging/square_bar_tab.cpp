@@ -90,39 +90,32 @@ void Form34::buildSquareBarTab(QWidget* page) {
 }
 
 void Form34::computeSquareBar() {
+    const double L = ui::requireNumber(Text21);
+    const double A = ui::requireNumber(Text22);
+    const double rho = ui::requireNumber(Text96);
+    if (!barFits(A, L)) ui::showMessage(QStringLiteral("该产品不适用光轴类"));
     computeForging({
-        .check =
-            [this] {
-                ui::requireNumbers({Text21, Text22, Text96});
-                const double L = ui::requireNumber(Text21);
-                const double A = ui::requireNumber(Text22);
-                if (!barFits(A, L)) ui::showMessage(QStringLiteral("该产品不适用光轴类"));
-            },
         .lookUp =
-            [this] {
-                const BarCell* cell = barCell(ui::requireNumber(Text22), ui::requireNumber(Text21));
+            [&] {
+                const BarCell* cell = barCell(A, L);
                 if (!cell) return false;
-                writeCell(cell->dims, {{Text2, BarLength, Text21},
-                                       {Text1, BarSection, Text22},
+                writeCell(cell->dims, {{Text2, BarLength, L},
+                                       {Text1, BarSection, A},
                                        {Text24, BarSection},
                                        {Text25, BarLength}});
                 return true;
             },
         .forgingBoxes = {Text2, Text1, Text24, Text25},
         .productWeightBox = Text3,
-        .productWeight =
-            [this] {
-                const double A = ui::requireNumber(Text22);
-                return prismWeight(ui::requireNumber(Text96), ui::requireNumber(Text21), A, A);
-            },
+        .productWeight = [&] { return prismWeight(rho, L, A, A); },
         .forgingWeightBox = Text23,
         .forgingWeight =
-            [this] {
+            [&] {
                 const double Sf = strictNumber(Text1->str());
                 const double tS = strictNumber(Text24->str());
                 const double Lf = strictNumber(Text2->str());
                 const double tL = strictNumber(Text25->str());
-                return squareBarForgingWeight(ui::requireNumber(Text96), Lf, tL, Sf, tS);
+                return squareBarForgingWeight(rho, Lf, tL, Sf, tS);
             },
     });
 }
