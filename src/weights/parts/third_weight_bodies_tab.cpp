@@ -441,16 +441,15 @@ void Form39::buildSegmentPage(QWidget* page) {
 
     ui::onClick(CommandPP, [=] {
         const SegmentPi pi{3.1415926, 3.1415926};
-        // The length and the density are read after the angle is written: tested first, a box that
-        // holds no number leaves every box of the panel as it was.
-        ui::requireNumbers({P9, P5, P2, P01});
+        // Every input is read before the angle is written: a box that holds no number leaves every box
+        // of the panel as it was.
         const double R = ui::requireNumber(P9);
         const double c = ui::requireNumber(P5);
+        const double t = ui::requireNumber(P2);
+        const double density = ui::requireNumber(P01);
         // The sector is formed from the angle as the box shows it.
         ui::writeNumber(Text2, segmentAngle(R, c, pi.angle));
         const double angle = strictNumber(Text2->str());
-        const double t = ui::requireNumber(P2);
-        const double density = ui::requireNumber(P01);
         const double weight = segmentPrismWeight(segmentArea(R, c, angle, pi.sector), t, density);
         ui::writeNumber(PP, weight);
         ui::formatOwnText(PP, parts::WeightPattern);

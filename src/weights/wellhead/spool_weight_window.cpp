@@ -95,11 +95,13 @@ void Form48::buildDrawingFrame(QWidget* frame) {
         ui::button(frame, QStringLiteral("Commandwg3"), QStringLiteral("清 除"), {4800, 3870, 660, 315});
 }
 
-// 显 示. The typed length, count and density are tested before anything is written, so a box that
+// 显 示. The typed length, count and density are read before anything is written, so a box that
 // holds no number leaves the earlier press whole; a key without a row empties every box the press
 // fills, so no box keeps the value of an earlier key beside the new one.
 void Form48::showSpoolWeight() {
-    ui::requireNumbers({W17, T12, W19});
+    const double length = ui::requireNumber(W17);
+    const double count = ui::requireNumber(T12);
+    const double density = ui::requireNumber(W19);
     const auto pressure = wellhead::selectedKey(Frame2_0);
     const auto bore = wellhead::selectedKey(Frame1_1);
     const wellhead::SpoolFlangeRow* row =
@@ -126,12 +128,9 @@ void Form48::showSpoolWeight() {
     d.hubDiameter = strictNumber(W15->str());
     d.holeCount = strictNumber(T17->str());
     d.holeDiameter = strictNumber(T18->str());
-    d.length = ui::requireNumber(W17);
+    d.length = length;
     if (wellhead::spoolShorterThanFlanges(d)) stopWith("请输入参数");
     const double volumeOverPi = wellhead::spoolVolumeOverPi(d);
-
-    const double count = ui::requireNumber(T12);
-    const double density = ui::requireNumber(W19);
     ui::writeNumber(WW, wellhead::spoolWeight(volumeOverPi, count, density));
 }
 
