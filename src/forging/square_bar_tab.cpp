@@ -115,7 +115,7 @@ void Form34::computeSquareBar() {
                 const double tS = strictNumber(Text24->str());
                 const double Lf = strictNumber(Text2->str());
                 const double tL = strictNumber(Text25->str());
-                return squareBarForgingWeight(rho, Lf, tL, Sf, tS);
+                return prismForgingWeight(rho, Lf, tL, Sf, tS, Sf, tS);
             },
     });
 }

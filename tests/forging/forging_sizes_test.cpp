@@ -57,7 +57,7 @@ TEST(ForgingWeights, SteppedAndPrismForgings) {
     EXPECT_EQ(text(steppedProductWeight(80, 100, 50, 250, 7.85)), "6.25767165625");
     EXPECT_EQ(text(steppedForgingWeight(86, 3, 104, 2, 56, 3, 258, 7.85)), "8.09532325082031");
     EXPECT_EQ(text(prismForgingWeight(7.85, 510, 4, 66, 3, 106, 3)), "29.16432");
-    EXPECT_EQ(text(squareBarForgingWeight(7.85, 510, 4, 66, 3)), "18.31248");
+    EXPECT_EQ(text(prismForgingWeight(7.85, 510, 4, 66, 3, 66, 3)), "18.31248");
 }
 
 }  // namespace
