@@ -66,9 +66,9 @@ void Form34::buildDiscCylinderTab(QWidget* page) {
     t89 = tab.density;
 
     captionAbove(f, QStringLiteral("显示锻件直径"), 2040, 720, 1200);
-    sizePair(f, "Text5", "Text11", 1920, 720, 735, 2820, 405).into(Text5, Text11);
+    sizePair(tab, "Text5", "Text11", 1920, 720, 735, 2820, 405).into(Text5, Text11);
     captionAbove(f, QStringLiteral("显示锻件高度"), 360, 1260, 1200);
-    sizePair(f, "Text6", "Text12", 390, 1260, 645, 1170, 315).into(Text6, Text12);
+    sizePair(tab, "Text6", "Text12", 390, 1260, 645, 1170, 315).into(Text6, Text12);
 
     Text7 = box(f, "Text7", 3810, 1290, 735);
     caption(f, QStringLiteral("输入产品高度H"), 3660, 1680, 1320);

@@ -83,11 +83,11 @@ void Form34::buildDiscWithHoleTab(QWidget* page) {
     Text97 = tab.density;
 
     captionAbove(f, QStringLiteral("显示锻件外圆直径"), 1860, 780, 1560);
-    sizePair(f, "Text43", "Text42", 2040, 780, 735, 2940, 405).into(Text43, Text42);
+    sizePair(tab, "Text43", "Text42", 2040, 780, 735, 2940, 405).into(Text43, Text42);
     captionAbove(f, QStringLiteral("显示锻件内孔直径"), 1830, 1590, 1560);
-    sizePair(f, "Text38", "Text37", 2010, 1590, 735, 2910, 405).into(Text38, Text37);
+    sizePair(tab, "Text38", "Text37", 2010, 1590, 735, 2910, 405).into(Text38, Text37);
     captionAbove(f, QStringLiteral("显示锻件高度"), 420, 2250, 1080);
-    sizePair(f, "Text41", "Text40", 420, 2250, 645, 1200, 315).into(Text41, Text40);
+    sizePair(tab, "Text41", "Text40", 420, 2250, 645, 1200, 315).into(Text41, Text40);
 
     captionAbove(f, QStringLiteral("输入产品直径D"), 3840, 1260, 1320);
     Text44 = box(f, "Text44", 3990, 1260, 735);

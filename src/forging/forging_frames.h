@@ -81,7 +81,7 @@ struct SizePair {
         toleranceMember = tolerance;
     }
 };
-SizePair sizePair(QWidget* frame, const char* sizeName, const char* toleranceName, int left, int top,
+SizePair sizePair(const TabFrame& tab, const char* sizeName, const char* toleranceName, int left, int top,
                   int width, int toleranceLeft, int toleranceWidth, const QString& plusMinusName = {});
 // A weight: its caption before the box, "Kg" after it.
 ui::TextBox* weightBox(QWidget* frame, const char* name, const QString& text, int left, int top,

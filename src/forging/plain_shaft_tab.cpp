@@ -64,9 +64,9 @@ void Form34::buildPlainShaftTab(QWidget* page) {
     Text99 = tab.density;
 
     captionAbove(f, QStringLiteral("显示锻件长度"), 2070, 660, 1200);
-    sizePair(f, "Text20", "Text14", 2070, 660, 735, 2970, 405).into(Text20, Text14);
+    sizePair(tab, "Text20", "Text14", 2070, 660, 735, 2970, 405).into(Text20, Text14);
     captionAbove(f, QStringLiteral("显示锻件直径"), 390, 1200, 1200);
-    sizePair(f, "Text19", "Text13", 540, 1200, 645, 1320, 315).into(Text19, Text13);
+    sizePair(tab, "Text19", "Text13", 540, 1200, 645, 1320, 315).into(Text19, Text13);
 
     Text16 = box(f, "Text16", 3960, 1230, 735);
     caption(f, QStringLiteral("输入产品直径D"), 3900, 1560, 1320);

@@ -80,13 +80,13 @@ void Form34::buildRectangularBarTab(QWidget* page) {
     Text98 = tab.density;
 
     caption(f, QStringLiteral("显示锻件宽度"), 1980, 525, 1080, ui::arrayName("Label1", 44));
-    sizePair(f, "Text32", "Text27", 3120, 510, 735, 4020, 405, ui::arrayName("Label1", 39))
+    sizePair(tab, "Text32", "Text27", 3120, 510, 735, 4020, 405, ui::arrayName("Label1", 39))
         .into(Text32, Text27);
     captionAbove(f, QStringLiteral("显示锻件高度"), 3390, 1440, 1200, ui::arrayName("Label1", 40));
-    sizePair(f, "Text34", "Text35", 3390, 1440, 735, 4290, 405, ui::arrayName("Label1", 60))
+    sizePair(tab, "Text34", "Text35", 3390, 1440, 735, 4290, 405, ui::arrayName("Label1", 60))
         .into(Text34, Text35);
     captionAbove(f, QStringLiteral("显示锻件长度"), 840, 2730, 1200, ui::arrayName("Label1", 37));
-    sizePair(f, "Text26", "Text4", 840, 2730, 735, 1740, 405, ui::arrayName("Label1", 36))
+    sizePair(tab, "Text26", "Text4", 840, 2730, 735, 1740, 405, ui::arrayName("Label1", 36))
         .into(Text26, Text4);
 
     // Left of its box, clear of the arrow of the forging's width.

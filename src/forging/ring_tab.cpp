@@ -76,11 +76,11 @@ void Form34::buildRingTab(QWidget* page) {
     Text101 = tab.density;
 
     captionAbove(f, QStringLiteral("显示锻件外圆直径"), 330, 900, 1560);
-    sizePair(f, "Text50", "Text51", 390, 900, 645, 1260, 405).into(Text50, Text51);
+    sizePair(tab, "Text50", "Text51", 390, 900, 645, 1260, 405).into(Text50, Text51);
     captionAbove(f, QStringLiteral("显示锻件内孔直径"), 330, 1710, 1560);
-    sizePair(f, "Text55", "Text56", 390, 1710, 645, 1260, 405).into(Text55, Text56);
+    sizePair(tab, "Text55", "Text56", 390, 1710, 645, 1260, 405).into(Text55, Text56);
     captionAbove(f, QStringLiteral("显示锻件高度"), 390, 2670, 1200);
-    sizePair(f, "Text52", "Text53", 390, 2670, 645, 1290, 375).into(Text52, Text53);
+    sizePair(tab, "Text52", "Text53", 390, 2670, 645, 1290, 375).into(Text52, Text53);
 
     captionAbove(f, QStringLiteral("输入产品直径D"), 4050, 1680, 1320);
     txtText49 = box(f, "txtText49", 4170, 1680, 735);

@@ -77,13 +77,13 @@ void Form34::buildSleeveTab(QWidget* page) {
     Text95 = tab.density;
 
     caption(f, QStringLiteral("显示锻件外圆直径"), 270, 360, 1560, ui::arrayName("Label1", 104));
-    sizePair(f, "Text65", "Text64", 330, 630, 645, 1200, 405, ui::arrayName("Label1", 103))
+    sizePair(tab, "Text65", "Text64", 330, 630, 645, 1200, 405, ui::arrayName("Label1", 103))
         .into(Text65, Text64);
     caption(f, QStringLiteral("显示锻件内孔直径"), 180, 1170, 1560, ui::arrayName("Label1", 102));
-    sizePair(f, "Text60", "Text59", 330, 1440, 645, 1200, 405, ui::arrayName("Label1", 56))
+    sizePair(tab, "Text60", "Text59", 330, 1440, 645, 1200, 405, ui::arrayName("Label1", 56))
         .into(Text60, Text59);
     captionAbove(f, QStringLiteral("显示锻件高度"), 360, 3060, 1200, ui::arrayName("Label1", 92));
-    sizePair(f, "Text63", "Text62", 330, 3060, 645, 1230, 375, ui::arrayName("Label1", 91))
+    sizePair(tab, "Text63", "Text62", 330, 3060, 645, 1230, 375, ui::arrayName("Label1", 91))
         .into(Text63, Text62);
 
     caption(f, QStringLiteral("输入产品直径D"), 3840, 1140, 1335, ui::arrayName("Label1", 105));

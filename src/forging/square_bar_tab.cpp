@@ -67,18 +67,17 @@ void Form34::buildSquareBarTab(QWidget* page) {
     Text96 = tab.density;
 
     captionAbove(f, QStringLiteral("显示锻件边长"), 1230, 630, 1200, ui::arrayName("Label1", 26));
-    sizePair(f, "Text1", "Text24", 1230, 630, 735, 2130, 405, ui::arrayName("Label1", 30))
+    sizePair(tab, "Text1", "Text24", 1230, 630, 735, 2130, 405, ui::arrayName("Label1", 30))
         .into(Text1, Text24);
     captionAbove(f, QStringLiteral("显示锻件长度"), 3300, 780, 1200, ui::arrayName("Label1", 24));
-    sizePair(f, "Text2", "Text25", 3300, 780, 735, 4200, 405, ui::arrayName("Label1", 38))
+    sizePair(tab, "Text2", "Text25", 3300, 780, 735, 4200, 405, ui::arrayName("Label1", 38))
         .into(Text2, Text25);
 
     captionAbove(f, QStringLiteral("输入产品边长A"), 1620, 2190, 1320, ui::arrayName("Label1", 23));
     Text22 = box(f, "Text22", 1620, 2190, 735);
     // The caption of L stands on L's line, which breaks for it, inside its extension lines.
     const ui::Twips lengthCaption{3390, 2130 - ui::grid::LabelHeight, 1320, ui::grid::LabelHeight};
-    ui::label(f, ui::arrayName("Label1", 25), QStringLiteral("输入产品长度L"), lengthCaption);
-    tab.drawing->knockOut(lengthCaption);
+    ui::labelInLine(tab.drawing, ui::arrayName("Label1", 25), QStringLiteral("输入产品长度L"), lengthCaption);
     Text21 = box(f, "Text21", 3570, 2130, 735);
 
     Text23 = weightBox(f, "Text23", QStringLiteral("显示锻件重量"), 1410, 3240);

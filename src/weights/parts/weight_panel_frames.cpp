@@ -60,8 +60,8 @@ ui::TextBox* WeightPanel::diameterBox(const char* name, int x, int y, const QStr
 ui::TextBox* WeightPanel::markedBox(const char* name, int x, int y, const QString& mark, const QString& text,
                                     int width) {
     // The mark stands in the line its box stands on, which it interrupts as the box does.
-    sketchLabel(mark, x - DiameterMarkWidth, y + grid::LabelDrop, DiameterMarkWidth);
-    sketch_->knockOut({x - DiameterMarkWidth, y + grid::LabelDrop, DiameterMarkWidth, grid::LabelHeight});
+    ui::labelInLine(sketch_, nextLabelName(), mark,
+                    {x - DiameterMarkWidth, y + grid::LabelDrop, DiameterMarkWidth, grid::LabelHeight});
     return box(name, x, y, text, width);
 }
 
@@ -127,8 +127,11 @@ void WeightPanel::dimensionLine(int x0, int y0, int x1, int y1, int covered) {
 }
 
 ui::Label* WeightPanel::sketchLabel(const QString& text, int x, int y, int width) {
-    return ui::label(frame_, frame_->objectName() + ui::arrayName("Label", labels_++), text,
-                     onSketch(x, y, width, grid::LabelHeight));
+    return ui::label(frame_, nextLabelName(), text, onSketch(x, y, width, grid::LabelHeight));
+}
+
+QString WeightPanel::nextLabelName() {
+    return frame_->objectName() + ui::arrayName("Label", labels_++);
 }
 
 std::pair<ui::TextBox*, ui::TextBox*> WeightPanel::flangeHoles(const char* countName,

@@ -149,6 +149,8 @@ class WeightPanel {
 
   private:
     ui::Twips onSketch(int x, int y, int width, int height) const;
+    // The design name of the panel's next label.
+    QString nextLabelName();
 
     ui::Frame* frame_;
     ui::Drawing* sketch_ = nullptr;
