@@ -60,7 +60,7 @@ ConeBoxes coneDimensions(WeightPanel& panel, int top, const char* base, const ch
         .line(a + ConeBore, top - 60, a + ConeBore, boreLine - 90);
     panel.dimensionLine(a - ConeBore, boreLine, a + ConeBore, boreLine,
                         WeightPanel::coveredAlong(true, true));
-    boxes.bore = panel.boxAt(bore, a + parts::DiameterMarkWidth / 2, boreLine, {}, true);
+    boxes.bore = panel.boxAt(bore, a + parts::DiameterMarkWidth / 2, boreLine, {}, parts::DiameterMark);
     d->line(a + ConeTopRadius + 60, top, HeightLine + 90, top)
         .line(a + ConeBottomRadius + 60, ConeBottom, HeightLine + 90, ConeBottom);
     boxes.height = panel.dimension(height, HeightLine, top, HeightLine, ConeBottom);
@@ -88,7 +88,7 @@ void Form39::buildRingAndSleevePage(QWidget* page) {
     constexpr int EdgeX = 1373, EdgeY = 793;  // where the line meets the box's lower edge
     d->dimension(Cx - MeanX, Cy + MeanY, Cx + MeanX, Cy - MeanY)
         .line(Cx + MeanX, Cy - MeanY, Cx + EdgeX, Cy - EdgeY);
-    auto* A1 = ring.boxAt("A1", Cx + BoxX, Cy - BoxY, {}, true);
+    auto* A1 = ring.boxAt("A1", Cx + BoxX, Cy - BoxY, {}, parts::DiameterMark);
     constexpr int Sx = 5700;
     for (int side : {-1, 1}) {
         const int cy = Cy + side * Mean;
