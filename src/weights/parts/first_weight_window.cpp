@@ -28,8 +28,7 @@ void buildSectionPanel(QWidget* page, const QString& name, const QString& captio
     WeightPanel panel(page, name, caption, area, {});
     ui::Frame* frame = panel.frame();
     QStringList items;
-    for (std::size_t i = 0; i < rows; ++i)
-        items << QString::fromUtf8(table[i].item.data(), table[i].item.size());
+    for (std::size_t i = 0; i < rows; ++i) items << ui::toQString(table[i].item);
     constexpr int ListWidth = 2400;
     ui::label(frame, name + QStringLiteral("ListCaption"), listCaption,
               {grid::Margin, 300, ListWidth, grid::LabelHeight});
