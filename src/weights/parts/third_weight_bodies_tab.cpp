@@ -3,7 +3,6 @@
 #include "common/checked.h"
 #include "common/numbers.h"
 #include "ui/events.h"
-#include "ui/hatching.h"
 #include "ui/layout.h"
 #include "ui/sections.h"
 #include "ui/window_helpers.h"
