@@ -66,9 +66,9 @@ void Form34::buildDiscCylinderTab(QWidget* page) {
     t89 = tab.density;
 
     captionAbove(f, QStringLiteral("显示锻件直径"), 2040, 720, 1200);
-    sizePair(f, "Text5", "Text11", 1920, 720, 735, 2820, 405).into(Text5, Text11);
+    sizePair(tab, "Text5", "Text11", 1920, 720, 735, 2820, 405).into(Text5, Text11);
     captionAbove(f, QStringLiteral("显示锻件高度"), 360, 1260, 1200);
-    sizePair(f, "Text6", "Text12", 390, 1260, 645, 1170, 315).into(Text6, Text12);
+    sizePair(tab, "Text6", "Text12", 390, 1260, 645, 1170, 315).into(Text6, Text12);
 
     Text7 = box(f, "Text7", 3810, 1290, 735);
     caption(f, QStringLiteral("输入产品高度H"), 3660, 1680, 1320);
@@ -84,39 +84,32 @@ void Form34::buildDiscCylinderTab(QWidget* page) {
 }
 
 void Form34::computeDiscCylinder() {
+    const double D = ui::requireNumber(Text9);
+    const double H = ui::requireNumber(Text7);
+    const double rho = ui::requireNumber(t89);
+    if (!discCylinderInRange(D, H)) ui::showMessage(QStringLiteral("该产品不适用盘柱类"));
     computeForging({
-        .check =
-            [this] {
-                ui::requireNumbers({Text9, Text7, t89});
-                if (!discCylinderInRange(ui::requireNumber(Text9), ui::requireNumber(Text7)))
-                    ui::showMessage(QStringLiteral("该产品不适用盘柱类"));
-            },
         .lookUp =
-            [this] {
-                const DiscCylinderCell* cell =
-                    discCylinderCell(ui::requireNumber(Text9), ui::requireNumber(Text7));
+            [&] {
+                const DiscCylinderCell* cell = discCylinderCell(D, H);
                 if (!cell) return false;
-                writeCell(cell->dims, {{Text5, DiscDiameter, Text9},
-                                       {Text6, DiscHeight, Text7},
+                writeCell(cell->dims, {{Text5, DiscDiameter, D},
+                                       {Text6, DiscHeight, H},
                                        {Text11, DiscDiameter},
                                        {Text12, DiscHeight}});
                 return true;
             },
         .forgingBoxes = {Text5, Text6, Text11, Text12},
         .productWeightBox = Text8,
-        .productWeight =
-            [this] {
-                return cylinderWeight(ui::requireNumber(t89), ui::requireNumber(Text7),
-                                      ui::requireNumber(Text9));
-            },
+        .productWeight = [&] { return cylinderWeight(rho, H, D); },
         .forgingWeightBox = Text10,
         .forgingWeight =
-            [this] {
+            [&] {
                 const double tD = strictNumber(Text11->str());
                 const double Df = strictNumber(Text5->str());
                 const double tH = strictNumber(Text12->str());
                 const double Hf = strictNumber(Text6->str());
-                return solidForgingWeight(ui::requireNumber(t89), Df, tD, Hf, tH);
+                return solidForgingWeight(rho, Df, tD, Hf, tH);
             },
     });
 }

@@ -83,11 +83,11 @@ void Form34::buildDiscWithHoleTab(QWidget* page) {
     Text97 = tab.density;
 
     captionAbove(f, QStringLiteral("显示锻件外圆直径"), 1860, 780, 1560);
-    sizePair(f, "Text43", "Text42", 2040, 780, 735, 2940, 405).into(Text43, Text42);
+    sizePair(tab, "Text43", "Text42", 2040, 780, 735, 2940, 405).into(Text43, Text42);
     captionAbove(f, QStringLiteral("显示锻件内孔直径"), 1830, 1590, 1560);
-    sizePair(f, "Text38", "Text37", 2010, 1590, 735, 2910, 405).into(Text38, Text37);
+    sizePair(tab, "Text38", "Text37", 2010, 1590, 735, 2910, 405).into(Text38, Text37);
     captionAbove(f, QStringLiteral("显示锻件高度"), 420, 2250, 1080);
-    sizePair(f, "Text41", "Text40", 420, 2250, 645, 1200, 315).into(Text41, Text40);
+    sizePair(tab, "Text41", "Text40", 420, 2250, 645, 1200, 315).into(Text41, Text40);
 
     captionAbove(f, QStringLiteral("输入产品直径D"), 3840, 1260, 1320);
     Text44 = box(f, "Text44", 3990, 1260, 735);
@@ -105,27 +105,22 @@ void Form34::buildDiscWithHoleTab(QWidget* page) {
 }
 
 void Form34::computeDiscWithHole() {
+    // Every input is read before the first message; the bore note follows the range message.
+    const double D = ui::requireNumber(Text44);
+    const double H = ui::requireNumber(Text39);
+    const double d = ui::requireNumber(Text36);
+    const double rho = ui::requireNumber(Text97);
+    if (!discWithHoleInRange(D, H, d)) ui::showMessage(QStringLiteral("该产品不适用带孔圆盘类"));
+    if (boreMayStayUnpierced(H, d)) ui::showMessage(QStringLiteral("孔允许不冲出"));
     bool pierced = true;
     computeForging({
-        // Every input is tested before the first message; the bore note follows the range message.
-        .check =
-            [this] {
-                ui::requireNumbers({Text44, Text39, Text36, Text97});
-                const double H = ui::requireNumber(Text39);
-                const double D = ui::requireNumber(Text44);
-                const double d = ui::requireNumber(Text36);
-                if (!discWithHoleInRange(D, H, d)) ui::showMessage(QStringLiteral("该产品不适用带孔圆盘类"));
-                if (boreMayStayUnpierced(ui::requireNumber(Text39), ui::requireNumber(Text36)))
-                    ui::showMessage(QStringLiteral("孔允许不冲出"));
-            },
         .lookUp =
             [&] {
-                const DiscWithHoleCell* cell =
-                    discWithHoleCell(ui::requireNumber(Text44), ui::requireNumber(Text39));
+                const DiscWithHoleCell* cell = discWithHoleCell(D, H);
                 if (!cell) return false;
-                writeCell(cell->dims, {{Text43, HoleDiscDiameter, Text44},
-                                       {Text41, HoleDiscHeight, Text39},
-                                       {Text38, HoleDiscBore, Text36, -1},
+                writeCell(cell->dims, {{Text43, HoleDiscDiameter, D},
+                                       {Text41, HoleDiscHeight, H},
+                                       {Text38, HoleDiscBore, d, -1},
                                        {Text42, HoleDiscDiameter},
                                        {Text40, HoleDiscHeight},
                                        {Text37, HoleDiscBore}});
@@ -134,11 +129,7 @@ void Form34::computeDiscWithHole() {
             },
         .forgingBoxes = {Text43, Text41, Text38, Text42, Text40, Text37},
         .productWeightBox = Text45,
-        .productWeight =
-            [this] {
-                return discWithHoleWeight(ui::requireNumber(Text97), ui::requireNumber(Text44),
-                                          ui::requireNumber(Text39), ui::requireNumber(Text36));
-            },
+        .productWeight = [&] { return discWithHoleWeight(rho, D, H, d); },
         .forgingWeightBox = Text46,
         .forgingWeight =
             [&] {
@@ -146,7 +137,6 @@ void Form34::computeDiscWithHole() {
                 const double Df = strictNumber(Text43->str());
                 const double tH = strictNumber(Text40->str());
                 const double Hf = strictNumber(Text41->str());
-                const double rho = ui::requireNumber(Text97);
                 if (!pierced) return solidForgingWeight(rho, Df, tD, Hf, tH);
                 const double td = strictNumber(Text37->str());
                 const double df = strictNumber(Text38->str());

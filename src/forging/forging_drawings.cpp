@@ -121,18 +121,18 @@ void steppedPartBoxes(const TabFrame& tab, const SteppedPartNames& n) {
     drawSteppedPart(tab.drawing);
 
     captionAbove(f, QStringLiteral("显示锻件直径"), 270, 750, 1200, n.bigCaptionName);
-    sizePair(f, n.forgingBig.name, n.forgingBigTolerance.name, 270, 750, 735, 1170, 405, n.bigPlusMinusName)
+    sizePair(tab, n.forgingBig.name, n.forgingBigTolerance.name, 270, 750, 735, 1170, 405, n.bigPlusMinusName)
         .into(n.forgingBig.member, n.forgingBigTolerance.member);
     caption(f, QStringLiteral("显示锻件总长"), 1740, 405, 1140);
-    sizePair(f, n.forgingTotal.name, n.forgingTotalTolerance.name, 2940, 360, 735, 3840, 405,
+    sizePair(tab, n.forgingTotal.name, n.forgingTotalTolerance.name, 2940, 360, 735, 3840, 405,
              n.totalPlusMinusName)
         .into(n.forgingTotal.member, n.forgingTotalTolerance.member);
     caption(f, QStringLiteral("显示锻件长度"), 1680, 825, 1140);
-    sizePair(f, n.forgingStep.name, n.forgingStepTolerance.name, 2880, 780, 735, 3780, 405,
+    sizePair(tab, n.forgingStep.name, n.forgingStepTolerance.name, 2880, 780, 735, 3780, 405,
              n.stepPlusMinusName)
         .into(n.forgingStep.member, n.forgingStepTolerance.member);
     captionAbove(f, QStringLiteral("显示锻件直径"), 4440, 1260, 1200, n.smallCaptionName);
-    sizePair(f, n.forgingSmall.name, n.forgingSmallTolerance.name, 4440, 1260, 735, 5340, 405,
+    sizePair(tab, n.forgingSmall.name, n.forgingSmallTolerance.name, 4440, 1260, 735, 5340, 405,
              n.smallPlusMinusName)
         .into(n.forgingSmall.member, n.forgingSmallTolerance.member);
 

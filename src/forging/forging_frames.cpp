@@ -50,19 +50,18 @@ ui::Twips densityNoteAbove(int left, int top) {
     return {left + 615 / 2 - width / 2, top - height, width, height};
 }
 
-SizePair sizePair(QWidget* frame, const char* sizeName, const char* toleranceName, int left, int top,
+SizePair sizePair(const TabFrame& tab, const char* sizeName, const char* toleranceName, int left, int top,
                   int width, int toleranceLeft, int toleranceWidth, const QString& plusMinusName) {
     SizePair pair{};
-    pair.size = box(frame, sizeName, left, top, width);
+    pair.size = box(tab.frame, sizeName, left, top, width);
     // "±" is a full-width sign in the CJK fonts: a narrower gap moves the tolerance box to the right.
     const int gap = std::max(toleranceLeft - (left + width), MinPlusMinusGap);
-    ui::Label* plusMinus =
-        caption(frame, QStringLiteral("±"), left + width, top + ui::grid::LabelDrop, gap, plusMinusName);
-    plusMinus->setAlignment(Qt::AlignCenter);
     // The pair stands on its dimension line, which breaks for the sign as it does for the boxes.
-    if (auto* drawing = frame->findChild<ui::Drawing*>(QString(), Qt::FindDirectChildrenOnly))
-        drawing->knockOut({left + width, top + ui::grid::LabelDrop, gap, ui::grid::LabelHeight});
-    pair.tolerance = box(frame, toleranceName, left + width + gap, top, toleranceWidth);
+    ui::Label* plusMinus =
+        ui::labelInLine(tab.drawing, plusMinusName, QStringLiteral("±"),
+                        {left + width, top + ui::grid::LabelDrop, gap, ui::grid::LabelHeight});
+    plusMinus->setAlignment(Qt::AlignCenter);
+    pair.tolerance = box(tab.frame, toleranceName, left + width + gap, top, toleranceWidth);
     return pair;
 }
 
@@ -77,8 +76,7 @@ void writeCell(std::span<const Allowance> allowances, std::initializer_list<Cell
     for (const CellWrite& write : writes) {
         const Allowance& allowance = allowances[write.dimension];
         if (write.finished) {
-            ui::writeNumber(write.box,
-                            forgedSize(ui::requireNumber(write.finished), write.sign, allowance.a));
+            ui::writeNumber(write.box, forgedSize(*write.finished, write.sign, allowance.a));
         } else {
             ui::writeText(write.box, defaultNumberText(allowance.t));
         }
@@ -93,7 +91,6 @@ bool keepPiercedBore(ui::TextBox* bore, ui::TextBox* tolerance) {
 }
 
 void computeForging(const ForgingCompute& steps) {
-    steps.check();
     const bool found = steps.lookUp();
     if (!found) {
         for (ui::TextBox* box : steps.forgingBoxes) ui::writeText(box, {});

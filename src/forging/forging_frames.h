@@ -1,13 +1,14 @@
 #pragma once
 
 // What every tab of the forging window shares: its frame with the density box, the three buttons
-// and the notes; and the compute engine every tab runs (size check, allowance look-up, forging sizes,
-// product weight, forging weight read back from the result boxes, the "0.00" rewrite).
+// and the notes; and the compute engine every tab runs (allowance look-up, forging sizes, product
+// weight, forging weight read back from the result boxes, the "0.00" rewrite).
 
 #include <QString>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -59,7 +60,7 @@ inline const QString DensityNote = QStringLiteral("可输入各种材料的比�
 
 TabFrame buildTabFrame(QWidget* page, const TabFramePlan& plan);
 
-// A box of a tab at its twips, 285 high.
+// A box of a tab at its twips, ui::grid::BoxHeight high.
 ui::TextBox* box(QWidget* frame, const char* name, int left, int top, int width);
 // A caption label at its twips, one line high.
 ui::Label* caption(QWidget* frame, const QString& text, int left, int top, int width,
@@ -80,35 +81,32 @@ struct SizePair {
         toleranceMember = tolerance;
     }
 };
-SizePair sizePair(QWidget* frame, const char* sizeName, const char* toleranceName, int left, int top,
+SizePair sizePair(const TabFrame& tab, const char* sizeName, const char* toleranceName, int left, int top,
                   int width, int toleranceLeft, int toleranceWidth, const QString& plusMinusName = {});
 // A weight: its caption before the box, "Kg" after it.
 ui::TextBox* weightBox(QWidget* frame, const char* name, const QString& text, int left, int top,
                        int captionWidth = 1080);
 
-// One write of a matching cell: a forging size, the finished size read afresh from its box plus
-// (sign -1: less) the allowance of `dimension`; or, without a finished box, the tolerance of
-// `dimension` as a whole number.
+// One write of a matching cell: a forging size, the finished size plus (sign -1: less) the allowance
+// of `dimension`; or, without a finished size, the tolerance of `dimension` as a whole number.
 struct CellWrite {
     ui::TextBox* box;
     std::size_t dimension;
-    const ui::TextBox* finished = nullptr;
+    std::optional<double> finished = {};
     int sign = 1;
 };
 
-// The writes in their order; each size reads its finished box afresh at its own turn.
+// The writes in their order.
 void writeCell(std::span<const Allowance> allowances, std::initializer_list<CellWrite> writes);
 
 // A forged bore of 0 or less, as its box shows it, is not pierced: its size and its tolerance box are
 // emptied, and the forging weighs as a solid one. True where the forging keeps its bore.
 bool keepPiercedBore(ui::TextBox* bore, ui::TextBox* tolerance);
 
-// The steps of a tab's compute.
+// The steps of a tab's compute. Before them the tab reads every input, the density too, so that a
+// box that holds no number stops the click with nothing of it on screen, and tests the shape's range:
+// a size out of range shows a message, and the compute goes on.
 struct ForgingCompute {
-    // Tests every input of the tab, the density too, before anything is shown or written, so a box
-    // that holds no number stops the click with nothing of it on screen; then reads the sizes and
-    // tests the shape's range: a size out of range shows a message, and the compute goes on.
-    std::function<void()> check;
     // Writes the forging sizes and tolerances of the matching cell; false when no cell matches.
     std::function<bool()> lookUp;
     // The boxes the look-up writes.

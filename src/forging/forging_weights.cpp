@@ -48,10 +48,4 @@ double prismForgingWeight(double rho, double Lf, double tL, double Hf, double tH
     return prismWeight(rho, Lf + tL / 2, Hf + tH / 2, Bf + tB / 2);
 }
 
-double squareBarForgingWeight(double rho, double Lf, double tL, double Sf, double tS) {
-    const double s = Sf + tS / 2;
-    const double l = Lf + tL / 2;
-    return prismWeight(rho, l, s, s);
-}
-
 }  // namespace varnuk::forging

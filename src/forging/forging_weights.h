@@ -37,10 +37,8 @@ double discWithHoleForgingWeight(double rho, double Df, double tD, double Hf, do
 // A prism of length L with the sides a and b: ρ × (L × (a × b)) / 1 000 000.
 double prismWeight(double rho, double L, double a, double b);
 
-// The forging of a rectangular bar: each side plus half its tolerance.
+// The forging of a rectangular or a square bar: each side plus half its tolerance.
 double prismForgingWeight(double rho, double Lf, double tL, double Hf, double tH, double Bf, double tB);
-// The forging of a square bar: the length and the side each plus half its tolerance.
-double squareBarForgingWeight(double rho, double Lf, double tL, double Sf, double tS);
 
 // The forging of a ring or a sleeve: the outer diameter and the height each plus half its tolerance,
 // the bore less half its tolerance, the bore over the same height as the outside.

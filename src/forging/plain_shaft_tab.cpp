@@ -64,9 +64,9 @@ void Form34::buildPlainShaftTab(QWidget* page) {
     Text99 = tab.density;
 
     captionAbove(f, QStringLiteral("显示锻件长度"), 2070, 660, 1200);
-    sizePair(f, "Text20", "Text14", 2070, 660, 735, 2970, 405).into(Text20, Text14);
+    sizePair(tab, "Text20", "Text14", 2070, 660, 735, 2970, 405).into(Text20, Text14);
     captionAbove(f, QStringLiteral("显示锻件直径"), 390, 1200, 1200);
-    sizePair(f, "Text19", "Text13", 540, 1200, 645, 1320, 315).into(Text19, Text13);
+    sizePair(tab, "Text19", "Text13", 540, 1200, 645, 1320, 315).into(Text19, Text13);
 
     Text16 = box(f, "Text16", 3960, 1230, 735);
     caption(f, QStringLiteral("输入产品直径D"), 3900, 1560, 1320);
@@ -82,38 +82,32 @@ void Form34::buildPlainShaftTab(QWidget* page) {
 }
 
 void Form34::computePlainShaft() {
+    const double D = ui::requireNumber(Text16);
+    const double L = ui::requireNumber(Text17);
+    const double rho = ui::requireNumber(Text99);
+    if (!barFits(D, L)) ui::showMessage(QStringLiteral("该产品不适用光轴类"));
     computeForging({
-        .check =
-            [this] {
-                ui::requireNumbers({Text16, Text17, Text99});
-                if (!barFits(ui::requireNumber(Text16), ui::requireNumber(Text17)))
-                    ui::showMessage(QStringLiteral("该产品不适用光轴类"));
-            },
         .lookUp =
-            [this] {
-                const BarCell* cell = barCell(ui::requireNumber(Text16), ui::requireNumber(Text17));
+            [&] {
+                const BarCell* cell = barCell(D, L);
                 if (!cell) return false;
-                writeCell(cell->dims, {{Text20, BarLength, Text17},
-                                       {Text19, BarSection, Text16},
+                writeCell(cell->dims, {{Text20, BarLength, L},
+                                       {Text19, BarSection, D},
                                        {Text14, BarLength},
                                        {Text13, BarSection}});
                 return true;
             },
         .forgingBoxes = {Text20, Text19, Text14, Text13},
         .productWeightBox = Text18,
-        .productWeight =
-            [this] {
-                return cylinderWeight(ui::requireNumber(Text99), ui::requireNumber(Text17),
-                                      ui::requireNumber(Text16));
-            },
+        .productWeight = [&] { return cylinderWeight(rho, L, D); },
         .forgingWeightBox = Text15,
         .forgingWeight =
-            [this] {
+            [&] {
                 const double Lf = strictNumber(Text20->str());
                 const double tL = strictNumber(Text14->str());
                 const double Df = strictNumber(Text19->str());
                 const double tD = strictNumber(Text13->str());
-                return solidForgingWeight(ui::requireNumber(Text99), Df, tD, Lf, tL);
+                return solidForgingWeight(rho, Df, tD, Lf, tL);
             },
     });
 }

@@ -80,13 +80,13 @@ void Form34::buildRectangularBarTab(QWidget* page) {
     Text98 = tab.density;
 
     caption(f, QStringLiteral("显示锻件宽度"), 1980, 525, 1080, ui::arrayName("Label1", 44));
-    sizePair(f, "Text32", "Text27", 3120, 510, 735, 4020, 405, ui::arrayName("Label1", 39))
+    sizePair(tab, "Text32", "Text27", 3120, 510, 735, 4020, 405, ui::arrayName("Label1", 39))
         .into(Text32, Text27);
     captionAbove(f, QStringLiteral("显示锻件高度"), 3390, 1440, 1200, ui::arrayName("Label1", 40));
-    sizePair(f, "Text34", "Text35", 3390, 1440, 735, 4290, 405, ui::arrayName("Label1", 60))
+    sizePair(tab, "Text34", "Text35", 3390, 1440, 735, 4290, 405, ui::arrayName("Label1", 60))
         .into(Text34, Text35);
     captionAbove(f, QStringLiteral("显示锻件长度"), 840, 2730, 1200, ui::arrayName("Label1", 37));
-    sizePair(f, "Text26", "Text4", 840, 2730, 735, 1740, 405, ui::arrayName("Label1", 36))
+    sizePair(tab, "Text26", "Text4", 840, 2730, 735, 1740, 405, ui::arrayName("Label1", 36))
         .into(Text26, Text4);
 
     // Left of its box, clear of the arrow of the forging's width.
@@ -108,53 +108,49 @@ void Form34::buildRectangularBarTab(QWidget* page) {
 }
 
 void Form34::computeRectangularBar() {
-    ui::requireNumbers({Text29, Text33, Text30, Text98});
     const double B = ui::requireNumber(Text29);
     const double H = ui::requireNumber(Text33);
+    const double L = ui::requireNumber(Text30);
+    const double rho = ui::requireNumber(Text98);
     const float S = meanSide(B, H);
-    if (!rectangularBarFits(ui::requireNumber(Text29), ui::requireNumber(Text33), ui::requireNumber(Text30)))
-        ui::showMessage(QStringLiteral("该产品不适用光轴类"));
+    if (!rectangularBarFits(B, H, L)) ui::showMessage(QStringLiteral("该产品不适用光轴类"));
 
     // The height by the mean side; a flat section takes more. Without a cell the height and its
     // tolerance are emptied, never left from an earlier bar.
     float heightAllowance = 0;
-    const BarCell* heightCell = barCellSingleSection(S, ui::requireNumber(Text30));
+    const BarCell* heightCell = barCellSingleSection(S, L);
     if (heightCell) {
         ui::writeText(Text35, defaultNumberText(heightCell->dims[BarSection].t));
         heightAllowance = static_cast<float>(heightCell->dims[BarSection].a);
     } else {
         ui::writeText(Text35, {});
     }
-    const float applied =
-        flatSectionAllowance(heightAllowance, ui::requireNumber(Text29), ui::requireNumber(Text33));
+    const float applied = flatSectionAllowance(heightAllowance, B, H);
     if (heightCell) {
-        ui::writeNumber(Text34, flatBarForgedHeight(ui::requireNumber(Text33), applied));
+        ui::writeNumber(Text34, flatBarForgedHeight(H, applied));
     } else {
         ui::writeText(Text34, {});
     }
 
     // The width and the length by the width.
-    const BarCell* widthCell = barCell(ui::requireNumber(Text29), ui::requireNumber(Text30));
+    const BarCell* widthCell = barCell(B, L);
     if (widthCell) {
-        writeCell(widthCell->dims, {{Text26, BarLength, Text30},
-                                    {Text32, BarSection, Text29},
-                                    {Text4, BarLength},
-                                    {Text27, BarSection}});
+        writeCell(
+            widthCell->dims,
+            {{Text26, BarLength, L}, {Text32, BarSection, B}, {Text4, BarLength}, {Text27, BarSection}});
     } else {
         for (ui::TextBox* box : {Text26, Text32, Text4, Text27}) ui::writeText(box, {});
     }
 
     const bool found = heightCell && widthCell;
     if (!found) ui::writeText(Text28, {});
-    ui::writeNumber(Text31, prismWeight(ui::requireNumber(Text98), ui::requireNumber(Text30),
-                                        ui::requireNumber(Text33), ui::requireNumber(Text29)));
+    ui::writeNumber(Text31, prismWeight(rho, L, H, B));
     if (found) {
         const double tH = strictNumber(Text35->str());
         const double Bf = strictNumber(Text32->str());
         const double tB = strictNumber(Text27->str());
         const double Lf = strictNumber(Text26->str());
         const double tL = strictNumber(Text4->str());
-        const double rho = ui::requireNumber(Text98);
         const double Hf = strictNumber(Text34->str());
         ui::writeNumber(Text28, prismForgingWeight(rho, Lf, tL, Hf, tH, Bf, tB));
     }

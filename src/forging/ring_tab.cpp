@@ -76,11 +76,11 @@ void Form34::buildRingTab(QWidget* page) {
     Text101 = tab.density;
 
     captionAbove(f, QStringLiteral("显示锻件外圆直径"), 330, 900, 1560);
-    sizePair(f, "Text50", "Text51", 390, 900, 645, 1260, 405).into(Text50, Text51);
+    sizePair(tab, "Text50", "Text51", 390, 900, 645, 1260, 405).into(Text50, Text51);
     captionAbove(f, QStringLiteral("显示锻件内孔直径"), 330, 1710, 1560);
-    sizePair(f, "Text55", "Text56", 390, 1710, 645, 1260, 405).into(Text55, Text56);
+    sizePair(tab, "Text55", "Text56", 390, 1710, 645, 1260, 405).into(Text55, Text56);
     captionAbove(f, QStringLiteral("显示锻件高度"), 390, 2670, 1200);
-    sizePair(f, "Text52", "Text53", 390, 2670, 645, 1290, 375).into(Text52, Text53);
+    sizePair(tab, "Text52", "Text53", 390, 2670, 645, 1290, 375).into(Text52, Text53);
 
     captionAbove(f, QStringLiteral("输入产品直径D"), 4050, 1680, 1320);
     txtText49 = box(f, "txtText49", 4170, 1680, 735);
@@ -99,17 +99,13 @@ void Form34::buildRingTab(QWidget* page) {
 }
 
 void Form34::computeRing() {
-    float D = 0, H = 0, d = 0;
+    const float D = ui::lenientReadSingle(txtText49);
+    const float H = ui::lenientReadSingle(txtText54);
+    const float d = ui::lenientReadSingle(txtText57);
+    const double rho = ui::requireNumber(Text101);
+    if (!ringFits(D, H, d)) ui::showMessage(QStringLiteral("该产品不适用圆环类"));
     bool pierced = true;
     computeForging({
-        .check =
-            [&] {
-                D = ui::lenientReadSingle(txtText49);
-                H = ui::lenientReadSingle(txtText54);
-                d = ui::lenientReadSingle(txtText57);
-                ui::requireNumber(Text101);
-                if (!ringFits(D, H, d)) ui::showMessage(QStringLiteral("该产品不适用圆环类"));
-            },
         .lookUp =
             [&] {
                 const RingCell* cell = ringCell(D, H);
@@ -127,7 +123,7 @@ void Form34::computeRing() {
             },
         .forgingBoxes = {Text50, Text52, Text55, Text51, Text53, Text56},
         .productWeightBox = Text48,
-        .productWeight = [&] { return discWithHoleWeight(ui::requireNumber(Text101), D, H, d); },
+        .productWeight = [&] { return discWithHoleWeight(rho, D, H, d); },
         .forgingWeightBox = Text47,
         .forgingWeight =
             [&] {
@@ -135,10 +131,10 @@ void Form34::computeRing() {
                 const double tD = strictNumber(Text51->str());
                 const double Hf = strictNumber(Text52->str());
                 const double tH = strictNumber(Text53->str());
-                if (!pierced) return solidForgingWeight(ui::requireNumber(Text101), Df, tD, Hf, tH);
+                if (!pierced) return solidForgingWeight(rho, Df, tD, Hf, tH);
                 const double df = strictNumber(Text55->str());
                 const double td = strictNumber(Text56->str());
-                return hollowForgingWeight(ui::requireNumber(Text101), Df, tD, Hf, tH, df, td);
+                return hollowForgingWeight(rho, Df, tD, Hf, tH, df, td);
             },
     });
 }

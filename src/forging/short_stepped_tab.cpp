@@ -53,45 +53,37 @@ void Form34::buildShortSteppedTab(QWidget* page) {
 }
 
 void Form34::computeShortStepped() {
+    const double D = ui::requireNumber(Text54);
+    const double L = ui::requireNumber(Text57);
+    const double d = ui::requireNumber(Text49);
+    const double l = ui::requireNumber(Text83);
+    const double rho = ui::requireNumber(Text94);
+    if (!shortSteppedInRange(D, L)) ui::showMessage(QStringLiteral("该产品不适用台阶类"));
     computeForging({
-        .check =
-            [this] {
-                ui::requireNumbers({Text54, Text57, Text49, Text83, Text94});
-                if (!shortSteppedInRange(ui::requireNumber(Text54), ui::requireNumber(Text57)))
-                    ui::showMessage(QStringLiteral("该产品不适用台阶类"));
-            },
         .lookUp =
-            [this] {
+            [&] {
                 // The total length takes the place of the height; both diameters take the diameter's
                 // allowance, both lengths the height's.
-                const DiscCylinderCell* cell =
-                    discCylinderCell(ui::requireNumber(Text54), ui::requireNumber(Text57));
+                const DiscCylinderCell* cell = discCylinderCell(D, L);
                 if (!cell) return false;
-                writeCell(cell->dims, {{Text87, DiscDiameter, Text54},
-                                       {Text91, DiscHeight, Text57},
+                writeCell(cell->dims, {{Text87, DiscDiameter, D},
+                                       {Text91, DiscHeight, L},
                                        {Text86, DiscDiameter},
                                        {Text90, DiscHeight},
-                                       {Text85, DiscDiameter, Text49},
-                                       {Text89, DiscHeight, Text83},
+                                       {Text85, DiscDiameter, d},
+                                       {Text89, DiscHeight, l},
                                        {Text84, DiscDiameter},
                                        {Text88, DiscHeight}});
                 return true;
             },
         .forgingBoxes = {Text87, Text86, Text91, Text90, Text89, Text88, Text85, Text84},
         .productWeightBox = Text93,
-        .productWeight =
-            [this] {
-                const double D = ui::requireNumber(Text54);
-                const double l = ui::requireNumber(Text83);
-                const double d = ui::requireNumber(Text49);
-                const double L = ui::requireNumber(Text57);
-                return steppedProductWeight(D, l, d, L, ui::requireNumber(Text94));
-            },
+        .productWeight = [&] { return steppedProductWeight(D, l, d, L, rho); },
         .forgingWeightBox = Text92,
         // The small end's length takes no tolerance, and the total length's tolerance none of the
         // weight.
         .forgingWeight =
-            [this] {
+            [&] {
                 const double Df = strictNumber(Text87->str());
                 const double tD = strictNumber(Text86->str());
                 const double lf = strictNumber(Text89->str());
@@ -99,7 +91,7 @@ void Form34::computeShortStepped() {
                 const double df = strictNumber(Text85->str());
                 const double td = strictNumber(Text84->str());
                 const double Lf = strictNumber(Text91->str());
-                return steppedForgingWeight(Df, tD, lf, tl, df, td, Lf, ui::requireNumber(Text94));
+                return steppedForgingWeight(Df, tD, lf, tl, df, td, Lf, rho);
             },
     });
 }

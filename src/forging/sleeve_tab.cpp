@@ -77,13 +77,13 @@ void Form34::buildSleeveTab(QWidget* page) {
     Text95 = tab.density;
 
     caption(f, QStringLiteral("显示锻件外圆直径"), 270, 360, 1560, ui::arrayName("Label1", 104));
-    sizePair(f, "Text65", "Text64", 330, 630, 645, 1200, 405, ui::arrayName("Label1", 103))
+    sizePair(tab, "Text65", "Text64", 330, 630, 645, 1200, 405, ui::arrayName("Label1", 103))
         .into(Text65, Text64);
     caption(f, QStringLiteral("显示锻件内孔直径"), 180, 1170, 1560, ui::arrayName("Label1", 102));
-    sizePair(f, "Text60", "Text59", 330, 1440, 645, 1200, 405, ui::arrayName("Label1", 56))
+    sizePair(tab, "Text60", "Text59", 330, 1440, 645, 1200, 405, ui::arrayName("Label1", 56))
         .into(Text60, Text59);
     captionAbove(f, QStringLiteral("显示锻件高度"), 360, 3060, 1200, ui::arrayName("Label1", 92));
-    sizePair(f, "Text63", "Text62", 330, 3060, 645, 1230, 375, ui::arrayName("Label1", 91))
+    sizePair(tab, "Text63", "Text62", 330, 3060, 645, 1230, 375, ui::arrayName("Label1", 91))
         .into(Text63, Text62);
 
     caption(f, QStringLiteral("输入产品直径D"), 3840, 1140, 1335, ui::arrayName("Label1", 105));
@@ -102,21 +102,15 @@ void Form34::buildSleeveTab(QWidget* page) {
 }
 
 void Form34::computeSleeve() {
+    const double D = ui::requireNumber(Text66);
+    const double H = ui::requireNumber(Text61);
+    const double d = ui::requireNumber(Text58);
+    const double rho = ui::requireNumber(Text95);
+    if (!sleeveFits(D, H, d)) ui::showMessage(QStringLiteral("该产品不适用套筒类"));
     bool pierced = true;
     computeForging({
-        .check =
-            [this] {
-                ui::requireNumbers({Text66, Text61, Text58, Text95});
-                const double D = ui::requireNumber(Text66);
-                const double H = ui::requireNumber(Text61);
-                const double d = ui::requireNumber(Text58);
-                if (!sleeveFits(D, H, d)) ui::showMessage(QStringLiteral("该产品不适用套筒类"));
-            },
         .lookUp =
             [&] {
-                const double D = ui::requireNumber(Text66);
-                const double H = ui::requireNumber(Text61);
-                const double d = ui::requireNumber(Text58);
                 const SleeveCell* cell = sleeveCell(D, H);
                 if (!cell) return false;
                 const SleeveForgingSizes sizes = sleeveForgingSizes(D, H, d, *cell);
@@ -131,11 +125,7 @@ void Form34::computeSleeve() {
             },
         .forgingBoxes = {Text65, Text63, Text60, Text64, Text62, Text59},
         .productWeightBox = Text67,
-        .productWeight =
-            [this] {
-                return discWithHoleWeight(ui::requireNumber(Text95), ui::requireNumber(Text66),
-                                          ui::requireNumber(Text61), ui::requireNumber(Text58));
-            },
+        .productWeight = [&] { return discWithHoleWeight(rho, D, H, d); },
         .forgingWeightBox = Text68,
         .forgingWeight =
             [&] {
@@ -143,10 +133,10 @@ void Form34::computeSleeve() {
                 const double tD = strictNumber(Text64->str());
                 const double Hf = strictNumber(Text63->str());
                 const double tH = strictNumber(Text62->str());
-                if (!pierced) return solidForgingWeight(ui::requireNumber(Text95), Df, tD, Hf, tH);
+                if (!pierced) return solidForgingWeight(rho, Df, tD, Hf, tH);
                 const double df = strictNumber(Text60->str());
                 const double td = strictNumber(Text59->str());
-                return hollowForgingWeight(ui::requireNumber(Text95), Df, tD, Hf, tH, df, td);
+                return hollowForgingWeight(rho, Df, tD, Hf, tH, df, td);
             },
     });
 }

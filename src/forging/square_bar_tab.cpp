@@ -67,18 +67,17 @@ void Form34::buildSquareBarTab(QWidget* page) {
     Text96 = tab.density;
 
     captionAbove(f, QStringLiteral("显示锻件边长"), 1230, 630, 1200, ui::arrayName("Label1", 26));
-    sizePair(f, "Text1", "Text24", 1230, 630, 735, 2130, 405, ui::arrayName("Label1", 30))
+    sizePair(tab, "Text1", "Text24", 1230, 630, 735, 2130, 405, ui::arrayName("Label1", 30))
         .into(Text1, Text24);
     captionAbove(f, QStringLiteral("显示锻件长度"), 3300, 780, 1200, ui::arrayName("Label1", 24));
-    sizePair(f, "Text2", "Text25", 3300, 780, 735, 4200, 405, ui::arrayName("Label1", 38))
+    sizePair(tab, "Text2", "Text25", 3300, 780, 735, 4200, 405, ui::arrayName("Label1", 38))
         .into(Text2, Text25);
 
     captionAbove(f, QStringLiteral("输入产品边长A"), 1620, 2190, 1320, ui::arrayName("Label1", 23));
     Text22 = box(f, "Text22", 1620, 2190, 735);
     // The caption of L stands on L's line, which breaks for it, inside its extension lines.
     const ui::Twips lengthCaption{3390, 2130 - ui::grid::LabelHeight, 1320, ui::grid::LabelHeight};
-    ui::label(f, ui::arrayName("Label1", 25), QStringLiteral("输入产品长度L"), lengthCaption);
-    tab.drawing->knockOut(lengthCaption);
+    ui::labelInLine(tab.drawing, ui::arrayName("Label1", 25), QStringLiteral("输入产品长度L"), lengthCaption);
     Text21 = box(f, "Text21", 3570, 2130, 735);
 
     Text23 = weightBox(f, "Text23", QStringLiteral("显示锻件重量"), 1410, 3240);
@@ -90,39 +89,32 @@ void Form34::buildSquareBarTab(QWidget* page) {
 }
 
 void Form34::computeSquareBar() {
+    const double L = ui::requireNumber(Text21);
+    const double A = ui::requireNumber(Text22);
+    const double rho = ui::requireNumber(Text96);
+    if (!barFits(A, L)) ui::showMessage(QStringLiteral("该产品不适用光轴类"));
     computeForging({
-        .check =
-            [this] {
-                ui::requireNumbers({Text21, Text22, Text96});
-                const double L = ui::requireNumber(Text21);
-                const double A = ui::requireNumber(Text22);
-                if (!barFits(A, L)) ui::showMessage(QStringLiteral("该产品不适用光轴类"));
-            },
         .lookUp =
-            [this] {
-                const BarCell* cell = barCell(ui::requireNumber(Text22), ui::requireNumber(Text21));
+            [&] {
+                const BarCell* cell = barCell(A, L);
                 if (!cell) return false;
-                writeCell(cell->dims, {{Text2, BarLength, Text21},
-                                       {Text1, BarSection, Text22},
+                writeCell(cell->dims, {{Text2, BarLength, L},
+                                       {Text1, BarSection, A},
                                        {Text24, BarSection},
                                        {Text25, BarLength}});
                 return true;
             },
         .forgingBoxes = {Text2, Text1, Text24, Text25},
         .productWeightBox = Text3,
-        .productWeight =
-            [this] {
-                const double A = ui::requireNumber(Text22);
-                return prismWeight(ui::requireNumber(Text96), ui::requireNumber(Text21), A, A);
-            },
+        .productWeight = [&] { return prismWeight(rho, L, A, A); },
         .forgingWeightBox = Text23,
         .forgingWeight =
-            [this] {
+            [&] {
                 const double Sf = strictNumber(Text1->str());
                 const double tS = strictNumber(Text24->str());
                 const double Lf = strictNumber(Text2->str());
                 const double tL = strictNumber(Text25->str());
-                return squareBarForgingWeight(ui::requireNumber(Text96), Lf, tL, Sf, tS);
+                return prismForgingWeight(rho, Lf, tL, Sf, tS, Sf, tS);
             },
     });
 }

@@ -59,23 +59,22 @@ void Form34::buildSteppedShaftTab(QWidget* page) {
 }
 
 void Form34::computeSteppedShaft() {
+    const double D = ui::requireNumber(Text81);
+    const double L = ui::requireNumber(Text80);
+    const double d = ui::requireNumber(Text82);
+    const double l = ui::requireNumber(Text79);
+    const double rho = ui::requireNumber(Text100);
+    if (!steppedShaftInRange(D, L)) ui::showMessage(QStringLiteral("该产品不适用台阶轴类"));
     computeForging({
-        .check =
-            [this] {
-                ui::requireNumbers({Text81, Text80, Text82, Text79, Text100});
-                if (!steppedShaftInRange(ui::requireNumber(Text81), ui::requireNumber(Text80)))
-                    ui::showMessage(QStringLiteral("该产品不适用台阶轴类"));
-            },
         .lookUp =
-            [this] {
+            [&] {
                 // One cell, chosen by the big end and the total length, serves all four sizes.
-                const SteppedShaftCell* cell =
-                    steppedShaftCell(ui::requireNumber(Text81), ui::requireNumber(Text80));
+                const SteppedShaftCell* cell = steppedShaftCell(D, L);
                 if (!cell) return false;
-                writeCell(cell->dims, {{Text71, ShaftLength, Text80},
-                                       {Text75, ShaftDiameter, Text81},
-                                       {Text73, ShaftLength, Text79},
-                                       {Text77, ShaftDiameter, Text82},
+                writeCell(cell->dims, {{Text71, ShaftLength, L},
+                                       {Text75, ShaftDiameter, D},
+                                       {Text73, ShaftLength, l},
+                                       {Text77, ShaftDiameter, d},
                                        {Text76, ShaftDiameter},
                                        {Text72, ShaftLength},
                                        {Text74, ShaftLength},
@@ -84,19 +83,12 @@ void Form34::computeSteppedShaft() {
             },
         .forgingBoxes = {Text71, Text75, Text73, Text77, Text76, Text72, Text74, Text78},
         .productWeightBox = Text69,
-        .productWeight =
-            [this] {
-                const double D = ui::requireNumber(Text81);
-                const double d = ui::requireNumber(Text82);
-                const double l = ui::requireNumber(Text79);
-                const double L = ui::requireNumber(Text80);
-                return steppedProductWeight(D, l, d, L, ui::requireNumber(Text100));
-            },
+        .productWeight = [&] { return steppedProductWeight(D, l, d, L, rho); },
         .forgingWeightBox = Text70,
         // The small end's length takes no tolerance, and the total length's tolerance none of the
         // weight.
         .forgingWeight =
-            [this] {
+            [&] {
                 const double Df = strictNumber(Text75->str());
                 const double tD = strictNumber(Text76->str());
                 const double df = strictNumber(Text77->str());
@@ -104,7 +96,7 @@ void Form34::computeSteppedShaft() {
                 const double lf = strictNumber(Text73->str());
                 const double tl = strictNumber(Text74->str());
                 const double Lf = strictNumber(Text71->str());
-                return steppedForgingWeight(Df, tD, lf, tl, df, td, Lf, ui::requireNumber(Text100));
+                return steppedForgingWeight(Df, tD, lf, tl, df, td, Lf, rho);
             },
     });
 }

@@ -707,6 +707,15 @@ Drawing* drawing(QWidget* parent, const QString& name, const Twips& area) {
     return d;
 }
 
+Label* labelInLine(Drawing* drawing, const QString& name, const QString& text, const Twips& area) {
+    // Over the knocked-out area as the drawing stands, on whole pixels of its parent.
+    const QPoint origin = drawing->pos() * TwipsPerPixel;
+    Label* l = label(drawing->parentWidget(), name, text,
+                     {origin.x() + area.left, origin.y() + area.top, area.width, area.height});
+    drawing->knockOut(area);
+    return l;
+}
+
 Picture* picture(QWidget* parent, const QString& name, const Twips& area, const QString& resourcePath) {
     auto* p = named(new Picture(parent), name, area);
     if (!resourcePath.isEmpty()) p->setImage(resourcePath);

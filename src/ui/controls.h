@@ -342,6 +342,9 @@ ComboBox* comboBox(QWidget* parent, const QString& name, const Twips& area, cons
 ListBox* listBox(QWidget* parent, const QString& name, const Twips& area, const QStringList& items);
 TabDialog* tabDialog(QWidget* parent, const QString& name, const Twips& area);
 Drawing* drawing(QWidget* parent, const QString& name, const Twips& area);
+// A label standing in a line of `drawing`, which it interrupts there (the "￠" before a diameter box,
+// a caption on its dimension line): `area` in the drawing's twips, the label on the drawing's parent.
+Label* labelInLine(Drawing* drawing, const QString& name, const QString& text, const Twips& area);
 Picture* picture(QWidget* parent, const QString& name, const Twips& area, const QString& resourcePath = {});
 EmbeddedPackage* embeddedPackage(QWidget* parent, const QString& name, const QString& title,
                                  const QString& fileName, const Twips& area);

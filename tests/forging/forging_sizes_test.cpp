@@ -6,7 +6,6 @@
 #include <string>
 
 #include "common/numbers.h"
-#include "forging/forging_weights.h"
 
 namespace varnuk::forging {
 namespace {
@@ -50,14 +49,6 @@ TEST(RingForgingSizes, ScaledByTheWallAndHeldInSinglePrecision) {
 TEST(SleeveForgingSizes, ScaledByTheWall) {
     expectSizes(sleeveForgingSizes(300, 400, 250, Cell),
                 {"306", "405.500000119209", "242.299999833107", "2.59999990463257", "3.89999985694885"});
-}
-
-// ρ (l × 0.785375 × d²) / 1 000 000 a cylinder, ρ (L (a b)) / 1 000 000 a prism, worked independently.
-TEST(ForgingWeights, SteppedAndPrismForgings) {
-    EXPECT_EQ(text(steppedProductWeight(80, 100, 50, 250, 7.85)), "6.25767165625");
-    EXPECT_EQ(text(steppedForgingWeight(86, 3, 104, 2, 56, 3, 258, 7.85)), "8.09532325082031");
-    EXPECT_EQ(text(prismForgingWeight(7.85, 510, 4, 66, 3, 106, 3)), "29.16432");
-    EXPECT_EQ(text(squareBarForgingWeight(7.85, 510, 4, 66, 3)), "18.31248");
 }
 
 }  // namespace

@@ -73,5 +73,13 @@ TEST(HollowForgingWeight, TheBoreLosesHalfItsToleranceOverTheOutsidesHeight) {
     EXPECT_EQ(formatNumber(hollowForgingWeight(7.85, 160, 4, 212, 7, 87, 7), "0.00"), "25.60");
 }
 
+// ρ (l × 0.785375 × d²) / 1 000 000 a cylinder, ρ (L (a b)) / 1 000 000 a prism, worked independently.
+TEST(ForgingWeights, SteppedAndPrismForgings) {
+    EXPECT_EQ(defaultNumberText(steppedProductWeight(80, 100, 50, 250, 7.85)), "6.25767165625");
+    EXPECT_EQ(defaultNumberText(steppedForgingWeight(86, 3, 104, 2, 56, 3, 258, 7.85)), "8.09532325082031");
+    EXPECT_EQ(defaultNumberText(prismForgingWeight(7.85, 510, 4, 66, 3, 106, 3)), "29.16432");
+    EXPECT_EQ(defaultNumberText(prismForgingWeight(7.85, 510, 4, 66, 3, 66, 3)), "18.31248");
+}
+
 }  // namespace
 }  // namespace varnuk::forging

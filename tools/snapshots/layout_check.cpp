@@ -19,7 +19,6 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QtMath>
@@ -325,26 +324,6 @@ std::vector<QWidget*> controlsOnInk(const QWidget* window) {
                             origin - ink.origin);
         });
         if (onInk) found.push_back(widget);
-    }
-    return found;
-}
-
-std::vector<QWidget*> controlsOnInkOnEveryPage(QWidget* window) {
-    std::vector<QWidget*> found;
-    auto collect = [&] {
-        for (QWidget* control : controlsOnInk(window)) {
-            if (std::find(found.begin(), found.end(), control) == found.end()) found.push_back(control);
-        }
-    };
-    const QList<QTabWidget*> tabControls = window->findChildren<QTabWidget*>();
-    if (tabControls.isEmpty()) collect();
-    for (QTabWidget* tabs : tabControls) {
-        const int shown = tabs->currentIndex();
-        for (int page = 0; page < tabs->count(); ++page) {
-            tabs->setCurrentIndex(page);
-            collect();
-        }
-        tabs->setCurrentIndex(shown);
     }
     return found;
 }

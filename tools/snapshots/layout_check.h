@@ -38,10 +38,6 @@ bool aboveFrameBorder(const QWidget* control);
 // in. Dimension lines and leaders are not ink.
 std::vector<QWidget*> controlsOnInk(const QWidget* window);
 
-// The controls of `window` on ink (see controlsOnInk), each page of its tab controls shown in turn;
-// the pages shown before stay shown.
-std::vector<QWidget*> controlsOnInkOnEveryPage(QWidget* window);
-
 // The text boxes and combo boxes of `window` whose height is not `pixels`: a window's boxes of one
 // kind stand one height.
 std::vector<QWidget*> boxesNotOfHeight(const QWidget* window, int pixels);

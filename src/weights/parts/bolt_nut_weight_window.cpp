@@ -112,10 +112,8 @@ void Form31::buildMetricPage(QWidget* page) {
 
 void Form31::buildInchPage(QWidget* page) {
     QStringList sizes;
-    for (std::size_t i = FirstListedInchNut; i < InchNutCount; ++i) {
-        const std::string_view size = InchNutWeightTable[i].size;
-        sizes << QString::fromUtf8(size.data(), static_cast<qsizetype>(size.size()));
-    }
+    for (std::size_t i = FirstListedInchNut; i < InchNutCount; ++i)
+        sizes << ui::toQString(InchNutWeightTable[i].size);
     const BoltSetPage built =
         buildBoltSetPage(page, sizes,
                          {"Frame3", "Combo2", "Text6", QStringLiteral("英寸"), "Text7", "Frame4",

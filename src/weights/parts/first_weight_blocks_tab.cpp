@@ -71,8 +71,8 @@ BlockBoxes drawBlock(WeightPanel& panel, const BlockNames& names, int verticalBo
         d->line(CentreX + side * VerticalBore, BlockTop, CentreX + side * VerticalBore, D1Top - 90);
     panel.dimensionLine(CentreX - VerticalBore, D1Top, CentreX + VerticalBore, D1Top,
                         parts::WeightPanel::coveredAlong(true, true));
-    boxes.d1 =
-        panel.boxAt(names.d1, CentreX + parts::DiameterMarkWidth / 2, D1Top, QStringLiteral("0"), true);
+    boxes.d1 = panel.boxAt(names.d1, CentreX + parts::DiameterMarkWidth / 2, D1Top, QStringLiteral("0"),
+                           parts::DiameterMark);
     // H on the left, clear of the end of the centre line.
     constexpr int HLeft = 700;
     d->line(BlockLeft - 60, BlockTop, HLeft - 90, BlockTop);
@@ -86,7 +86,7 @@ BlockBoxes drawBlock(WeightPanel& panel, const BlockNames& names, int verticalBo
                 CentreY + side * HorizontalBore);
     panel.dimensionLine(D2Left, CentreY - HorizontalBore, D2Left, CentreY + HorizontalBore,
                         parts::WeightPanel::coveredAlong(false, true));
-    boxes.d2 = panel.boxAt(names.d2, D2Left, CentreY, QStringLiteral("0"), true);
+    boxes.d2 = panel.boxAt(names.d2, D2Left, CentreY, QStringLiteral("0"), parts::DiameterMark);
     // The thickness under the sketch.
     const ui::RowColumns columns{1500, 1200, 2700, 1500, 0};
     boxes.B =

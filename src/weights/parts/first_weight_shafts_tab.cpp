@@ -259,7 +259,7 @@ void Form3::buildRingPage(QWidget* page) {
     setDefaultButton(ring.compute, ring.frame());
 
     QStringList materials;
-    for (std::string_view row : MaterialDensityList) materials << QString::fromUtf8(row.data(), row.size());
+    for (std::string_view row : MaterialDensityList) materials << ui::toQString(row);
     auto* List3 = ui::listBox(page, QStringLiteral("List3"), {120, 4080, 12120, 4320}, materials);
     List3->setSelectionMode(QAbstractItemView::SingleSelection);
     ui::readingTabOrder(page, {output});

@@ -28,8 +28,7 @@ void buildSectionPanel(QWidget* page, const QString& name, const QString& captio
     WeightPanel panel(page, name, caption, area, {});
     ui::Frame* frame = panel.frame();
     QStringList items;
-    for (std::size_t i = 0; i < rows; ++i)
-        items << QString::fromUtf8(table[i].item.data(), table[i].item.size());
+    for (std::size_t i = 0; i < rows; ++i) items << ui::toQString(table[i].item);
     constexpr int ListWidth = 2400;
     ui::label(frame, name + QStringLiteral("ListCaption"), listCaption,
               {grid::Margin, 300, ListWidth, grid::LabelHeight});
@@ -51,15 +50,12 @@ void buildSectionPanel(QWidget* page, const QString& name, const QString& captio
     ui::selfFormatting(output, parts::WeightPattern);
     outputs.push_back(output);
 
-    ui::onClick(compute, [list, length, count, output, table, rows] {
+    ui::onClick(compute, [list, length, count, output, table] {
         const float L = lenientReadSingle(length);
         float weight = 0;
         // Only a selected row reads the count.
-        for (std::size_t i = 0; i < rows; ++i) {
-            const QListWidgetItem* item = list->item(static_cast<int>(i));
-            if (item && item->isSelected())
-                weight = sectionWeight(L, table[i].kilogramsPerMetre, ui::requireNumber(count));
-        }
+        if (const std::optional<int> row = ui::selectedListRow(list))
+            weight = sectionWeight(L, table[*row].kilogramsPerMetre, ui::requireNumber(count));
         parts::writeWeight(output, weight);
     });
     static_cast<ui::Window*>(page->window())->setDefaultButton(compute, frame);

@@ -249,7 +249,7 @@ void Form17::buildValvesPage(QWidget* page) {
     // F at the left, its box above the run's centre line.
     d->line(450, 1000, 1040, 1000).line(450, 3000, 1040, 3000);
     valve.dimensionLine(650, 1000, 650, 3000, 0);
-    auto* t88 = valve.diameterBox("t88", 650 - parts::DimensionBoxWidth / 2, 1400 - grid::BoxHeight / 2);
+    auto* t88 = valve.boxAt("t88", 650, 1400, {}, parts::DiameterMark);
     // B across the run, b across its bore; C over the vertical body, c beside its mouth.
     auto* t83 = valve.diameterAcross("t83", 2700, 2000, 700);
     auto* t87 = valve.diameterAcross("t87", 6000, 2000, 500);
@@ -262,10 +262,9 @@ void Form17::buildValvesPage(QWidget* page) {
     // bottom face, at the left of the vertical body.
     d->line(3340, 600, 1910, 600).line(BoreLeft - 60, BoreBottom, 2860, BoreBottom);
     valve.dimensionLine(2950, 600, 2950, BoreBottom, 0);
-    auto* t84 =
-        valve.box("t84", 2950 - parts::DimensionBoxWidth / 2, (600 + BoreBottom) / 2 - grid::BoxHeight / 2);
+    auto* t84 = valve.boxAt("t84", 2950, (600 + BoreBottom) / 2);
     valve.dimensionLine(2000, 600, 2000, 2700, 0);
-    auto* t86 = valve.box("t86", 2000 - parts::DimensionBoxWidth / 2, 1000 - grid::BoxHeight / 2);
+    auto* t86 = valve.boxAt("t86", 2000, 1000);
     valve.column({.output = "t90",
                   .density = "t89",
                   .densityNote = false,
@@ -318,12 +317,12 @@ void Form17::buildValvesPage(QWidget* page) {
     e->line(2100, 3360, 2100, 3590).line(4900, 3360, 4900, 3590);
     combined.dimensionLine(2100, 3500, 4900, 3500, parts::WeightPanel::coveredAlong(true, true));
     // n's box right of the axis, whose centre line comes out under the cylinder.
-    auto* n = combined.markedBox("n", 4200 - parts::DimensionBoxWidth / 2, 3500 - grid::BoxHeight / 2, phi);
+    auto* n = combined.boxAt("n", 4200, 3500, {}, phi);
     auto* v = combined.dimension("v", 700, 700, 700, 3300);
     e->line(610, 700, 1940, 700).line(610, 3300, 2040, 3300);
     // a's box above the step of the cylinder, whose extension line crosses a's line.
     combined.dimensionLine(5700, 1600, 5700, 3300, 0);
-    auto* a = combined.box("a", 5700 - parts::DimensionBoxWidth / 2, 2100 - grid::BoxHeight / 2);
+    auto* a = combined.boxAt("a", 5700, 2100);
     auto* s = combined.dimension("s", 6600, 2600, 6600, 3300);
     e->line(4560, 1600, 5900, 1600).line(4960, 2600, 6800, 2600).line(4960, 3300, 6800, 3300);
     combined.sketchLabel(QStringLiteral("上部是长方体"), 5300, 800, 1600);

@@ -3,7 +3,6 @@
 #include "common/checked.h"
 #include "common/numbers.h"
 #include "ui/events.h"
-#include "ui/hatching.h"
 #include "ui/layout.h"
 #include "ui/sections.h"
 #include "ui/window_helpers.h"
@@ -60,7 +59,7 @@ ConeBoxes coneDimensions(WeightPanel& panel, int top, const char* base, const ch
         .line(a + ConeBore, top - 60, a + ConeBore, boreLine - 90);
     panel.dimensionLine(a - ConeBore, boreLine, a + ConeBore, boreLine,
                         WeightPanel::coveredAlong(true, true));
-    boxes.bore = panel.boxAt(bore, a + parts::DiameterMarkWidth / 2, boreLine, {}, true);
+    boxes.bore = panel.boxAt(bore, a + parts::DiameterMarkWidth / 2, boreLine, {}, parts::DiameterMark);
     d->line(a + ConeTopRadius + 60, top, HeightLine + 90, top)
         .line(a + ConeBottomRadius + 60, ConeBottom, HeightLine + 90, ConeBottom);
     boxes.height = panel.dimension(height, HeightLine, top, HeightLine, ConeBottom);
@@ -88,7 +87,7 @@ void Form39::buildRingAndSleevePage(QWidget* page) {
     constexpr int EdgeX = 1373, EdgeY = 793;  // where the line meets the box's lower edge
     d->dimension(Cx - MeanX, Cy + MeanY, Cx + MeanX, Cy - MeanY)
         .line(Cx + MeanX, Cy - MeanY, Cx + EdgeX, Cy - EdgeY);
-    auto* A1 = ring.boxAt("A1", Cx + BoxX, Cy - BoxY, {}, true);
+    auto* A1 = ring.boxAt("A1", Cx + BoxX, Cy - BoxY, {}, parts::DiameterMark);
     constexpr int Sx = 5700;
     for (int side : {-1, 1}) {
         const int cy = Cy + side * Mean;
@@ -441,16 +440,15 @@ void Form39::buildSegmentPage(QWidget* page) {
 
     ui::onClick(CommandPP, [=] {
         const SegmentPi pi{3.1415926, 3.1415926};
-        // The length and the density are read after the angle is written: tested first, a box that
-        // holds no number leaves every box of the panel as it was.
-        ui::requireNumbers({P9, P5, P2, P01});
+        // Every input is read before the angle is written: a box that holds no number leaves every box
+        // of the panel as it was.
         const double R = ui::requireNumber(P9);
         const double c = ui::requireNumber(P5);
+        const double t = ui::requireNumber(P2);
+        const double density = ui::requireNumber(P01);
         // The sector is formed from the angle as the box shows it.
         ui::writeNumber(Text2, segmentAngle(R, c, pi.angle));
         const double angle = strictNumber(Text2->str());
-        const double t = ui::requireNumber(P2);
-        const double density = ui::requireNumber(P01);
         const double weight = segmentPrismWeight(segmentArea(R, c, angle, pi.sector), t, density);
         ui::writeNumber(PP, weight);
         ui::formatOwnText(PP, parts::WeightPattern);

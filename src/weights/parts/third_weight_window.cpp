@@ -68,7 +68,7 @@ void Form39::buildChokeValvePage(QWidget* page) {
         .line(topBore.left + topBore.width, 840, topBore.left + topBore.width, 530);
     panel.dimensionLine(topBore.left, 620, topBore.left + topBore.width, 620,
                         WeightPanel::coveredAlong(true, true));
-    auto* txtP2 = panel.boxAt("txtP2", inBore, 620, {}, true);
+    auto* txtP2 = panel.boxAt("txtP2", inBore, 620, {}, parts::DiameterMark);
     // The bores in the body, too narrow for a box beside the axis, have theirs out beyond the body on
     // their lines' continuations: the middle one's at the right over the side run, the lower one's at
     // the left.
@@ -223,7 +223,7 @@ void Form39::buildThreadedCrossPage(QWidget* page) {
     // The branch from end face to end face, at the right of it all.
     d->line(5060, 900, 7490, 900).line(5060, 6900, 7490, 6900);
     panel.dimensionLine(7400, 900, 7400, 6900, 0);
-    auto* Text34 = panel.box("Text34", 7400 - parts::DimensionBoxWidth / 2, 2000 - ui::grid::BoxHeight / 2);
+    auto* Text34 = panel.boxAt("Text34", 7400, 2000);
     panel.sketchLabel(QStringLiteral("至对面端面"), 7850,
                       2000 - ui::grid::BoxHeight / 2 + ui::grid::LabelDrop, 1000);
 

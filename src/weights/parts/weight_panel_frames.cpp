@@ -60,8 +60,8 @@ ui::TextBox* WeightPanel::diameterBox(const char* name, int x, int y, const QStr
 ui::TextBox* WeightPanel::markedBox(const char* name, int x, int y, const QString& mark, const QString& text,
                                     int width) {
     // The mark stands in the line its box stands on, which it interrupts as the box does.
-    sketchLabel(mark, x - DiameterMarkWidth, y + grid::LabelDrop, DiameterMarkWidth);
-    sketch_->knockOut({x - DiameterMarkWidth, y + grid::LabelDrop, DiameterMarkWidth, grid::LabelHeight});
+    ui::labelInLine(sketch_, nextLabelName(), mark,
+                    {x - DiameterMarkWidth, y + grid::LabelDrop, DiameterMarkWidth, grid::LabelHeight});
     return box(name, x, y, text, width);
 }
 
@@ -90,21 +90,21 @@ ui::TextBox* WeightPanel::dimensionBeyond(const char* name, int x0, int y0, int 
     return mark.isEmpty() ? box(name, left, top) : markedBox(name, left, top, mark);
 }
 
-ui::TextBox* WeightPanel::boxAt(const char* name, int x, int y, const QString& text, bool diameter) {
+ui::TextBox* WeightPanel::boxAt(const char* name, int x, int y, const QString& text, const QString& mark) {
     const int left = x - DimensionBoxWidth / 2;
     const int top = y - grid::BoxHeight / 2;
-    return diameter ? diameterBox(name, left, top, text) : box(name, left, top, text);
+    return mark.isEmpty() ? box(name, left, top, text) : markedBox(name, left, top, mark, text);
 }
 
 ui::TextBox* WeightPanel::dimension(const char* name, int x0, int y0, int x1, int y1, bool diameter,
                                     const QString& text) {
     dimensionLine(x0, y0, x1, y1, coveredAlong(y0 == y1, diameter));
-    return boxAt(name, (x0 + x1) / 2, (y0 + y1) / 2, text, diameter);
+    return boxAt(name, (x0 + x1) / 2, (y0 + y1) / 2, text, diameter ? DiameterMark : QString());
 }
 
 ui::TextBox* WeightPanel::diameterAcross(const char* name, int x, int axis, int radius) {
     dimensionLine(x, axis - radius, x, axis + radius, grid::BoxHeight);
-    return boxAt(name, x, axis + AboveAxis, {}, true);
+    return boxAt(name, x, axis + AboveAxis, {}, DiameterMark);
 }
 
 int WeightPanel::coveredAlong(bool level, bool diameter) {
@@ -127,8 +127,11 @@ void WeightPanel::dimensionLine(int x0, int y0, int x1, int y1, int covered) {
 }
 
 ui::Label* WeightPanel::sketchLabel(const QString& text, int x, int y, int width) {
-    return ui::label(frame_, frame_->objectName() + ui::arrayName("Label", labels_++), text,
-                     onSketch(x, y, width, grid::LabelHeight));
+    return ui::label(frame_, nextLabelName(), text, onSketch(x, y, width, grid::LabelHeight));
+}
+
+QString WeightPanel::nextLabelName() {
+    return frame_->objectName() + ui::arrayName("Label", labels_++);
 }
 
 std::pair<ui::TextBox*, ui::TextBox*> WeightPanel::flangeHoles(const char* countName,
@@ -299,7 +302,7 @@ ui::TextBox* SectionSketch::diameter(const char* name, int at, int radius, int d
     const int half = ui::grid::BoxHeight / 2;
     if (dy > radius) d_->dimensionRun(at, axis_ + radius, at, axis_ + dy - half);
     if (dy < -radius) d_->dimensionRun(at, axis_ - radius, at, axis_ + dy + half);
-    return panel_.boxAt(name, at, axis_ + dy, text, true);
+    return panel_.boxAt(name, at, axis_ + dy, text, DiameterMark);
 }
 
 ui::TextBox* SectionSketch::length(const char* name, int x0, int x1, int y, const QString& text, int boxX) {

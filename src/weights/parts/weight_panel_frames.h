@@ -108,8 +108,9 @@ class WeightPanel {
     // the box stands on.
     ui::TextBox* markedBox(const char* name, int x, int y, const QString& mark, const QString& text = {},
                            int width = DimensionBoxWidth);
-    // A box centred on the point (x, y) of the sketch: the dimension line through it ends at its sides.
-    ui::TextBox* boxAt(const char* name, int x, int y, const QString& text = {}, bool diameter = false);
+    // A box centred on the point (x, y) of the sketch, with `mark` before it where one is given: the
+    // dimension line through it ends at its sides.
+    ui::TextBox* boxAt(const char* name, int x, int y, const QString& text = {}, const QString& mark = {});
     // A diameter across a level axis at `axis`: an upright dimension line at x from axis − radius to
     // axis + radius, its box with "￠" just above the axis.
     ui::TextBox* diameterAcross(const char* name, int x, int axis, int radius);
@@ -149,6 +150,8 @@ class WeightPanel {
 
   private:
     ui::Twips onSketch(int x, int y, int width, int height) const;
+    // The design name of the panel's next label.
+    QString nextLabelName();
 
     ui::Frame* frame_;
     ui::Drawing* sketch_ = nullptr;

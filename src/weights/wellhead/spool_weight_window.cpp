@@ -52,11 +52,6 @@ Form48::Form48() : Window(Name, QStringLiteral("48.同规格升高短节重量�
 void Form48::buildDrawingFrame(QWidget* frame) {
     // The section first, so that boxes and labels stand on top of it.
     ui::Drawing* section = drawSpoolSection(frame);
-    // A "￠" stands in the line of its box, which it interrupts.
-    auto diameterMark = [&](const char* name, const ui::Twips& area) {
-        ui::label(frame, QString::fromLatin1(name), Diameter, area);
-        section->knockOut(area);
-    };
     constexpr int H = ui::grid::BoxHeight;
     ui::label(frame, QStringLiteral("Label1(31)"), QStringLiteral("输入比重:"), {330, 270, 1050, 270});
     W19 = ui::textBox(frame, QStringLiteral("W19"), {360, 540, 615, H}, QStringLiteral("7.85"));
@@ -69,13 +64,13 @@ void Form48::buildDrawingFrame(QWidget* frame) {
     // The left flange's, the bore's and the body's diameters stand just above the axis (1890), off its
     // centre line; the right flange's stands beyond the line's end.
     constexpr int AboveAxis = 1530;
-    diameterMark("Label1(97)", {435, AboveAxis + 45, 195, 270});
+    ui::labelInLine(section, QStringLiteral("Label1(97)"), Diameter, {435, AboveAxis + 45, 195, 270});
     W13 = ui::textBox(frame, QStringLiteral("W13"), {630, AboveAxis, 735, H});
-    diameterMark("Label1(98)", {1515, AboveAxis + 45, 195, 270});
+    ui::labelInLine(section, QStringLiteral("Label1(98)"), Diameter, {1515, AboveAxis + 45, 195, 270});
     W14 = ui::textBox(frame, QStringLiteral("W14"), {1710, AboveAxis, 735, H});
-    diameterMark("Label1(99)", {2475, AboveAxis + 60, 195, 270});
+    ui::labelInLine(section, QStringLiteral("Label1(99)"), Diameter, {2475, AboveAxis + 60, 195, 270});
     W15 = ui::textBox(frame, QStringLiteral("W15"), {2670, AboveAxis, 735, H});
-    diameterMark("Label1(100)", {4545, 1785, 195, 270});
+    ui::labelInLine(section, QStringLiteral("Label1(100)"), Diameter, {4545, 1785, 195, 270});
     W16 = ui::textBox(frame, QStringLiteral("W16"), {4740, 1740, 735, H});
     // Between the flanges, over the length line: clear of the flanges' faces.
     ui::label(frame, QStringLiteral("Label1(5)"), QStringLiteral("输入长度"), {2175, 2625, 720, 270});
@@ -95,11 +90,13 @@ void Form48::buildDrawingFrame(QWidget* frame) {
         ui::button(frame, QStringLiteral("Commandwg3"), QStringLiteral("清 除"), {4800, 3870, 660, 315});
 }
 
-// 显 示. The typed length, count and density are tested before anything is written, so a box that
+// 显 示. The typed length, count and density are read before anything is written, so a box that
 // holds no number leaves the earlier press whole; a key without a row empties every box the press
 // fills, so no box keeps the value of an earlier key beside the new one.
 void Form48::showSpoolWeight() {
-    ui::requireNumbers({W17, T12, W19});
+    const double length = ui::requireNumber(W17);
+    const double count = ui::requireNumber(T12);
+    const double density = ui::requireNumber(W19);
     const auto pressure = wellhead::selectedKey(Frame2_0);
     const auto bore = wellhead::selectedKey(Frame1_1);
     const wellhead::SpoolFlangeRow* row =
@@ -126,12 +123,9 @@ void Form48::showSpoolWeight() {
     d.hubDiameter = strictNumber(W15->str());
     d.holeCount = strictNumber(T17->str());
     d.holeDiameter = strictNumber(T18->str());
-    d.length = ui::requireNumber(W17);
+    d.length = length;
     if (wellhead::spoolShorterThanFlanges(d)) stopWith("请输入参数");
     const double volumeOverPi = wellhead::spoolVolumeOverPi(d);
-
-    const double count = ui::requireNumber(T12);
-    const double density = ui::requireNumber(W19);
     ui::writeNumber(WW, wellhead::spoolWeight(volumeOverPi, count, density));
 }
 

@@ -58,18 +58,13 @@ TeeCrossWeightWindow::TeeCrossWeightWindow(const TeeCrossDesign& design)
 void TeeCrossWeightWindow::buildComputeFrame(QWidget* frame) {
     // The section first, so that boxes and labels stand on top of it.
     ui::Drawing* section = design_.drawSection(frame);
-    // A "￠" stands in the line of its box, which it interrupts.
-    auto diameterMark = [&](const char* name, const ui::Twips& area) {
-        ui::label(frame, QString::fromLatin1(name), QStringLiteral("￠"), area);
-        section->knockOut(area);
-    };
     constexpr int H = ui::grid::BoxHeight;
     w60 = ui::textBox(frame, QStringLiteral("w60"), {1770, 330, 675, H});
-    diameterMark("Label1(101)", {1605, 735, 195, 270});
+    ui::labelInLine(section, QStringLiteral("Label1(101)"), QStringLiteral("￠"), {1605, 735, 195, 270});
     Text1 = ui::textBox(frame, QStringLiteral("Text1"), {1800, 690, 615, H});
     w61 = ui::textBox(frame, QStringLiteral("w61"), {330, 1380, 675, H});
     // In the branch bore, just above its axis (1635), clear of the arrow head at the bore's wall.
-    diameterMark("Label1(102)", {2325, 1335, 195, 270});
+    ui::labelInLine(section, QStringLiteral("Label1(102)"), QStringLiteral("￠"), {2325, 1335, 195, 270});
     Text2 = ui::textBox(frame, QStringLiteral("Text2"), {2520, 1290, 555, H});
     ui::label(frame, QStringLiteral("Label1(61)"), QStringLiteral("显示厚度"), {870, 2385, 900, 270});
     w62 = ui::textBox(frame, QStringLiteral("w62"), {1800, 2340, 675, H});

@@ -127,5 +127,16 @@ TEST(SpoolWeight, AnOverflowStopsInsteadOfGivingInfinity) {
     EXPECT_ANY_THROW(spoolWeight(1e308, 1e308, 7.85));
 }
 
+TEST(SpoolShorterThanFlanges, TheLengthAgainstBothFlanges) {
+    SpoolDimensions d{};
+    d.totalThickness = 50;
+    d.length = 99.9;
+    EXPECT_TRUE(spoolShorterThanFlanges(d));
+    d.length = 100;  // two flanges and no body: still a spool
+    EXPECT_FALSE(spoolShorterThanFlanges(d));
+    d.length = 460;
+    EXPECT_FALSE(spoolShorterThanFlanges(d));
+}
+
 }  // namespace
 }  // namespace varnuk::wellhead

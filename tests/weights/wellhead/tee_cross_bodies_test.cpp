@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 
+#include "common/calculation_stop.h"
 #include "common/numbers.h"
 
 namespace varnuk::wellhead {
@@ -140,6 +141,12 @@ TEST(BodyWeight, ReproducesThePrintedExamples) {
         EXPECT_EQ(formatNumber(defaultNumberText(w), "0.0"), e.body) << keyName(*row);
         EXPECT_EQ(formatNumber(defaultNumberText(w + *s), "0.0"), e.withStuds) << keyName(*row);
     }
+}
+
+TEST(WeightWithStudsAndNuts, BodyPlusStuds) {
+    EXPECT_EQ(defaultNumberText(weightWithStudsAndNuts(1523.456, 48.2)), "1571.656");
+    EXPECT_EQ(weightWithStudsAndNuts(123.4, 5.6), 129);
+    EXPECT_THROW(weightWithStudsAndNuts(1.7e308, 1.7e308), CalculationStopped);
 }
 
 }  // namespace
