@@ -41,4 +41,23 @@ inline void PrintTo(const StaleCase& c, std::ostream* os) {
 
 class StaleResults : public testing::TestWithParam<StaleCase> {};
 
+// The complement: a click whose input is bad stops before its first write, so every box but the
+// ones typed into still shows what the good click before it wrote. Each case names the window and
+// page, the good inputs, the bad inputs typed over them, the button and the message of the stop.
+struct KeptCase {
+    std::string title;
+    std::string window;
+    int page = -1;
+    std::vector<Input> good;  // typed, then `button` pressed
+    std::vector<Input> bad;   // typed over the good ones, then `button` pressed again
+    std::string button;
+    std::string message;  // the message the bad click ends with
+};
+
+inline void PrintTo(const KeptCase& c, std::ostream* os) {
+    *os << c.window << ": " << c.title;
+}
+
+class KeptResults : public testing::TestWithParam<KeptCase> {};
+
 }  // namespace varnuk::test

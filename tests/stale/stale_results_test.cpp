@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <algorithm>
 #include <map>
 
 #include "app/start_up.h"
@@ -52,34 +53,36 @@ struct Outcome {
     std::vector<QString> messages;
 };
 
-Outcome run(const StaleCase& c, bool withFirst, ui::RecordingMessages& messages) {
+// The window opened afresh on the case's page, or null.
+ui::Window* openOn(const std::string& name, int page) {
     closeAllWindows();
-    messages.log.clear();
-    ui::Window* window = ui::WindowRegistry::instance().open(QString::fromStdString(c.window));
+    ui::Window* window = ui::WindowRegistry::instance().open(QString::fromStdString(name));
     settle();
-    Outcome outcome;
     if (!window) {
-        ADD_FAILURE() << "cannot open " << c.window;
-        return outcome;
+        ADD_FAILURE() << "cannot open " << name;
+        return nullptr;
     }
-    if (c.page >= 0) {
+    if (page >= 0) {
         auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         if (!tabs) {
-            ADD_FAILURE() << c.window << " has no SSTab1";
-            return outcome;
+            ADD_FAILURE() << name << " has no SSTab1";
+            return nullptr;
         }
-        tabs->setCurrentIndex(c.page);
+        tabs->setCurrentIndex(page);
         settle();
     }
-    auto* button = qobject_cast<QAbstractButton*>(control(window, c.button));
+    return window;
+}
+
+// Types the inputs, presses the button and returns what the window shows afterwards, with the
+// messages of that click only.
+Outcome enterAndClick(ui::Window* window, const std::vector<Input>& inputs, const std::string& buttonName,
+                      ui::RecordingMessages& messages) {
+    Outcome outcome;
+    auto* button = qobject_cast<QAbstractButton*>(control(window, buttonName));
     if (!button) return outcome;
-    if (withFirst) {
-        for (const Input& input : c.first) enter(window, input);
-        button->click();
-        settle();
-        messages.log.clear();
-    }
-    for (const Input& input : c.second) enter(window, input);
+    messages.log.clear();
+    for (const Input& input : inputs) enter(window, input);
     button->click();
     settle();
     for (const auto& shown : messages.log) outcome.messages.push_back(shown.text);
@@ -94,8 +97,20 @@ Outcome run(const StaleCase& c, bool withFirst, ui::RecordingMessages& messages)
     return outcome;
 }
 
+Outcome run(const StaleCase& c, bool withFirst, ui::RecordingMessages& messages) {
+    ui::Window* window = openOn(c.window, c.page);
+    if (!window) return {};
+    if (withFirst) enterAndClick(window, c.first, c.button, messages);
+    return enterAndClick(window, c.second, c.button, messages);
+}
+
+std::vector<QString> messageList(const std::string& message) {
+    return message.empty() ? std::vector<QString>{} : std::vector<QString>{QString::fromStdString(message)};
+}
+
 // Each family's table instantiates the test; a family may have no stop to show yet.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(StaleResults);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(KeptResults);
 
 TEST_P(StaleResults, TheSecondClickShowsWhatAFreshWindowShows) {
     const StaleCase& c = GetParam();
@@ -105,8 +120,7 @@ TEST_P(StaleResults, TheSecondClickShowsWhatAFreshWindowShows) {
     const Outcome after = run(c, true, services.messages);
     closeAllWindows();
 
-    const std::vector<QString> expectedMessages =
-        c.message.empty() ? std::vector<QString>{} : std::vector<QString>{QString::fromStdString(c.message)};
+    const std::vector<QString> expectedMessages = messageList(c.message);
     EXPECT_EQ(fresh.messages, expectedMessages) << "the fresh window's click";
     EXPECT_EQ(after.messages, expectedMessages) << "the click after the first inputs";
     std::string stale;
@@ -117,6 +131,31 @@ TEST_P(StaleResults, TheSecondClickShowsWhatAFreshWindowShows) {
                  "\", a fresh window \"" + text.toStdString() + "\"";
     }
     EXPECT_TRUE(stale.empty()) << "boxes that differ from a fresh window:" << stale;
+}
+
+TEST_P(KeptResults, ABadClickLeavesTheGoodClicksResults) {
+    const KeptCase& c = GetParam();
+    registerAllWindows();
+    RecordingServices services;
+    ui::Window* window = openOn(c.window, c.page);
+    if (!window) return;
+    const Outcome good = enterAndClick(window, c.good, c.button, services.messages);
+    EXPECT_TRUE(good.messages.empty()) << "the good click shows " << good.messages.front().toStdString();
+    const Outcome bad = enterAndClick(window, c.bad, c.button, services.messages);
+    closeAllWindows();
+
+    EXPECT_EQ(bad.messages, messageList(c.message)) << "the bad click";
+    std::string changed;
+    for (const auto& [name, text] : good.texts) {
+        const bool typed = std::any_of(c.bad.begin(), c.bad.end(), [&](const Input& input) {
+            return name.toStdString() == input.control;
+        });
+        const auto after = bad.texts.find(name);
+        if (typed || after == bad.texts.end() || after->second == text) continue;
+        changed += "\n  " + name.toStdString() + ": \"" + after->second.toStdString() +
+                   "\", after the good click \"" + text.toStdString() + "\"";
+    }
+    EXPECT_TRUE(changed.empty()) << "boxes the bad click changed:" << changed;
 }
 
 }  // namespace
