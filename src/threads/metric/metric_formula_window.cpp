@@ -14,6 +14,7 @@
 #include "threads/metric/metric_profile.h"
 #include "threads/metric/plug_gauges.h"
 #include "threads/metric/tapping_data.h"
+#include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
 #include "threads/shared/three_wire.h"
@@ -308,13 +309,15 @@ void Form22::buildInternalPage(QWidget* page) {
 }
 
 void Form22::computeExternalThread() {
-    // The pitch and the wire are read from their boxes at every use.
-    const auto P = [this] { return ui::requireNumber(e); };
-
     // A fraction or a comma in the diameter would compute from its leading digits, and an empty or
-    // non-numeric diameter would read as 0 and show negative diameters: each stops before any write.
+    // non-numeric diameter would read as 0 and show negative diameters: each stops before any write,
+    // as a pitch or a wire that is no number does. The tolerance formulas take powers of the pitch,
+    // which a pitch of 0 or less has not.
     const double d = ui::lenientRead(txtd, InputMessage);
     if (!(d > 0)) stopWith(InputMessage);
+    const double pitch = ui::requireNumber(e);
+    if (!(pitch > 0)) stopWith(InputMessage);
+    const double wire = ui::requireNumber(txtd01);
     const float dm = singleRepresentativeDiameter(d);
 
     // A grade or position the formulas do not cover has no tolerance; a zero in its place would be
@@ -327,45 +330,48 @@ void Form22::computeExternalThread() {
     const std::optional<ExternalPosition> position = externalPositionOf(Combo2->str());
     if (!position) noTolerance();
 
-    // Position h needs no pitch: an invalid pitch stops only after mm4 is written.
-    const double es = *position == ExternalPosition::h ? 0.0 : isoFundamentalDeviation(*position, P());
+    const double es = *position == ExternalPosition::h ? 0.0 : isoFundamentalDeviation(*position, pitch);
     ui::writeNumber(mm4, micrometresToMm(es), "0.000");
-    const double td = isoMajorDiameterTolerance(P(), grade->majorDiameterFactor);
+    const double td = isoMajorDiameterTolerance(pitch, grade->majorDiameterFactor);
     ui::writeNumber(mm5, isoMajorDiameterLowerDeviation(es, td));
     ui::writeNumber(mm3, d);
-    ui::writeNumber(mm6, basicPitchDiameter(d, P()));
+    ui::writeNumber(mm6, basicPitchDiameter(d, pitch));
     ui::writeText(mm7, mm4->str());
 
-    const double td2 = isoPitchDiameterTolerance(P(), dm, grade->factor);
+    const double td2 = isoPitchDiameterTolerance(pitch, dm, grade->factor);
     ui::writeNumber(mm8, roundedPitchDiameterLowerDeviation(es, td2));
 
     ui::writeNumber(Text5, diameterLimit(d, strictNumber(mm4->str())), "0.000");
     ui::writeNumber(Text6, diameterLimit(d, strictNumber(mm5->str())), "0.000");
-    ui::writeNumber(Text8, diameterLimit(basicPitchDiameter(d, P()), strictNumber(mm4->str())), "0.000");
-    ui::writeNumber(Text7, diameterLimit(basicPitchDiameter(d, P()), strictNumber(mm8->str())), "0.000");
-    ui::writeText(mm11, mm7->str());
-    ui::writeText(mm12, mm8->str());
+    ui::writeNumber(Text8, diameterLimit(basicPitchDiameter(d, pitch), strictNumber(mm4->str())), "0.000");
+    ui::writeNumber(Text7, diameterLimit(basicPitchDiameter(d, pitch), strictNumber(mm8->str())), "0.000");
+    // A wire that cannot measure this pitch gives no M, nor limits of M.
+    const bool measurable = wireCanMeasure(SixtyDegreeProfile, pitch, wire);
+    ui::writeText(mm11, measurable ? mm7->str() : std::string());
+    ui::writeText(mm12, measurable ? mm8->str() : std::string());
 
-    const double pitch = P();
-    ui::writeNumber(mm10, MetricBasicProfile::overWireMFromD(d, pitch, ui::requireNumber(txtd01)));
-    ui::writeNumber(mm9, basicMinorDiameter(d, P()));
+    ui::writeText(mm10, measurable ? defaultNumberText(MetricBasicProfile::overWireMFromD(d, pitch, wire))
+                                   : std::string());
+    ui::writeNumber(mm9, basicMinorDiameter(d, pitch));
 
     ui::formatOwnText({mm4, mm5, mm6, mm7, mm8, mm9, mm10, mm11, mm12}, "0.000");
     if (Combo2->str() == "h") ui::formatOwnText({mm4, mm7, mm11}, "0");
 }
 
 void Form22::computeInternalThread() {
-    // D and P are read from their boxes at every use; so is every value read back below.
-    const auto D = [this] { return ui::requireNumber(m3); };
-    const auto P = [this] { return ui::requireNumber(m4); };
-    const auto D2 = [&] { return basicPitchDiameter(D(), P()); };
-    const auto D1 = [&] { return basicMinorDiameter(D(), P()); };
+    // As on the external tab, a diameter or pitch of 0 or less is no thread, and every input is read
+    // before the first write.
+    const double D = ui::requireNumber(m3, InputMessage);
+    if (!(D > 0)) stopWith(InputMessage);
+    const double P = ui::requireNumber(m4);
+    if (!(P > 0)) stopWith(InputMessage);
+    const double wire = ui::requireNumber(txtd02);
+    const double D2 = basicPitchDiameter(D, P);
+    const double D1 = basicMinorDiameter(D, P);
+    // Every value the formulas take from a result is read back from its box.
     const auto number = [](const ui::TextBox* box) { return strictNumber(box->str()); };
     const auto write = [](ui::TextBox* box, double value) { ui::writeNumber(box, value); };
-
-    // As on the external tab, a diameter of 0 or less is no thread: it stops before any write.
-    if (!(ui::requireNumber(m3, InputMessage) > 0)) stopWith(InputMessage);
-    const double dm = representativeDiameter(D());
+    const double dm = representativeDiameter(D);
     const std::optional<double> k = InternalGrades.contains(QString::fromStdString(Combo4->str()))
                                         ? gradeFactor(Combo4->str())
                                         : std::nullopt;
@@ -376,23 +382,23 @@ void Form22::computeInternalThread() {
         ui::writeText(m50, "0");
         ui::writeText(m51, "0");
     } else {
-        write(m50, micrometresToMm(isoFundamentalDeviation(InternalPosition::G, P())));
+        write(m50, micrometresToMm(isoFundamentalDeviation(InternalPosition::G, P)));
         ui::writeText(m51, m50->str());
     }
 
-    write(m15, toolTipWidth(P()));
-    write(m11, tapDrillDiameter(D(), P()));
-    write(m12, tapDrillDepth(D()));
-    write(m13, tappedDepth(D(), P()));
+    write(m15, toolTipWidth(P));
+    write(m11, tapDrillDiameter(D, P));
+    write(m12, tapDrillDepth(D));
+    write(m13, tappedDepth(D, P));
     ui::writeText(m6, m3->str());
-    write(m7, D2());
-    write(m9, D1());
+    write(m7, D2);
+    write(m9, D1);
 
-    const double td2 = micrometresToMm(isoInternalPitchDiameterTolerance(P(), dm, *k));
-    const double td1 = micrometresToMm(isoInternalMinorDiameterTolerance(P(), *k));
-    write(m8, withG ? isoInternalPitchUpperDeviationG(td2, P()) : td2);
-    write(m22, D1());
-    write(m29, D1());
+    const double td2 = micrometresToMm(isoInternalPitchDiameterTolerance(P, dm, *k));
+    const double td1 = micrometresToMm(isoInternalMinorDiameterTolerance(P, *k));
+    write(m8, withG ? isoInternalPitchUpperDeviationG(td2, P) : td2);
+    write(m22, D1);
+    write(m29, D1);
     if (!withG) write(m10, internalUpperDeviation(number(m50), td1));
 
     // With H the key is the upper deviation as written; with G the bare TD2, held in single precision.
@@ -403,16 +409,20 @@ void Form22::computeInternalThread() {
     if (gauge) {
         const PlugGaugeTolerances& t = *gauge;
         const double ei =
-            withG ? micrometresToMm(isoFundamentalDeviation(InternalPosition::G, P())) : number(m50);
-        write(m18, goPlugPitchDiameter(D2(), ei, t));
-        write(m25, notGoPlugPitchDiameter(D2(), number(m8), t));
+            withG ? micrometresToMm(isoFundamentalDeviation(InternalPosition::G, P)) : number(m50);
+        write(m18, goPlugPitchDiameter(D2, ei, t));
+        write(m25, notGoPlugPitchDiameter(D2, number(m8), t));
         write(m19, plugPitchDiameterTolerance(t));
         write(m26, plugPitchDiameterTolerance(t));
-        const double wire = ui::requireNumber(txtd02);
-        write(m20, plugOverWire(number(m18), P(), wire));
-        write(m27, plugOverWire(notGoPlugPitchDiameter(D2(), number(m8), t), P(), wire));
-        write(m16, goPlugMajorDiameter(D(), ei, t));
-        write(m23, notGoPlugMajorDiameter(D2(), number(m8), t, P()));
+        // A plug's M by its thread's basic profile: a wire that cannot measure this pitch gives none.
+        const bool measurable = wireCanMeasure(SixtyDegreeProfile, P, wire);
+        ui::writeText(m20,
+                      measurable ? defaultNumberText(plugOverWire(number(m18), P, wire)) : std::string());
+        ui::writeText(m27, measurable ? defaultNumberText(
+                                            plugOverWire(notGoPlugPitchDiameter(D2, number(m8), t), P, wire))
+                                      : std::string());
+        write(m16, goPlugMajorDiameter(D, ei, t));
+        write(m23, notGoPlugMajorDiameter(D2, number(m8), t, P));
         write(m17, plugMajorDiameterTolerance(t));
         write(m24, plugMajorDiameterTolerance(t));
         write(m21, plugWearLimit(number(m18), t.tpl, t.wgo));
@@ -420,9 +430,9 @@ void Form22::computeInternalThread() {
     }
 
     // With G, EI enters the minor-diameter deviation as its micrometres rounded to three decimals.
-    write(m10, withG ? isoInternalMinorUpperDeviationG(td1, P()) : internalUpperDeviation(number(m50), td1));
+    write(m10, withG ? isoInternalMinorUpperDeviationG(td1, P) : internalUpperDeviation(number(m50), td1));
 
-    write(m14, profileHeight(P()));
+    write(m14, profileHeight(P));
     ui::formatOwnText({m7}, "0.000");
     ui::formatOwnText({m8}, "+0.000");
     ui::formatOwnText({m9}, "0.000");

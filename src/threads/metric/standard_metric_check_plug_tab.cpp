@@ -8,6 +8,7 @@
 #include "threads/metric/standard_metric_frames.h"
 #include "threads/metric/standard_metric_window.h"
 #include "threads/metric/tolerance_class.h"
+#include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
 #include "ui/events.h"
@@ -210,6 +211,8 @@ void Form15::computeCheckPlugs() {
     // Both held in double precision: the check plugs match pitch keys exactly as typed.
     const double d = ui::requireNumber(txtZ, "请输入公称直径");
     const double P = ui::requireNumber(txtX, "请输入螺距");
+    // The wire with the other inputs: a bad wire stops before anything of this press is written.
+    const double wire = ui::requireNumber(txtd03);
 
     // A typed position or grade that is no item, and a thread the tables hold no tolerance for,
     // have no check plugs: a zero in place of a deviation or tolerance would be shown as if it were
@@ -264,6 +267,9 @@ void Form15::computeCheckPlugs() {
         {CheckPlug::ZS, zs1, {}, zs2, nullptr, zs3, nullptr, zs22},
     };
     const double pitchTolerance = checkPlugPitchAndOverWireTolerance(in.gauge);
+    // The plugs' M by the thread's basic profile: a wire that cannot measure this pitch gives no M
+    // column, nor its tolerance.
+    const bool measurable = wireCanMeasure(SixtyDegreeProfile, P, wire);
     for (const PlugRow& row : rows) {
         const CheckPlugSizes sizes = checkPlugSizes(row.plug, in);
         ui::writeNumber(row.major, sizes.major);
@@ -272,11 +278,13 @@ void Form15::computeCheckPlugs() {
         ui::writeNumber(row.pitch, sizes.pitchDiameter);
         if (row.pitchTolerance) ui::writeNumber(row.pitchTolerance, pitchTolerance);
         ui::writeNumber(row.minor, sizes.minor);
-        if (row.overWireTolerance) ui::writeNumber(row.overWireTolerance, pitchTolerance);
-        // M starts from the pitch diameter as just written, all its digits, with the wire as the combo
-        // holds it at that moment.
-        ui::writeNumber(row.overWire,
-                        checkPlugOverWire(strictNumber(row.pitch->str()), P, ui::requireNumber(txtd03)));
+        if (row.overWireTolerance)
+            ui::writeText(row.overWireTolerance,
+                          measurable ? defaultNumberText(pitchTolerance) : std::string());
+        // M starts from the pitch diameter as just written, all its digits.
+        ui::writeText(row.overWire, measurable ? defaultNumberText(checkPlugOverWire(
+                                                     strictNumber(row.pitch->str()), P, wire))
+                                               : std::string());
     }
 
     ui::formatOwnText({tt1,  tt2,  tt3,    tt22,   tz1,    tz2,    tz3,    tz22,   ts1,   ts2, ts3,

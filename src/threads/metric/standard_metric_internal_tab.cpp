@@ -16,6 +16,7 @@
 #include "threads/metric/standard_plug_gauges.h"
 #include "threads/metric/tapping_data.h"
 #include "threads/metric/tolerance_class.h"
+#include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
 #include "ui/events.h"
@@ -299,6 +300,8 @@ void Form15::computeInternalThread() {
     const double D = ui::requireNumber(txta, "请输入公称直径");
     // The pitch is held in single precision for the whole press: keys, thresholds and formulas.
     const float P = toSingle(ui::requireNumber(txtb, "请输入螺距"));
+    // The wire with the other inputs: a bad wire stops before anything of this press is written.
+    const double wire = ui::requireNumber(txtd02);
 
     // A typed grade that is no item has no tolerances: a zero in their place would be shown as if it
     // were one. Nor has a grade below its first pitch.
@@ -342,7 +345,7 @@ void Form15::computeInternalThread() {
             allowanceText = defaultNumberText(*allowance);
         }
     }
-    writeInternalResults(D, P, *td1, *td2.td2, strictNumber(allowanceText),
+    writeInternalResults(D, P, wire, *td1, *td2.td2, strictNumber(allowanceText),
                          {*gauge.zpl, *gauge.tpl, *gauge.wgo, *gauge.wng});
 }
 
@@ -380,14 +383,18 @@ void Form15::formatInternalLimits() {
     if (OpH->isChecked()) ui::formatOwnText({EI, EI1}, "0");
 }
 
-void Form15::writeInternalResults(double D, float pitch, double td1, double td2, double allowance,
-                                  const PlugGaugeTolerances& gauge) {
+void Form15::writeInternalResults(double D, float pitch, double wire, double td1, double td2,
+                                  double allowance, const PlugGaugeTolerances& gauge) {
     const double p = pitch;
     const double zpl = gauge.zpl;
     const double tpl = gauge.tpl;
-    // EI is read back from its box wherever a formula needs it, and the wire at each over-wire value.
+    // EI is read back from its box wherever a formula needs it.
     const auto ei = [this] { return strictNumber(EI->str()); };
-    const auto wire = [this] { return ui::requireNumber(txtd02); };
+    // A plug's M by its thread's basic profile: a wire that cannot measure this pitch gives none.
+    const bool measurable = wireCanMeasure(SixtyDegreeProfile, p, wire);
+    const auto overWire = [measurable](double m) {
+        return measurable ? defaultNumberText(m) : std::string();
+    };
     const double D2 = MetricBasicProfile::pitchDiameter(D, p);
     const double D1 = MetricBasicProfile::minorDiameter(D, p);
 
@@ -397,14 +404,14 @@ void Form15::writeInternalResults(double D, float pitch, double td1, double td2,
     ui::writeNumber(m18, standardGoPlugPitchDiameter(D2, zpl, tpl, ei()));
     ui::writeNumber(m19, plugPitchDiameterTolerance(tpl));
     // The GO over-wire value starts from the pitch diameter as just written, all its digits.
-    ui::writeNumber(m20, plugOverWire(strictNumber(m18->str()), p, wire()));
+    ui::writeText(m20, overWire(plugOverWire(strictNumber(m18->str()), p, wire)));
     ui::writeNumber(m21, plugWearDeviation(gauge.wgo, tpl));
     ui::writeNumber(m22, standardGoPlugMinorDiameter(D1, ei()));
     ui::writeNumber(m23, standardNotGoPlugMajorDiameter(D2, ei(), td2, tpl, p));
     ui::writeNumber(m24, plugMajorDiameterTolerance(tpl));
     ui::writeNumber(m25, standardNotGoPlugPitchDiameter(D2, ei(), td2, tpl));
     ui::writeNumber(m26, plugPitchDiameterTolerance(tpl));
-    ui::writeNumber(m27, standardNotGoPlugOverWire(D2, td2, ei(), tpl, p, wire()));
+    ui::writeText(m27, overWire(standardNotGoPlugOverWire(D2, td2, ei(), tpl, p, wire)));
     ui::writeNumber(m28, plugWearDeviation(gauge.wng, tpl));
     ui::writeNumber(m29, standardNotGoPlugMinorDiameter(D1, ei(), allowance));
     ui::writeNumber(m30, internalUpperDeviation(ei(), td2));

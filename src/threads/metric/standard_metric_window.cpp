@@ -15,6 +15,7 @@
 #include "threads/metric/ring_gauges.h"
 #include "threads/metric/standard_metric_frames.h"
 #include "threads/metric/tolerance_tables.h"
+#include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
 #include "threads/shared/three_wire.h"
@@ -260,6 +261,8 @@ void Form15::computeExternalThread() {
     // The pitch is held in single precision for the whole press: keys, thresholds and formulas.
     const float P = toSingle(ui::requireNumber(txte, "请输入螺距"));
     const double p = P;
+    // The wire with the other inputs: a bad wire stops before anything of this press is written.
+    const double wire = ui::requireNumber(txtd01);
 
     const TolerancePosition position = writeFundamentalDeviation(P);
     const std::optional<ToleranceGrade> grade = toleranceGradeFromText(Combo1->str(), ExternalGradeItems);
@@ -276,12 +279,15 @@ void Form15::computeExternalThread() {
     ui::writeText(mm7, mm4->str());
     ui::writeNumber(mm8, externalLowerDeviation(upperDeviation(), tolerances.minusTd2));
     ui::writeNumber(mm9, MetricBasicProfile::minorDiameter(d, p));
-    // M on the unrounded pitch diameter just written, with the wire as the combo holds it.
-    ui::writeNumber(mm10,
-                    MetricBasicProfile::overWireM(strictNumber(mm6->str()), ui::requireNumber(txtd01), p));
+    // M on the unrounded pitch diameter just written. A wire that cannot measure this pitch gives
+    // no M, nor limits of M.
+    const bool measurable = wireCanMeasure(SixtyDegreeProfile, p, wire);
+    ui::writeText(
+        mm10, measurable ? defaultNumberText(MetricBasicProfile::overWireM(strictNumber(mm6->str()), wire, p))
+                         : std::string());
     const DeviationTexts mDeviations = mValueDeviations({mm7->str(), mm8->str()});
-    ui::writeText(mm11, mDeviations.upper);
-    ui::writeText(mm12, mDeviations.lower);
+    ui::writeText(mm11, measurable ? mDeviations.upper : std::string());
+    ui::writeText(mm12, measurable ? mDeviations.lower : std::string());
     writeRingGauges(d, p, tolerances.minusTd2, tolerances.gauge);
 
     ui::formatOwnText({mm4,   mm5,   mm6,   mm7,   mm8,   cc,     mm9,    mm10,   mm11,   mm12,   Text1,

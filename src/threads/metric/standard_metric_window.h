@@ -55,7 +55,7 @@ class Form15 : public ui::Window {
     // The thread's own limits and tapping data, which need no gauge, and their patterns.
     void writeInternalLimits(double D, float pitch, double td1);
     void formatInternalLimits();
-    void writeInternalResults(double D, float pitch, double td1, double td2, double allowance,
+    void writeInternalResults(double D, float pitch, double wire, double td1, double td2, double allowance,
                               const PlugGaugeTolerances& gauge);
     void writePlugGaugeBlank(double D, float pitch);
 
