@@ -30,23 +30,18 @@ int decimalDigit(std::string_view character) {
     return character.size() == 1 && character[0] >= '0' && character[0] <= '9' ? character[0] - '0' : 0;
 }
 
-struct WholeYuan {
-    std::optional<std::int64_t> amount;
-    bool overLimit = false;
-};
-
 // Every prefix of the whole-yuan text must read as a number that fits a 32-bit whole number; the
 // value of the whole text is the amount.
-WholeYuan wholeYuan(std::string_view text) {
+std::optional<std::int64_t> wholeYuan(std::string_view text) {
     double value = 0;
     for (std::size_t i = 1; i <= text.size(); ++i) {
         const std::optional<double> prefix = tryStrictNumber(text.substr(0, i));
-        if (!prefix) return {};
+        if (!prefix) return std::nullopt;
         value = std::nearbyint(*prefix);
-        if (value > LargestAmount || value < -LargestAmount - 1) return {std::nullopt, true};
+        if (value > LargestAmount || value < -LargestAmount - 1) return std::nullopt;
     }
-    if (value < 0) return {};
-    return {static_cast<std::int64_t>(value)};
+    if (value < 0) return std::nullopt;
+    return static_cast<std::int64_t>(value);
 }
 
 std::string_view wholePart(std::string_view text) {
@@ -90,7 +85,7 @@ std::string capitalDigit(int digit) {
     return digit >= 0 && digit <= 9 ? numerals[digit] : "";
 }
 
-CapitalAmountReading readCapitalAmount(std::string_view text) {
+std::optional<std::string> readCapitalAmount(std::string_view text) {
     const std::size_t point = text.find('.');
     std::string decimals;
     if (point != std::string_view::npos) {
@@ -101,11 +96,11 @@ CapitalAmountReading readCapitalAmount(std::string_view text) {
     const std::string_view whole = wholePart(text);
     std::string yuan;
     if (!whole.empty()) {
-        const WholeYuan read = wholeYuan(whole);
-        if (!read.amount) return {std::nullopt, read.overLimit};
-        yuan = yuanText(*read.amount);
+        const std::optional<std::int64_t> amount = wholeYuan(whole);
+        if (!amount) return std::nullopt;
+        yuan = yuanText(*amount);
     }
-    return {yuan + "元" + decimals};
+    return yuan + "元" + decimals;
 }
 
 }  // namespace varnuk

@@ -37,12 +37,14 @@ Row converterRow(QWidget* frame, int top, const QString& caption, const char* in
 
 // Single-precision length conversion: the value and its product are held as floats; the result is
 // written with seven significant digits, then re-read and rounded to three decimals.
-void convertLength(ui::TextBox* input, ui::TextBox* result, double factor, bool divideByFactor) {
-    const float value = toSingle(lenientNumber(input->str()));
-    const float converted =
-        toSingle(divideByFactor ? static_cast<double>(value) / factor : static_cast<double>(value) * factor);
-    ui::writeText(result, blankLedNumberText(converted));
-    ui::formatOwnText(result, "0.000");
+void convertLength(const Row& row, double factor, bool divideByFactor) {
+    ui::liveResult(row.input, row.result, LiveReading::Lenient, [=](double number) {
+        const float value = toSingle(number);
+        const float converted = toSingle(divideByFactor ? static_cast<double>(value) / factor
+                                                        : static_cast<double>(value) * factor);
+        ui::writeText(row.result, blankLedNumberText(converted));
+        ui::formatOwnText(row.result, "0.000");
+    });
 }
 
 }  // namespace
@@ -54,8 +56,8 @@ ui::Frame* buildInchMmConverter(QWidget* parent, int left, int top) {
                                   "txtT2", QStringLiteral("MM"));
     const Row mm = converterRow(frame, 300 + ui::grid::RowPitch, QStringLiteral("输入公制尺寸"), "txtT3",
                                 QStringLiteral("MM"), "txtT4", QStringLiteral("英寸"));
-    ui::onChange(inch.input, [inch] { convertLength(inch.input, inch.result, MillimetresPerInch, false); });
-    ui::onChange(mm.input, [mm] { convertLength(mm.input, mm.result, MillimetresPerInch, true); });
+    convertLength(inch, MillimetresPerInch, false);
+    convertLength(mm, MillimetresPerInch, true);
     return frame;
 }
 
@@ -64,10 +66,7 @@ ui::Frame* buildPoundKgConverter(QWidget* parent, int left, int top) {
                             {left, top, ConverterWidth, PoundKgConverterHeight});
     const Row row = converterRow(frame, 300, QStringLiteral("输入磅"), "Text12", QStringLiteral("LBS"),
                                  "Text13", QStringLiteral("Kg"));
-    // A change event converts every number it is given: the click's bound on sizes would leave the
-    // previous weight standing beside a larger one.
-    ui::onChange(row.input, [row] {
-        const double pounds = strictNumber(row.input->str());
+    ui::liveResult(row.input, row.result, LiveReading::Strict, [row](double pounds) {
         ui::writeNumber(row.result, pounds * KilogramsPerPound, "0.000");
     });
     return frame;
@@ -83,14 +82,9 @@ ui::Frame* buildAmountInCapitals(QWidget* parent, int left, int top) {
     QPalette blue = capitals->palette();
     blue.setColor(QPalette::Text, Qt::blue);
     capitals->setPalette(blue);
+    // An amount it cannot spell empties the words: the previous amount's would stand beside it.
     ui::onChange(amount, [amount, capitals] {
-        const CapitalAmountReading reading = readCapitalAmount(amount->str());
-        if (reading.capitals) {
-            ui::writeText(capitals, *reading.capitals);
-        } else if (reading.overLimit) {
-            // The words of the previous amount would stand beside a number they do not spell.
-            ui::writeText(capitals, {});
-        }
+        ui::writeText(capitals, readCapitalAmount(amount->str()).value_or(""));
     });
     return frame;
 }

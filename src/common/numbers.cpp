@@ -341,11 +341,14 @@ std::string patternText(double value, int significantDigits, std::string_view pa
     return text;
 }
 
-}  // namespace
+// The leading number of a text with every blank dropped first: whether there is one, and its value
+// (nullopt beyond the double range).
+struct LeadingNumber {
+    bool found = false;
+    std::optional<double> value;
+};
 
-// ---------------------------------------------------------------------------------------------------
-
-double lenientNumber(std::string_view original) {
+LeadingNumber leadingNumber(std::string_view original) {
     std::string buffer;
     const std::string_view text = asciiForms(original, buffer);
     std::string compact;
@@ -354,10 +357,19 @@ double lenientNumber(std::string_view original) {
         if (c != ' ' && c != '\t' && c != '\n' && c != '\r') compact += c;
     }
     const ScannedNumber scanned = scanNumber(compact);
-    if (!scanned.hasDigits()) return 0.0;
-    const auto value = valueOf(scanned);
-    if (!value) throw CalculationStopped();
-    return *value;
+    if (!scanned.hasDigits()) return {};
+    return {true, valueOf(scanned)};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+
+double lenientNumber(std::string_view original) {
+    const LeadingNumber leading = leadingNumber(original);
+    if (!leading.found) return 0.0;
+    if (!leading.value) throw CalculationStopped();
+    return *leading.value;
 }
 
 std::optional<double> tryStrictNumber(std::string_view text) {
@@ -435,12 +447,19 @@ std::optional<double> tryLenientSize(std::string_view original) {
     return value;
 }
 
-double liveNumber(std::string_view text) {
-    // The ASCII forms and the full-width ones a Chinese input method types.
-    for (std::string_view mark : {"/", ",", "\xEF\xBC\x8F", "\xEF\xBC\x8C"}) {
-        if (text.find(mark) != std::string_view::npos) throw CalculationStopped();
+std::optional<double> liveNumber(std::string_view text, LiveReading reading) {
+    std::optional<double> value;
+    if (reading == LiveReading::Strict) {
+        value = tryStrictNumber(text);
+    } else {
+        // The ASCII forms and the full-width ones a Chinese input method types.
+        for (std::string_view mark : {"/", ",", "\xEF\xBC\x8F", "\xEF\xBC\x8C"}) {
+            if (text.find(mark) != std::string_view::npos) return std::nullopt;
+        }
+        value = leadingNumber(text).value;
     }
-    return lenientNumber(text);
+    if (!value || std::fabs(*value) >= LargestInput) return std::nullopt;
+    return value;
 }
 
 double lenientSize(std::string_view text, const std::string& message) {

@@ -42,10 +42,16 @@ double lenientSize(std::string_view text, const std::string& message = {});
 // lenientSize without the stop: nullopt where lenientSize would stop.
 std::optional<double> tryLenientSize(std::string_view text);
 
-// The lenient read of a box whose change event computes at once (a live converter, a best-wire
-// box): lenientNumber, except that a fraction or a comma stops (quietly, as a change event stops)
-// rather than being read as its leading digits.
-double liveNumber(std::string_view text);
+// How a change event reads its box: its leading number, as lenientNumber does ("2.5mm" is 2.5), or
+// the whole text as one number, as strictNumber does.
+enum class LiveReading { Lenient, Strict };
+
+// The number a change event (a live converter, a best-wire box) computes from, or nullopt where its
+// text gives none; the result it drives is then emptied, since it would stand beside an input that
+// does not give it. None: an empty text, a text without a leading number ("abc", "-") or, read
+// strictly, anything but one number; a fraction or a comma in a lenient read ("1/2" is no inch, and
+// no 1); a magnitude of LargestInput or more, and a number beyond the double range.
+std::optional<double> liveNumber(std::string_view text, LiveReading reading);
 
 // The whole text as a number, blanks around it allowed. Stops on anything else and on overflow.
 double strictNumber(std::string_view text);

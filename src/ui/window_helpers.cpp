@@ -136,6 +136,19 @@ void writeText(QWidget* box, const std::string& text) {
     setTextOf(box, text);
 }
 
+void liveResult(TextBox* input, TextBox* result, LiveReading reading, std::function<void(double)> show) {
+    onChange(input, [=] {
+        const std::optional<double> value = liveNumber(input->str(), reading);
+        if (!value) return writeText(result, {});
+        try {
+            show(*value);
+        } catch (const CalculationStopped&) {
+            writeText(result, {});
+            throw;
+        }
+    });
+}
+
 int listRowLookup(const QListWidget* list, int rowCount) {
     const int last = rowCount - 1;
     for (int position = 0; position < last; ++position) {

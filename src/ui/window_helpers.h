@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/numbers.h"
 #include "ui/keyboard.h"
 
 class QAbstractButton;
@@ -60,7 +61,7 @@ double requireNumber(const QWidget* box, const std::string& message = {});
 // The same test for several boxes in order, before anything is read or written.
 void requireNumbers(std::initializer_list<const QWidget*> boxes, const std::string& message = {});
 // lenientRead: the click's form of a lenient read (lenientSize): one number with blanks around it and
-// at most one unit after it; an empty box reads 0. Change events read with lenientNumber instead.
+// at most one unit after it; an empty box reads 0. Change events read with liveNumber instead.
 double lenientRead(const QWidget* box, const std::string& message = {});
 // lenientRead held in single precision: the sizes of the panels and tabs whose results keep the
 // rounding of single-precision sizes.
@@ -76,6 +77,12 @@ bool checkNumericInputs(std::initializer_list<const QWidget*> boxes, const QStri
 void writeNumber(QWidget* box, double value, const char* pattern = nullptr);
 void writeNumber(QWidget* box, float value, const char* pattern = nullptr);
 void writeText(QWidget* box, const std::string& text);
+
+// A live result (a converter, a best-wire box): on every change of `input`'s text, typed or written,
+// its number, read as `reading` says (liveNumber), goes to `show`, which writes `result`. Where the
+// text gives no number, or `show` stops (0 threads per inch), `result` is emptied, silently: a
+// result never stands beside an input that no longer gives it.
+void liveResult(TextBox* input, TextBox* result, LiveReading reading, std::function<void(double)> show);
 
 // listRowLookup, the rule of every list-driven table: the table has one row per list item, in item
 // order, and a row is found by the position of the selected item, never by its text (two items

@@ -31,7 +31,7 @@ TEST(CapitalAmount, WritesAmountsByTheRulesForCapitalAmounts) {
         {"007", "柒元"},
     };
     for (const auto& c : cases) {
-        const auto result = readCapitalAmount(c.text).capitals;
+        const auto result = readCapitalAmount(c.text);
         ASSERT_TRUE(result.has_value()) << c.text;
         EXPECT_EQ(*result, c.capitals) << c.text;
     }
@@ -44,24 +44,16 @@ TEST(CapitalAmount, WritesJiaoAndFenFromTheFirstTwoDecimals) {
         {"12.a", "壹拾贰元零角"},       {"12.中", "壹拾贰元零角"}, {"1.2.3", "壹元贰角零分"},
     };
     for (const auto& c : cases) {
-        const auto result = readCapitalAmount(c.text).capitals;
+        const auto result = readCapitalAmount(c.text);
         ASSERT_TRUE(result.has_value()) << c.text;
         EXPECT_EQ(*result, c.capitals) << c.text;
     }
 }
 
 TEST(CapitalAmount, RefusesWholePartsThatAreNoPlainNumberOrTooLarge) {
-    for (const char* text : {"2147483648", "10000000000", "-5", "+5", " 5", "1e3", "1 2", "abc", "５"}) {
-        EXPECT_FALSE(readCapitalAmount(text).capitals.has_value()) << text;
-    }
-}
-
-TEST(CapitalAmount, TellsAnAmountBeyondTheLimitFromATextThatIsNoNumber) {
-    for (const char* text : {"2147483648", "10000000000", "98765432109.87", "12345678901234"}) {
-        EXPECT_TRUE(readCapitalAmount(text).overLimit) << text;
-    }
-    for (const char* text : {"2147483647", "2147483647.99", "-5", "1 2", "abc", "", ".5", "1e3"}) {
-        EXPECT_FALSE(readCapitalAmount(text).overLimit) << text;
+    for (const char* text : {"2147483648", "10000000000", "-5", "+5", " 5", "1e3", "1 2", "abc", "５",
+                             "98765432109.87", "12345678901234"}) {
+        EXPECT_FALSE(readCapitalAmount(text).has_value()) << text;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "common/calculation_stop.h"
@@ -399,13 +400,63 @@ TEST(LenientSize, StopsOnEverythingElseWithTheBoxsMessage) {
     }
 }
 
-TEST(LiveNumber, ReadsTheLeadingNumberButStopsOnFractionsAndCommas) {
-    EXPECT_EQ(liveNumber("10牙"), 10);
-    EXPECT_EQ(liveNumber("abc"), 0);
-    EXPECT_EQ(liveNumber("2 2"), 22);
-    for (const char* text : {"7/16", "1,5", "７／１６"}) {
-        SCOPED_TRACE(std::string("text \"") + text + "\"");
-        EXPECT_THROW(liveNumber(text), CalculationStopped);
+// What a change event computes from: the number, or none where its result is emptied.
+TEST(LiveNumber, GivesTheNumberOrNoneByItsReading) {
+    constexpr auto Lenient = LiveReading::Lenient;
+    constexpr auto Strict = LiveReading::Strict;
+    constexpr std::optional<double> None;
+    struct Case {
+        const char* text;
+        LiveReading reading;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        // The leading number of a lenient read, blanks dropped first, as lenientNumber reads it.
+        {"10牙", Lenient, 10},
+        {"2.5mm", Lenient, 2.5},
+        {"2 2", Lenient, 22},
+        {"12abc", Lenient, 12},
+        {"-1", Lenient, -1},
+        {"0", Lenient, 0},
+        {"1e", Lenient, 1},
+        {"１０", Lenient, 10},
+        {"999999999.9", Lenient, 999999999.9},
+        // Texts without a leading number: an emptied box is one of them, not a 0.
+        {"", Lenient, None},
+        {"  ", Lenient, None},
+        {"abc", Lenient, None},
+        {"-", Lenient, None},
+        {".", Lenient, None},
+        {"mm5", Lenient, None},
+        // A fraction is no inch count to read as its numerator; a comma no decimal point.
+        {"1/0", Lenient, None},
+        {"7/16", Lenient, None},
+        {"７／１６", Lenient, None},
+        {"1,5", Lenient, None},
+        // 1e9 or more is no size or pitch, and beyond the double range there is no value at all.
+        {"5e9", Lenient, None},
+        {"1e9", Lenient, None},
+        {"-1000000000", Lenient, None},
+        {"-6e226", Lenient, None},
+        {"1e400", Lenient, None},
+        // The strict read takes the whole text as one number, blanks around it allowed.
+        {" 37 ", Strict, 37},
+        {"-5", Strict, -5},
+        {"0", Strict, 0},
+        {"２.５", Strict, 2.5},
+        {"", Strict, None},
+        {"-", Strict, None},
+        {"abc", Strict, None},
+        {"5kg", Strict, None},
+        {"2 2", Strict, None},
+        {"1/0", Strict, None},
+        {"5e9", Strict, None},
+        {"-6e226", Strict, None},
+        {"1e309", Strict, None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + (c.reading == Strict ? "\" strict" : "\" lenient"));
+        EXPECT_EQ(liveNumber(c.text, c.reading), c.expected);
     }
 }
 

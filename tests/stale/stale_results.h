@@ -60,4 +60,22 @@ inline void PrintTo(const KeptCase& c, std::ostream* os) {
 
 class KeptResults : public testing::TestWithParam<KeptCase> {};
 
+// A live result: a box whose change event writes another box (a converter, a best-wire frame). After
+// the good text the result box holds a result; after each bad text, typed over the good one, it is
+// empty, with no message.
+struct LiveCase {
+    std::string window;
+    int page = -1;
+    std::string input;
+    std::string good;
+    std::string result;
+    std::vector<std::string> bad;
+};
+
+inline void PrintTo(const LiveCase& c, std::ostream* os) {
+    *os << c.window << ": " << c.input << " → " << c.result;
+}
+
+class LiveResults : public testing::TestWithParam<LiveCase> {};
+
 }  // namespace varnuk::test

@@ -111,6 +111,7 @@ std::vector<QString> messageList(const std::string& message) {
 // Each family's table instantiates the test; a family may have no stop to show yet.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(StaleResults);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(KeptResults);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LiveResults);
 
 TEST_P(StaleResults, TheSecondClickShowsWhatAFreshWindowShows) {
     const StaleCase& c = GetParam();
@@ -156,6 +157,25 @@ TEST_P(KeptResults, ABadClickLeavesTheGoodClicksResults) {
                    "\", after the good click \"" + text.toStdString() + "\"";
     }
     EXPECT_TRUE(changed.empty()) << "boxes the bad click changed:" << changed;
+}
+
+TEST_P(LiveResults, AnInputThatGivesNoNumberEmptiesItsResult) {
+    const LiveCase& c = GetParam();
+    registerAllWindows();
+    RecordingServices services;
+    ui::Window* window = openOn(c.window, c.page);
+    if (!window) return;
+    auto* result = qobject_cast<QLineEdit*>(control(window, c.result));
+    if (!result) return;
+    for (const std::string& bad : c.bad) {
+        SCOPED_TRACE("bad text \"" + bad + "\"");
+        enter(window, {c.input, c.good});
+        EXPECT_FALSE(result->text().isEmpty()) << "the good text \"" << c.good << "\" gives no result";
+        enter(window, {c.input, bad});
+        EXPECT_EQ(result->text().toStdString(), "");
+    }
+    EXPECT_TRUE(services.messages.log.empty()) << "a change event shows a message";
+    closeAllWindows();
 }
 
 }  // namespace

@@ -34,8 +34,7 @@ const ButtressWindowPlan AmericanPlan{
 
 Form37::Form37() : ButtressThreadWindow(AmericanPlan) {}
 
-void Form37::showBestWire() {
-    const double n = strictNumber(Text15->str());
+void Form37::showBestWire(double n) {
     ui::writeText(Text16, defaultNumberText(inchButtressBestWire(n)));
 }
 

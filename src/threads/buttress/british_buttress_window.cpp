@@ -35,8 +35,7 @@ const ButtressWindowPlan BritishPlan{
 
 Form38::Form38() : ButtressThreadWindow(BritishPlan) {}
 
-void Form38::showBestWire() {
-    const double n = strictNumber(Text15->str());
+void Form38::showBestWire(double n) {
     ui::writeText(Text16, defaultNumberText(inchButtressBestWire(n)));
 }
 

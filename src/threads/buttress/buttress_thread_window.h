@@ -61,7 +61,8 @@ class ButtressThreadWindow : public ui::Window {
 
     virtual void computeExternalThread() = 0;
     virtual void computeInternalThread() = 0;
-    virtual void showBestWire() = 0;
+    // Writes Text16 from the pitch (threads per inch in the inch windows) that Text15 gives.
+    virtual void showBestWire(double pitch) = 0;
 
     ui::TabDialog* SSTab1;
     QWidget* externalPage;
@@ -104,7 +105,7 @@ class Form35 final : public ButtressThreadWindow {
   private:
     void computeExternalThread() override;
     void computeInternalThread() override;
-    void showBestWire() override;
+    void showBestWire(double pitch) override;
 };
 
 // 37.美制锯齿形螺纹(BUTT): American buttress threads, 7°/45°, D in inches and threads per inch,
@@ -118,7 +119,7 @@ class Form37 final : public ButtressThreadWindow {
   private:
     void computeExternalThread() override;
     void computeInternalThread() override;
-    void showBestWire() override;
+    void showBestWire(double pitch) override;
 };
 
 // 38.英制锯齿形螺纹(B.S.Buttress): British Standard buttress threads, 7°/45°, D in inches and threads
@@ -133,7 +134,7 @@ class Form38 final : public ButtressThreadWindow {
   private:
     void computeExternalThread() override;
     void computeInternalThread() override;
-    void showBestWire() override;
+    void showBestWire(double pitch) override;
 };
 
 }  // namespace varnuk

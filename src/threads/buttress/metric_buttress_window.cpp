@@ -40,8 +40,7 @@ void writeOrEmpty(ui::TextBox* box, std::optional<double> value) {
 
 Form35::Form35() : ButtressThreadWindow(MetricPlan) {}
 
-void Form35::showBestWire() {
-    const double pitch = strictNumber(Text15->str());
+void Form35::showBestWire(double pitch) {
     ui::writeText(Text16, defaultNumberText(metricButtressBestWire(pitch)));
 }
 

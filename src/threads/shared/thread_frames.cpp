@@ -37,10 +37,7 @@ BestWireBoxes bestWireRows(QWidget* page, const BestWireNames& names, const ui::
 // The inch form of showBestWire, for inchBestWireFrame.
 void showInchBestWire(ui::TextBox* threadsPerInchBox, ui::TextBox* wireBox, double profileAngleDegrees,
                       const InchBestWireForm& form) {
-    ui::onChange(threadsPerInchBox, [=] {
-        const std::string text = threadsPerInchBox->str();
-        const double threadsPerInch =
-            form.reading == PitchReading::Strict ? strictNumber(text) : liveNumber(text);
+    ui::liveResult(threadsPerInchBox, wireBox, form.reading, [=](double threadsPerInch) {
         putWire(wireBox, inchBestWireText(threadsPerInch, profileAngleDegrees, BestWirePi, form.precision));
     });
 }
@@ -48,8 +45,7 @@ void showInchBestWire(ui::TextBox* threadsPerInchBox, ui::TextBox* wireBox, doub
 }  // namespace
 
 void showBestWire(ui::TextBox* pitchBox, ui::TextBox* wireBox, double profileAngleDegrees, double pi) {
-    ui::onChange(pitchBox, [=] {
-        const double pitch = strictNumber(pitchBox->str());
+    ui::liveResult(pitchBox, wireBox, LiveReading::Strict, [=](double pitch) {
         putWire(wireBox, defaultNumberText(bestWireDiameter(pitch, profileAngleDegrees, pi)));
     });
 }

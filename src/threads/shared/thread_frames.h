@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/numbers.h"
 #include "threads/shared/three_wire.h"
 #include "ui/layout.h"
 
@@ -16,18 +17,16 @@ QStringList wireSizeItems();
 
 // On every change of the pitch box (keystroke by keystroke) writes bestWireDiameter of its number
 // into the wire box, as default text and then with the pattern "0.000". The frame works alone: it
-// reads no other box. A pitch text that is no number stops the change quietly and the wire box keeps
-// its text.
+// reads no other box. A pitch text that is not one number (or one of 1e9 or more) empties the wire
+// box quietly (ui::liveResult).
 void showBestWire(ui::TextBox* pitchBox, ui::TextBox* wireBox, double profileAngleDegrees = 60,
                   double pi = BestWirePi);
 
 // How an inch best-wire box reads its threads per inch and forms the wire. Most read leniently
-// ("10牙" is 10; a fraction stops quietly, as it is no number of threads) and work in single
-// precision; the Unified check-plug tab reads the whole text as one number and works in double
-// precision.
-enum class PitchReading { Lenient, Strict };
+// ("10牙" is 10; a fraction is no number of threads) and work in single precision; the Unified
+// check-plug tab reads the whole text as one number and works in double precision.
 struct InchBestWireForm {
-    PitchReading reading = PitchReading::Lenient;
+    LiveReading reading = LiveReading::Lenient;
     WirePrecision precision = WirePrecision::Single;
 };
 
@@ -73,8 +72,7 @@ BestWireBoxes bestWireFrame(QWidget* page, const BestWireNames& names, const ui:
 
 // The best-wire frame of the inch thread windows, the inch form of bestWireFrame: its threads-per-inch
 // box n ("输入螺距" and the unit) drives its wire box, which receives inchBestWireText and at once that
-// text with the pattern "0.000". A pitch of 0 or no number stops quietly and the wire box keeps its
-// text.
+// text with the pattern "0.000". A pitch of 0 or no number empties the wire box quietly.
 struct InchBestWireCaptions {
     QString pitchUnit = QStringLiteral("牙/英寸");
     QString wire = QStringLiteral("计算理论三针");
