@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
 #include "threads/trapezoidal/trapezoidal_drawings.h"
@@ -226,11 +227,15 @@ void Form19::computeInternalThread() {
     ui::writeNumber(Text60, plug.TPL, "0.000");
     ui::writeNumber(Text59, limits.f1, "0.00");
 
-    // One lead angle, of the basic pitch diameter, decides the method for both plugs.
+    // One lead angle, of the basic pitch diameter, decides the method for both plugs. A wire that
+    // cannot stand on both flanks of the thread's profile over the crest gives neither plug an M.
     const double lambda = trapezoidalLeadAngle(P, starts->starts, D2);
-    const double goM = plugOverWireM(strictNumber(Text6->str()), P, starts->starts, wire, lambda);
+    const bool wireMeasures = wireCanMeasure(TrapezoidalProfile, P, wire);
+    std::optional<double> goM;
+    if (wireMeasures) goM = plugOverWireM(strictNumber(Text6->str()), P, starts->starts, wire, lambda);
     ui::writeNumber(Text7, limits.notGoPitch);
-    const double notGoM = plugOverWireM(strictNumber(Text7->str()), P, starts->starts, wire, lambda);
+    std::optional<double> notGoM;
+    if (wireMeasures) notGoM = plugOverWireM(strictNumber(Text7->str()), P, starts->starts, wire, lambda);
     ui::writeNumber(Text52, D2);
     ui::writeNumber(Text54, T, "0.000");
     ui::writeNumber(Text55, plug.TPL, "0.000");
@@ -238,8 +243,8 @@ void Form19::computeInternalThread() {
     ui::writeNumber(Text8, limits.goWear);
     ui::writeNumber(Text9, limits.notGoWear);
 
-    const auto blankLed = [](ui::TextBox* box, double value) {
-        ui::writeText(box, blankLedNumberText(value));
+    const auto blankLed = [](ui::TextBox* box, std::optional<double> value) {
+        ui::writeText(box, value ? blankLedNumberText(*value) : std::string());
     };
     blankLed(txtT10, limits.D4);
     blankLed(txtT11, D2);

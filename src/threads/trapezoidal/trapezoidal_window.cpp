@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
 #include "threads/shared/three_wire.h"
@@ -402,7 +403,9 @@ void Form19::clearRingGauges() {
 void Form19::writeExternalOverWire(double pitch, int starts, double wire) {
     // The pitch diameter as shown (two decimals).
     const double d2 = strictNumber(t6->str());
-    ui::writeText(t16, externalOverWireText(d2, pitch, starts, wire));
+    // A wire that cannot stand on both flanks over the crest gives no M; the lead angle stands.
+    const bool wireMeasures = wireCanMeasure(TrapezoidalProfile, pitch, wire);
+    ui::writeText(t16, wireMeasures ? externalOverWireText(d2, pitch, starts, wire) : std::string());
     ui::writeNumber(Text103, trapezoidalLeadAngle(pitch, starts, d2), "0.000");
     ui::formatOwnText(t16, "0.000");
 }
