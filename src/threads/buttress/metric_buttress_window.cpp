@@ -5,6 +5,7 @@
 #include "threads/buttress/buttress_sizes.h"
 #include "threads/buttress/buttress_thread_window.h"
 #include "threads/buttress/buttress_tolerances.h"
+#include "threads/shared/measuring_wires.h"
 #include "ui/window_helpers.h"
 
 namespace varnuk {
@@ -27,7 +28,7 @@ const ButtressWindowPlan MetricPlan{
     1,
     {{"Op7A", "7A"}, {"Op8A", "8A"}, {"Op9A", "9A"}},
     2,
-    MetricButtressProfile,
+    buttress::MetricButtressProfile,
 };
 
 // A number written as its default text, or the box emptied where there is none: a pitch or key the
@@ -51,6 +52,8 @@ void Form35::computeExternalThread() {
     const double P = ui::requireNumber(t2);
     const double d = ui::requireNumber(t1);
     const double w = ui::requireNumber(txtd01);
+    // A wire that cannot stand on both flanks over the crest gives no M, and no message.
+    const bool wireMeasures = wireCanMeasure(varnuk::MetricButtressProfile, P, w);
 
     const std::optional<MetricButtressPitchValues> byPitch = metricButtressPitchValues(P);
     writeOrEmpty(t5, byPitch ? std::optional(byPitch->minusTd) : std::nullopt);
@@ -61,7 +64,7 @@ void Form35::computeExternalThread() {
     writeExternalSizes(sizes);
 
     const double d2 = strictNumber(t6->str());
-    ui::writeText(t16, defaultNumberText(metricButtressOverWire(d2, w, P)));
+    ui::writeText(t16, wireMeasures ? defaultNumberText(metricButtressOverWire(d2, w, P)) : std::string());
 
     ExternalClass cls = ExternalClass::c8;
     if (externalClassIs(0)) cls = ExternalClass::c7;
