@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common/numbers.h"
-#include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
 #include "threads/trapezoidal/trapezoidal_drawings.h"
@@ -214,6 +213,12 @@ void Form19::computeInternalThread() {
     const PlugGaugeToleranceRow& plug = plugGaugeTolerances(T);
     const PlugGaugeLimits limits = plugGaugeLimits(D, P, ac, T, plug);
     const double D2 = limits.D2;
+    // The lead angle and both plugs' M are worked before the first write, each M from its plug's
+    // pitch diameter as its box will show it: a basic pitch diameter of 0 stops the click with every
+    // box as it was.
+    const auto shown = [](double value) { return strictNumber(defaultNumberText(value)); };
+    const PlugOverWire overWire =
+        plugOverWire(D2, shown(limits.goPitch), shown(limits.notGoPitch), P, starts->starts, wire);
 
     ui::writeText(Text65, Text3->str());
     ui::writeNumber(Text67, plug.ZPL, "0.000");
@@ -227,19 +232,11 @@ void Form19::computeInternalThread() {
     ui::writeNumber(Text60, plug.TPL, "0.000");
     ui::writeNumber(Text59, limits.f1, "0.00");
 
-    // One lead angle, of the basic pitch diameter, decides the method for both plugs. A wire that
-    // cannot stand on both flanks of the thread's profile over the crest gives neither plug an M.
-    const double lambda = trapezoidalLeadAngle(P, starts->starts, D2);
-    const bool wireMeasures = wireCanMeasure(TrapezoidalProfile, P, wire);
-    std::optional<double> goM;
-    if (wireMeasures) goM = plugOverWireM(strictNumber(Text6->str()), P, starts->starts, wire, lambda);
     ui::writeNumber(Text7, limits.notGoPitch);
-    std::optional<double> notGoM;
-    if (wireMeasures) notGoM = plugOverWireM(strictNumber(Text7->str()), P, starts->starts, wire, lambda);
     ui::writeNumber(Text52, D2);
     ui::writeNumber(Text54, T, "0.000");
     ui::writeNumber(Text55, plug.TPL, "0.000");
-    ui::writeNumber(Text101, lambda, "0.000");
+    ui::writeNumber(Text101, overWire.leadAngle, "0.000");
     ui::writeNumber(Text8, limits.goWear);
     ui::writeNumber(Text9, limits.notGoWear);
 
@@ -255,9 +252,9 @@ void Form19::computeInternalThread() {
     blankLed(txtT24, limits.majorLower);
     blankLed(txtT25, limits.notGoMajor);
     blankLed(txtT26, limits.majorLower);
-    blankLed(txtT27, goM);
+    blankLed(txtT27, overWire.goM);
     blankLed(txtT28, limits.pitchLower);
-    blankLed(txtT30, notGoM);
+    blankLed(txtT30, overWire.notGoM);
     blankLed(txtT31, limits.pitchLower);
     blankLed(txtT40, limits.minor);
     blankLed(txtT41, limits.minor);

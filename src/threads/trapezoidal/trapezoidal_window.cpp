@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common/numbers.h"
-#include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
 #include "threads/shared/three_wire.h"
@@ -292,6 +291,10 @@ void Form19::computeExternalThread() {
     // The single-start base does not depend on the start count, nor do es and Td3 formed from it.
     const double base = externalBaseTolerance(d, P);
     const ExternalThreadSizes sizes = externalThreadSizes(d, P, ac);
+    // M and the lead angle are worked before the first write too, from the pitch diameter as t6 will
+    // show it: a pitch diameter shown as 0.00 stops the click with every box as it was.
+    std::optional<ExternalOverWire> overWire;
+    if (starts) overWire = externalOverWire(shownPitchDiameter(sizes.d2), P, starts->starts, wire);
 
     writeFundamentalDeviation(cls, P);
     const ClassTolerances tolerances = trapezoidalClassTolerances(cls, d, P, strictNumber(t7->str()), base);
@@ -329,8 +332,10 @@ void Form19::computeExternalThread() {
     ui::formatOwnText(t18, "0.000");
     ui::formatOwnText(t34, "0.000");
 
-    if (!starts) ui::emptyAndStop({t16, Text103}, NoThreadDataMessage);
-    writeExternalOverWire(P, starts->starts, wire);
+    if (!overWire) ui::emptyAndStop({t16, Text103}, NoThreadDataMessage);
+    ui::writeText(t16, overWire->m);
+    ui::writeNumber(Text103, overWire->leadAngle, "0.000");
+    ui::formatOwnText(t16, "0.000");
     if (!ring) noThreadData();
 }
 
@@ -398,16 +403,6 @@ void Form19::clearRingGauges() {
           Text47, Text20, Text51, Text69, Text140, Text48, Text40, Text41,  Text42,  Text43, Text19}) {
         ui::writeText(box, "");
     }
-}
-
-void Form19::writeExternalOverWire(double pitch, int starts, double wire) {
-    // The pitch diameter as shown (two decimals).
-    const double d2 = strictNumber(t6->str());
-    // A wire that cannot stand on both flanks over the crest gives no M; the lead angle stands.
-    const bool wireMeasures = wireCanMeasure(TrapezoidalProfile, pitch, wire);
-    ui::writeText(t16, wireMeasures ? externalOverWireText(d2, pitch, starts, wire) : std::string());
-    ui::writeNumber(Text103, trapezoidalLeadAngle(pitch, starts, d2), "0.000");
-    ui::formatOwnText(t16, "0.000");
 }
 
 }  // namespace varnuk
