@@ -47,7 +47,8 @@ void Form37::computeExternalThread() {
     const double D = ui::requireNumber(t1);
     const double p = inchPitch(ui::requireNumber(t2));
     const double G = ui::requireNumber(txtd01);
-    // A wire that cannot stand on both flanks over the crest gives no M, and no message.
+    // A wire that cannot stand on both flanks over the crest gives no M, nor limits of M, and no
+    // message.
     const bool wireMeasures = wireCanMeasure(varnuk::AmericanButtressProfile, inchesToMm(p), G);
     const std::optional<double> T2 = buttressPitchTolerance(D, p);
     const ButtressExternalSizes sizes = americanButtressExternalSizes(D, p);
@@ -73,9 +74,9 @@ void Form37::computeExternalThread() {
             t5, defaultNumberText(americanButtressLowerDeviation(strictNumber(Text2->str()), *T2, *cls)));
     }
     ui::writeText(t7, Text2->str());
-    ui::writeText(t17, Text2->str());
+    ui::writeText(t17, wireMeasures ? Text2->str() : std::string());
     ui::writeText(t8, t5->str());
-    ui::writeText(t18, t5->str());
+    ui::writeText(t18, wireMeasures ? t5->str() : std::string());
 
     ui::formatOwnText({Text2, t16, t17, t18, t5, t7, t8}, "0.000");
 }

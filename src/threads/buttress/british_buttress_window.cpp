@@ -51,7 +51,8 @@ void Form38::computeExternalThread() {
     const std::optional<float> medium = bsButtressTolerance(D, n);
     const double p = inchPitch(n);
     const ButtressExternalSizes sizes = britishButtressExternalSizes(D, p);
-    // A wire that cannot stand on both flanks over the crest gives no M, and no message.
+    // A wire that cannot stand on both flanks over the crest gives no M, nor limits of M, and no
+    // message.
     const bool wireMeasures = wireCanMeasure(varnuk::BritishButtressProfile, inchesToMm(p), w);
 
     ui::writeText(t3, defaultNumberText(sizes.major));
@@ -76,9 +77,9 @@ void Form38::computeExternalThread() {
     if (externalClassIs(1)) ui::writeText(t5, defaultNumberText(bsLowerDeviation(es, T, BsClass::Medium)));
     if (externalClassIs(2)) ui::writeText(t5, defaultNumberText(bsLowerDeviation(es, T, BsClass::Free)));
     ui::writeText(t7, Text2->str());
-    ui::writeText(t17, Text2->str());
+    ui::writeText(t17, wireMeasures ? Text2->str() : std::string());
     ui::writeText(t8, t5->str());
-    ui::writeText(t18, t5->str());
+    ui::writeText(t18, wireMeasures ? t5->str() : std::string());
 
     ui::formatOwnText({Text2, t16, t17, t18, t5, t7, t8}, "0.000");
 }

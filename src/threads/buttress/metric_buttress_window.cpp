@@ -52,7 +52,8 @@ void Form35::computeExternalThread() {
     const double P = ui::requireNumber(t2);
     const double d = ui::requireNumber(t1);
     const double w = ui::requireNumber(txtd01);
-    // A wire that cannot stand on both flanks over the crest gives no M, and no message.
+    // A wire that cannot stand on both flanks over the crest gives no M, nor limits of M, and no
+    // message.
     const bool wireMeasures = wireCanMeasure(varnuk::MetricButtressProfile, P, w);
 
     const std::optional<MetricButtressPitchValues> byPitch = metricButtressPitchValues(P);
@@ -76,8 +77,8 @@ void Form35::computeExternalThread() {
     if (tolerances) lower = metricButtressLowerDeviations(strictNumber(t7->str()), *tolerances);
     writeOrEmpty(t8, lower ? std::optional(lower->pitchDiameter) : std::nullopt);
     writeOrEmpty(t34, lower ? std::optional(lower->minor) : std::nullopt);
-    ui::writeText(t17, t7->str());
-    ui::writeText(t18, t8->str());
+    ui::writeText(t17, wireMeasures ? t7->str() : std::string());
+    ui::writeText(t18, wireMeasures ? t8->str() : std::string());
 
     ui::formatOwnText({t16, t17, t18, t34, t5, t7, t8}, "0.000");
 }

@@ -45,10 +45,15 @@ double shownPitchDiameter(double pitchDiameter) {
     return strictNumber(formatNumber(defaultNumberText(pitchDiameter), "0.00"));
 }
 
-ExternalOverWire externalOverWire(double pitchDiameter, double pitch, int starts, double wire) {
+std::optional<double> measuringWire(double pitch, double wire) {
+    if (!wireCanMeasure(TrapezoidalProfile, pitch, wire)) return std::nullopt;
+    return wire;
+}
+
+ExternalOverWire externalOverWire(double pitchDiameter, double pitch, int starts,
+                                  std::optional<double> measuringWire) {
     ExternalOverWire out;
-    if (wireCanMeasure(TrapezoidalProfile, pitch, wire))
-        out.m = externalOverWireText(pitchDiameter, pitch, starts, wire);
+    if (measuringWire) out.m = externalOverWireText(pitchDiameter, pitch, starts, *measuringWire);
     out.leadAngle = trapezoidalLeadAngle(pitch, starts, pitchDiameter);
     return out;
 }
@@ -60,12 +65,12 @@ double plugOverWireM(double pitchDiameter, double pitch, int starts, double wire
 }
 
 PlugOverWire plugOverWire(double basicPitchDiameter, double goPitchDiameter, double notGoPitchDiameter,
-                          double pitch, int starts, double wire) {
+                          double pitch, int starts, std::optional<double> measuringWire) {
     PlugOverWire out;
     out.leadAngle = trapezoidalLeadAngle(pitch, starts, basicPitchDiameter);
-    if (wireCanMeasure(TrapezoidalProfile, pitch, wire)) {
-        out.goM = plugOverWireM(goPitchDiameter, pitch, starts, wire, out.leadAngle);
-        out.notGoM = plugOverWireM(notGoPitchDiameter, pitch, starts, wire, out.leadAngle);
+    if (measuringWire) {
+        out.goM = plugOverWireM(goPitchDiameter, pitch, starts, *measuringWire, out.leadAngle);
+        out.notGoM = plugOverWireM(notGoPitchDiameter, pitch, starts, *measuringWire, out.leadAngle);
     }
     return out;
 }

@@ -291,10 +291,12 @@ void Form19::computeExternalThread() {
     // The single-start base does not depend on the start count, nor do es and Td3 formed from it.
     const double base = externalBaseTolerance(d, P);
     const ExternalThreadSizes sizes = externalThreadSizes(d, P, ac);
-    // M and the lead angle are worked before the first write too, from the pitch diameter as t6 will
-    // show it: a pitch diameter shown as 0.00 stops the click with every box as it was.
+    // A wire that cannot stand on both flanks over the crest gives no M, nor limits of M. M and the
+    // lead angle are worked before the first write too, from the pitch diameter as t6 will show it: a
+    // pitch diameter shown as 0.00 stops the click with every box as it was.
+    const std::optional<double> measuring = measuringWire(P, wire);
     std::optional<ExternalOverWire> overWire;
-    if (starts) overWire = externalOverWire(shownPitchDiameter(sizes.d2), P, starts->starts, wire);
+    if (starts) overWire = externalOverWire(shownPitchDiameter(sizes.d2), P, starts->starts, measuring);
 
     writeFundamentalDeviation(cls, P);
     const ClassTolerances tolerances = trapezoidalClassTolerances(cls, d, P, strictNumber(t7->str()), base);
@@ -308,8 +310,8 @@ void Form19::computeExternalThread() {
     if (const auto minusTd = majorDiameterLowerDeviationOf(P)) ui::writeText(t5, defaultNumberText(*minusTd));
     ui::writeText(
         t8, minusT ? defaultNumberText(pitchDiameterLowerDeviation(strictNumber(t7->str()), *minusT)) : "");
-    ui::writeText(t17, t7->str());
-    ui::writeText(t18, t8->str());
+    ui::writeText(t17, measuring ? t7->str() : std::string());
+    ui::writeText(t18, measuring ? t8->str() : std::string());
     ui::writeText(t3, t1->str());
 
     ui::writeText(t6, defaultNumberText(sizes.d2));

@@ -101,6 +101,7 @@ TEST(TrapezoidalOverWireChoice, ShownPitchDiameter) {
     EXPECT_EQ(shownPitchDiameter(36.435), 36.44);
     EXPECT_EQ(shownPitchDiameter(0.004), 0);
     EXPECT_THROW(externalOverWire(shownPitchDiameter(3 - 0.5 * 6), 6, 1, 3.106), CalculationStopped);
+    EXPECT_THROW(externalOverWire(shownPitchDiameter(3 - 0.5 * 6), 6, 1, std::nullopt), CalculationStopped);
 }
 
 // Only a wire from 0.486 P to 0.656 P of the pitch (not the lead) gives M; the lead angle stands
@@ -116,19 +117,19 @@ TEST(TrapezoidalOverWireChoice, ExternalValueOnlyFromAWireThatMeasures) {
         {1, 3.31, ""},       {1, 4.773, ""},      {2, 4.773, ""},
     };
     for (const Case& c : cases) {
-        const ExternalOverWire w = externalOverWire(36.5, 7, c.starts, c.wire);
+        const ExternalOverWire w = externalOverWire(36.5, 7, c.starts, measuringWire(7, c.wire));
         EXPECT_EQ(w.m, c.m) << c.starts << " / " << c.wire;
         EXPECT_EQ(three(w.leadAngle), c.starts == 1 ? "3.493" : "6.961") << c.starts << " / " << c.wire;
     }
 }
 
 TEST(TrapezoidalOverWireChoice, PlugValuesOnlyFromAWireThatMeasures) {
-    const PlugOverWire measured = plugOverWire(36.5, 36.548, 37.001, 7, 1, 3.666);
+    const PlugOverWire measured = plugOverWire(36.5, 36.548, 37.001, 7, 1, measuringWire(7, 3.666));
     EXPECT_EQ(three(measured.leadAngle), "3.493");
     EXPECT_EQ(measured.goM, 41.34);
     EXPECT_EQ(measured.notGoM, 41.792);
     for (const double wire : {0.118, 3.31, 4.773}) {
-        const PlugOverWire none = plugOverWire(36.5, 36.548, 37.001, 7, 1, wire);
+        const PlugOverWire none = plugOverWire(36.5, 36.548, 37.001, 7, 1, measuringWire(7, wire));
         EXPECT_EQ(three(none.leadAngle), "3.493") << wire;
         EXPECT_EQ(none.goM, std::nullopt) << wire;
         EXPECT_EQ(none.notGoM, std::nullopt) << wire;
