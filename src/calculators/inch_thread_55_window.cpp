@@ -3,6 +3,7 @@
 #include "calculators/inch_thread_55.h"
 #include "common/checked.h"
 #include "common/numbers.h"
+#include "threads/shared/measuring_wires.h"
 #include "ui/events.h"
 #include "ui/layout.h"
 #include "ui/window_helpers.h"
@@ -116,6 +117,9 @@ void Form49::computeImperialThread55() {
 
     const Thread55Dimensions d = thread55Dimensions(nominalInches55(size), threadsPerInch, wire);
     const std::optional<double> drill = tapDrill55(size);
+    // A wire that cannot stand on both flanks over the rounded crest (an empty wire box among them)
+    // gives no M, and no message: the theoretical wire beside it says which to choose.
+    const bool wireMeasures = wireCanMeasure(WhitworthProfile, threadsPerInchPitch(threadsPerInch), wire);
 
     ui::writeNumber(w5, d.externalMajorDiameter);
     ui::writeNumber(w7, d.pitchDiameter);
@@ -126,7 +130,7 @@ void Form49::computeImperialThread55() {
     ui::writeNumber(w8, d.tool.toolTipWidth);
     ui::writeNumber(w12, d.tool.toolTipWidth);
     ui::writeNumber(w14, d.theoreticalWire);
-    ui::writeNumber(w16, d.overWire);
+    ui::writeText(w16, wireMeasures ? defaultNumberText(d.overWire) : std::string());
     // A size without a listed drill must not keep an earlier size's drill standing.
     ui::writeText(w13, drill ? defaultNumberText(*drill) : std::string());
 }

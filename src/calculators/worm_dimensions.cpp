@@ -4,6 +4,7 @@
 
 #include "calculators/worm_tables.h"
 #include "common/checked.h"
+#include "threads/shared/measuring_wires.h"
 
 namespace varnuk {
 
@@ -55,9 +56,10 @@ WormDimensions archimedeanWorm(const WormInput& in) {
     r.normalPitch = toSingle(Pi * m * cosGamma);
     const float normalAngle = toSingle(std::atan(TanProfileAngle * cosGamma));
     r.normalProfileAngle = toSingle(normalAngle / RadiansPerDegree);
-    if (wire) {
+    r.wire = wire;
+    // A wire that cannot stand on both flanks over the crest of the axial profile gives no M.
+    if (wire && wireCanMeasure(ArchimedeanWormProfile, Pi * m, *wire)) {
         // The normal-section three-wire form: tan αn = 0.3639 × cos γ.
-        r.wire = wire;
         r.overWire = toSingle((d1 + (divide(1, std::sin(normalAngle)) + 1) * *wire) -
                               divide(1, TanProfileAngle * cosGamma) * (r.normalPitch / 2.0));
     }

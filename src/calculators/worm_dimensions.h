@@ -35,7 +35,7 @@ struct WormDimensions {
     float toothHeight;                // 齿高 h
     DegreesMinutesSeconds leadAngle;  // 螺旋升角 γ
     std::optional<float> wire;        // 三针直径, from the module's row
-    std::optional<float> overWire;    // M值 in the normal section; needs the wire
+    std::optional<float> overWire;    // M值 in the normal section; needs a wire that can measure
 };
 
 // Splits an angle in degrees into whole degrees, minutes and seconds: degrees and minutes rounded

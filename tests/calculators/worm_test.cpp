@@ -6,6 +6,7 @@
 #include "calculators/worm_tables.h"
 #include "common/calculation_stop.h"
 #include "common/numbers.h"
+#include "threads/shared/measuring_wires.h"
 
 namespace varnuk {
 namespace {
@@ -22,6 +23,16 @@ TEST(WireByModuleTable, HoldsTheTwelveModulesInOrder) {
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(WireByModuleTable[i].module, expected[i].module) << i;
         EXPECT_EQ(WireByModuleTable[i].wire, expected[i].wire) << i;
+    }
+}
+
+// Each module's wire rests on both flanks of the 20° axial profile with its top over the crest, so
+// every module with a wire gets its M.
+TEST(WireByModuleTable, EveryWireCanMeasureItsWorm) {
+    for (const WireByModuleRow& row : WireByModuleTable) {
+        EXPECT_TRUE(wireCanMeasure(ArchimedeanWormProfile, 3.1415 * row.module, row.wire)) << row.module;
+        const float m = static_cast<float>(row.module);
+        EXPECT_TRUE(archimedeanWorm({20 * m, m, 1.0f}).overWire.has_value()) << row.module;
     }
 }
 

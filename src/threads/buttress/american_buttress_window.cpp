@@ -5,6 +5,7 @@
 #include "threads/buttress/buttress_sizes.h"
 #include "threads/buttress/buttress_thread_window.h"
 #include "threads/buttress/buttress_tolerances.h"
+#include "threads/shared/measuring_wires.h"
 #include "ui/window_helpers.h"
 
 namespace varnuk {
@@ -27,7 +28,7 @@ const ButtressWindowPlan AmericanPlan{
     1,
     {{"Op2B", "2B"}, {"Op3B", "3B"}},
     0,
-    AmericanButtressProfile,
+    buttress::AmericanButtressProfile,
 };
 
 }  // namespace
@@ -45,6 +46,9 @@ void Form37::computeExternalThread() {
     const double D = ui::requireNumber(t1);
     const double p = inchPitch(ui::requireNumber(t2));
     const double G = ui::requireNumber(txtd01);
+    // A wire that cannot stand on both flanks over the crest gives no M, nor limits of M, and no
+    // message.
+    const bool wireMeasures = wireCanMeasure(varnuk::AmericanButtressProfile, inchesToMm(p), G);
     const std::optional<double> T2 = buttressPitchTolerance(D, p);
     const ButtressExternalSizes sizes = americanButtressExternalSizes(D, p);
 
@@ -52,7 +56,7 @@ void Form37::computeExternalThread() {
     writeExternalSizes(sizes);
 
     const double E = strictNumber(t6->str());
-    ui::writeText(t16, defaultNumberText(americanButtressOverWire(E, G, p)));
+    ui::writeText(t16, wireMeasures ? defaultNumberText(americanButtressOverWire(E, G, p)) : std::string());
 
     // Both classes take the allowance of the class-2 tolerance; class 3 narrows only the tolerance.
     // A diameter outside the bands has no tolerance: the deviation boxes are emptied.
@@ -69,9 +73,9 @@ void Form37::computeExternalThread() {
             t5, defaultNumberText(americanButtressLowerDeviation(strictNumber(Text2->str()), *T2, *cls)));
     }
     ui::writeText(t7, Text2->str());
-    ui::writeText(t17, Text2->str());
+    ui::writeText(t17, wireMeasures ? Text2->str() : std::string());
     ui::writeText(t8, t5->str());
-    ui::writeText(t18, t5->str());
+    ui::writeText(t18, wireMeasures ? t5->str() : std::string());
 
     ui::formatOwnText({Text2, t16, t17, t18, t5, t7, t8}, "0.000");
 }

@@ -5,6 +5,7 @@
 #include "threads/buttress/buttress_sizes.h"
 #include "threads/buttress/buttress_thread_window.h"
 #include "threads/buttress/buttress_tolerances.h"
+#include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_stops.h"
 #include "ui/window_helpers.h"
 
@@ -28,7 +29,7 @@ const ButtressWindowPlan BritishPlan{
     0,
     {{"Op1", "紧密级"}, {"Op2", "中等级"}, {"Op3", "自由级"}},
     0,
-    BritishButtressProfile,
+    buttress::BritishButtressProfile,
 };
 
 }  // namespace
@@ -49,12 +50,15 @@ void Form38::computeExternalThread() {
     const std::optional<float> medium = bsButtressTolerance(D, n);
     const double p = inchPitch(n);
     const ButtressExternalSizes sizes = britishButtressExternalSizes(D, p);
+    // A wire that cannot stand on both flanks over the crest gives no M, nor limits of M, and no
+    // message.
+    const bool wireMeasures = wireCanMeasure(varnuk::BritishButtressProfile, inchesToMm(p), w);
 
     ui::writeText(t3, defaultNumberText(sizes.major));
     writeExternalSizes(sizes);
 
     const double E = strictNumber(t6->str());
-    ui::writeText(t16, defaultNumberText(britishButtressOverWire(E, w, p)));
+    ui::writeText(t16, wireMeasures ? defaultNumberText(britishButtressOverWire(E, w, p)) : std::string());
 
     // A size the table does not hold has no tolerance, and a tolerance of 0 would show a thread
     // without one: the diameters and M stand, the deviation boxes are emptied, and the click ends
@@ -72,9 +76,9 @@ void Form38::computeExternalThread() {
     if (externalClassIs(1)) ui::writeText(t5, defaultNumberText(bsLowerDeviation(es, T, BsClass::Medium)));
     if (externalClassIs(2)) ui::writeText(t5, defaultNumberText(bsLowerDeviation(es, T, BsClass::Free)));
     ui::writeText(t7, Text2->str());
-    ui::writeText(t17, Text2->str());
+    ui::writeText(t17, wireMeasures ? Text2->str() : std::string());
     ui::writeText(t8, t5->str());
-    ui::writeText(t18, t5->str());
+    ui::writeText(t18, wireMeasures ? t5->str() : std::string());
 
     ui::formatOwnText({Text2, t16, t17, t18, t5, t7, t8}, "0.000");
 }

@@ -5,6 +5,7 @@
 #include "threads/buttress/buttress_sizes.h"
 #include "threads/buttress/buttress_thread_window.h"
 #include "threads/buttress/buttress_tolerances.h"
+#include "threads/shared/measuring_wires.h"
 #include "ui/window_helpers.h"
 
 namespace varnuk {
@@ -27,7 +28,7 @@ const ButtressWindowPlan MetricPlan{
     1,
     {{"Op7A", "7A"}, {"Op8A", "8A"}, {"Op9A", "9A"}},
     2,
-    MetricButtressProfile,
+    buttress::MetricButtressProfile,
 };
 
 // A number written as its default text, or the box emptied where there is none: a pitch or key the
@@ -50,6 +51,9 @@ void Form35::computeExternalThread() {
     const double P = ui::requireNumber(t2);
     const double d = ui::requireNumber(t1);
     const double w = ui::requireNumber(txtd01);
+    // A wire that cannot stand on both flanks over the crest gives no M, nor limits of M, and no
+    // message.
+    const bool wireMeasures = wireCanMeasure(varnuk::MetricButtressProfile, P, w);
 
     const std::optional<MetricButtressPitchValues> byPitch = metricButtressPitchValues(P);
     writeOrEmpty(t5, byPitch ? std::optional(byPitch->minusTd) : std::nullopt);
@@ -60,7 +64,7 @@ void Form35::computeExternalThread() {
     writeExternalSizes(sizes);
 
     const double d2 = strictNumber(t6->str());
-    ui::writeText(t16, defaultNumberText(metricButtressOverWire(d2, w, P)));
+    ui::writeText(t16, wireMeasures ? defaultNumberText(metricButtressOverWire(d2, w, P)) : std::string());
 
     ExternalClass cls = ExternalClass::c8;
     if (externalClassIs(0)) cls = ExternalClass::c7;
@@ -72,8 +76,8 @@ void Form35::computeExternalThread() {
     if (tolerances) lower = metricButtressLowerDeviations(strictNumber(t7->str()), *tolerances);
     writeOrEmpty(t8, lower ? std::optional(lower->pitchDiameter) : std::nullopt);
     writeOrEmpty(t34, lower ? std::optional(lower->minor) : std::nullopt);
-    ui::writeText(t17, t7->str());
-    ui::writeText(t18, t8->str());
+    ui::writeText(t17, wireMeasures ? t7->str() : std::string());
+    ui::writeText(t18, wireMeasures ? t8->str() : std::string());
 
     ui::formatOwnText({t16, t17, t18, t34, t5, t7, t8}, "0.000");
 }

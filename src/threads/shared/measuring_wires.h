@@ -6,6 +6,8 @@
 // (or above the crest). The limits follow from the basic profile in the axial section, the lead angle
 // ignored, as the published wire tables give them.
 
+#include <numbers>
+
 namespace varnuk {
 
 // A basic thread profile as a wire sees it, in multiples of the pitch P. The pitch line is where the
@@ -33,6 +35,10 @@ inline constexpr WireProfile MetricButtressProfile{3, 30, 0.375, 0};
 inline constexpr WireProfile AmericanButtressProfile{7, 45, 0.3, 0};
 // British Standard buttress, 7°/45°: d2 = d − 0.4 p.
 inline constexpr WireProfile BritishButtressProfile{7, 45, 0.2, 0};
+
+// Archimedean worm, 20° axial profile angle: the axial section is a rack of pitch px = π m whose tooth
+// is as thick as its gap on the reference line, with an addendum of m = px / π above it.
+inline constexpr WireProfile ArchimedeanWormProfile{20, 20, std::numbers::inv_pi, 0};
 
 // The smallest and the largest wire that can measure, in the unit of the pitch.
 struct WireRange {

@@ -213,6 +213,12 @@ void Form19::computeInternalThread() {
     const PlugGaugeToleranceRow& plug = plugGaugeTolerances(T);
     const PlugGaugeLimits limits = plugGaugeLimits(D, P, ac, T, plug);
     const double D2 = limits.D2;
+    // The lead angle and both plugs' M are worked before the first write, each M from its plug's
+    // pitch diameter as its box will show it: a basic pitch diameter of 0 stops the click with every
+    // box as it was. A wire that cannot stand on both flanks over the crest gives neither plug an M.
+    const auto shown = [](double value) { return strictNumber(defaultNumberText(value)); };
+    const PlugOverWire overWire = plugOverWire(D2, shown(limits.goPitch), shown(limits.notGoPitch), P,
+                                               starts->starts, measuringWire(P, wire));
 
     ui::writeText(Text65, Text3->str());
     ui::writeNumber(Text67, plug.ZPL, "0.000");
@@ -226,20 +232,16 @@ void Form19::computeInternalThread() {
     ui::writeNumber(Text60, plug.TPL, "0.000");
     ui::writeNumber(Text59, limits.f1, "0.00");
 
-    // One lead angle, of the basic pitch diameter, decides the method for both plugs.
-    const double lambda = trapezoidalLeadAngle(P, starts->starts, D2);
-    const double goM = plugOverWireM(strictNumber(Text6->str()), P, starts->starts, wire, lambda);
     ui::writeNumber(Text7, limits.notGoPitch);
-    const double notGoM = plugOverWireM(strictNumber(Text7->str()), P, starts->starts, wire, lambda);
     ui::writeNumber(Text52, D2);
     ui::writeNumber(Text54, T, "0.000");
     ui::writeNumber(Text55, plug.TPL, "0.000");
-    ui::writeNumber(Text101, lambda, "0.000");
+    ui::writeNumber(Text101, overWire.leadAngle, "0.000");
     ui::writeNumber(Text8, limits.goWear);
     ui::writeNumber(Text9, limits.notGoWear);
 
-    const auto blankLed = [](ui::TextBox* box, double value) {
-        ui::writeText(box, blankLedNumberText(value));
+    const auto blankLed = [](ui::TextBox* box, std::optional<double> value) {
+        ui::writeText(box, value ? blankLedNumberText(*value) : std::string());
     };
     blankLed(txtT10, limits.D4);
     blankLed(txtT11, D2);
@@ -250,9 +252,9 @@ void Form19::computeInternalThread() {
     blankLed(txtT24, limits.majorLower);
     blankLed(txtT25, limits.notGoMajor);
     blankLed(txtT26, limits.majorLower);
-    blankLed(txtT27, goM);
+    blankLed(txtT27, overWire.goM);
     blankLed(txtT28, limits.pitchLower);
-    blankLed(txtT30, notGoM);
+    blankLed(txtT30, overWire.notGoM);
     blankLed(txtT31, limits.pitchLower);
     blankLed(txtT40, limits.minor);
     blankLed(txtT41, limits.minor);

@@ -2,6 +2,7 @@
 
 #include "common/checked.h"
 #include "common/numbers.h"
+#include "threads/shared/measuring_wires.h"
 #include "threads/shared/three_wire.h"
 
 namespace varnuk::trapezoidal {
@@ -40,10 +41,38 @@ std::string externalOverWireText(double pitchDiameter, double pitch, int starts,
     return defaultNumberText(smallAngleM(d2, wire, pitch));
 }
 
+double shownPitchDiameter(double pitchDiameter) {
+    return strictNumber(formatNumber(defaultNumberText(pitchDiameter), "0.00"));
+}
+
+std::optional<double> measuringWire(double pitch, double wire) {
+    if (!wireCanMeasure(TrapezoidalProfile, pitch, wire)) return std::nullopt;
+    return wire;
+}
+
+ExternalOverWire externalOverWire(double pitchDiameter, double pitch, int starts,
+                                  std::optional<double> measuringWire) {
+    ExternalOverWire out;
+    if (measuringWire) out.m = externalOverWireText(pitchDiameter, pitch, starts, *measuringWire);
+    out.leadAngle = trapezoidalLeadAngle(pitch, starts, pitchDiameter);
+    return out;
+}
+
 double plugOverWireM(double pitchDiameter, double pitch, int starts, double wire, double leadAngle) {
     const double d2 = pitchDiameter;
     const double largeM = strictNumber(formatNumber(largeLeadAngleM(d2, pitch, starts, wire), "0.000"));
     return usesLargeLeadAngle(leadAngle) ? largeM : smallAngleM(d2, wire, pitch);
+}
+
+PlugOverWire plugOverWire(double basicPitchDiameter, double goPitchDiameter, double notGoPitchDiameter,
+                          double pitch, int starts, std::optional<double> measuringWire) {
+    PlugOverWire out;
+    out.leadAngle = trapezoidalLeadAngle(pitch, starts, basicPitchDiameter);
+    if (measuringWire) {
+        out.goM = plugOverWireM(goPitchDiameter, pitch, starts, *measuringWire, out.leadAngle);
+        out.notGoM = plugOverWireM(notGoPitchDiameter, pitch, starts, *measuringWire, out.leadAngle);
+    }
+    return out;
 }
 
 }  // namespace varnuk::trapezoidal

@@ -4,6 +4,7 @@
 // large-lead-angle value, and the rule that chooses between them. Both tabs of the trapezoidal
 // window use π = 3.1415926 here (the best wire keeps 3.1415).
 
+#include <optional>
 #include <string>
 
 namespace varnuk::trapezoidal {
@@ -29,9 +30,37 @@ double largeLeadAngleM(double pitchDiameter, double pitch, int starts, double wi
 // as its default text. The large-angle value is worked first either way.
 std::string externalOverWireText(double pitchDiameter, double pitch, int starts, double wire);
 
+// The pitch diameter d − 0.5 P as the external thread's box shows it: its default text in two
+// decimals.
+double shownPitchDiameter(double pitchDiameter);
+
+// The wire where it can stand on both 30° flanks with its top over the crest (wireCanMeasure with
+// the trapezoidal profile, the pitch P and not the lead), else nothing: no M is worked from it.
+std::optional<double> measuringWire(double pitch, double wire);
+
+// The external thread's M text and lead angle from the pitch diameter as shown. M is the text of
+// externalOverWireText, or empty without a measuring wire. Stops where the pitch diameter is 0.
+struct ExternalOverWire {
+    std::string m;
+    double leadAngle = 0;
+};
+ExternalOverWire externalOverWire(double pitchDiameter, double pitch, int starts,
+                                  std::optional<double> measuringWire);
+
 // A plug gauge's M from its pitch diameter as shown: the large-angle value rounded to three decimals
 // where `leadAngle` (of the basic pitch diameter, one for both plugs) takes it, else the small-angle
 // value. The large-angle value is worked first either way.
 double plugOverWireM(double pitchDiameter, double pitch, int starts, double wire, double leadAngle);
+
+// Both plug gauges' M values with the one lead angle, of the basic pitch diameter D2, that chooses
+// their method; each M from its plug's pitch diameter as shown (plugOverWireM), none without a
+// measuring wire. Stops where D2 is 0.
+struct PlugOverWire {
+    double leadAngle = 0;
+    std::optional<double> goM;
+    std::optional<double> notGoM;
+};
+PlugOverWire plugOverWire(double basicPitchDiameter, double goPitchDiameter, double notGoPitchDiameter,
+                          double pitch, int starts, std::optional<double> measuringWire);
 
 }  // namespace varnuk::trapezoidal

@@ -291,6 +291,12 @@ void Form19::computeExternalThread() {
     // The single-start base does not depend on the start count, nor do es and Td3 formed from it.
     const double base = externalBaseTolerance(d, P);
     const ExternalThreadSizes sizes = externalThreadSizes(d, P, ac);
+    // A wire that cannot stand on both flanks over the crest gives no M, nor limits of M. M and the
+    // lead angle are worked before the first write too, from the pitch diameter as t6 will show it: a
+    // pitch diameter shown as 0.00 stops the click with every box as it was.
+    const std::optional<double> measuring = measuringWire(P, wire);
+    std::optional<ExternalOverWire> overWire;
+    if (starts) overWire = externalOverWire(shownPitchDiameter(sizes.d2), P, starts->starts, measuring);
 
     writeFundamentalDeviation(cls, P);
     const ClassTolerances tolerances = trapezoidalClassTolerances(cls, d, P, strictNumber(t7->str()), base);
@@ -304,8 +310,8 @@ void Form19::computeExternalThread() {
     if (const auto minusTd = majorDiameterLowerDeviationOf(P)) ui::writeText(t5, defaultNumberText(*minusTd));
     ui::writeText(
         t8, minusT ? defaultNumberText(pitchDiameterLowerDeviation(strictNumber(t7->str()), *minusT)) : "");
-    ui::writeText(t17, t7->str());
-    ui::writeText(t18, t8->str());
+    ui::writeText(t17, measuring ? t7->str() : std::string());
+    ui::writeText(t18, measuring ? t8->str() : std::string());
     ui::writeText(t3, t1->str());
 
     ui::writeText(t6, defaultNumberText(sizes.d2));
@@ -328,8 +334,10 @@ void Form19::computeExternalThread() {
     ui::formatOwnText(t18, "0.000");
     ui::formatOwnText(t34, "0.000");
 
-    if (!starts) ui::emptyAndStop({t16, Text103}, NoThreadDataMessage);
-    writeExternalOverWire(P, starts->starts, wire);
+    if (!overWire) ui::emptyAndStop({t16, Text103}, NoThreadDataMessage);
+    ui::writeText(t16, overWire->m);
+    ui::writeNumber(Text103, overWire->leadAngle, "0.000");
+    ui::formatOwnText(t16, "0.000");
     if (!ring) noThreadData();
 }
 
@@ -397,14 +405,6 @@ void Form19::clearRingGauges() {
           Text47, Text20, Text51, Text69, Text140, Text48, Text40, Text41,  Text42,  Text43, Text19}) {
         ui::writeText(box, "");
     }
-}
-
-void Form19::writeExternalOverWire(double pitch, int starts, double wire) {
-    // The pitch diameter as shown (two decimals).
-    const double d2 = strictNumber(t6->str());
-    ui::writeText(t16, externalOverWireText(d2, pitch, starts, wire));
-    ui::writeNumber(Text103, trapezoidalLeadAngle(pitch, starts, d2), "0.000");
-    ui::formatOwnText(t16, "0.000");
 }
 
 }  // namespace varnuk

@@ -41,7 +41,6 @@ class Form19 : public ui::Window {
     void writeFundamentalDeviation(trapezoidal::ExternalClass cls, double pitch);
     void writeRingGauges(const trapezoidal::RingGaugeInputs& in);
     void clearRingGauges();
-    void writeExternalOverWire(double pitch, int starts, double wire);
 
     void computeInternalThread();
     void writeInternalLimits(double D, double P, double ac, double td1);

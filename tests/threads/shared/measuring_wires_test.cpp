@@ -15,7 +15,7 @@ std::string factor(double wire, double pitch) {
 
 // The smallest and largest wire per pitch of each basic profile, as the wire tables publish them
 // (60°: 0.505P–1.010P; 29°: 0.487P–0.650P; 30°: 0.486P–0.656P; Stub ACME 0.447P–0.597P) and, for the
-// rounded 55° and the buttress profiles, as the same geometry gives them.
+// rounded 55°, the buttress and the worm profiles, as the same geometry gives them.
 TEST(MeasuringWireRange, GivesThePublishedFactorsForEveryPitch) {
     struct Case {
         const char* profile;
@@ -32,6 +32,7 @@ TEST(MeasuringWireRange, GivesThePublishedFactorsForEveryPitch) {
         {"metric buttress 3°/30°", MetricButtressProfile, "0.529", "0.693"},
         {"American buttress 7°/45°", AmericanButtressProfile, "0.472", "0.732"},
         {"British buttress 7°/45°", BritishButtressProfile, "0.409", "0.634"},
+        {"Archimedean worm 20°", ArchimedeanWormProfile, "0.512", "0.779"},
     };
     for (const Case& c : cases) {
         for (const double pitch : {0.2, 1.0, 2.0, 7.0, 1.0 / 13, 48.0}) {
@@ -52,6 +53,7 @@ TEST(MeasuringWireRange, HoldsTheBestWire) {
     EXPECT_TRUE(wireCanMeasure(MetricButtressProfile, 1, 0.5433));
     EXPECT_TRUE(wireCanMeasure(AmericanButtressProfile, 1, 0.6143));
     EXPECT_TRUE(wireCanMeasure(BritishButtressProfile, 1, 0.6143));
+    EXPECT_TRUE(wireCanMeasure(ArchimedeanWormProfile, 1, 0.53209));
 }
 
 TEST(WireCanMeasure, TakesTheListedWiresOnlyWhereTheyStandOnTheFlanks) {

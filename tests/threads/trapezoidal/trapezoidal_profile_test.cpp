@@ -16,6 +16,10 @@ std::string text(double value) {
     return defaultNumberText(value);
 }
 
+std::string three(double value) {
+    return formatNumber(value, "0.000");
+}
+
 // The expected texts are worked independently, in double precision, operand for operand.
 TEST(TrapezoidalThreadSizes, ExternalAndInternal) {
     struct Case {
@@ -88,6 +92,49 @@ TEST(TrapezoidalOverWireChoice, ExternalText) {
     EXPECT_EQ(externalOverWireText(38.5, 3, 1, 1.553), "40.455792");
     EXPECT_EQ(externalOverWireText(36.44, 6, 1, 3.106), "40.351584");
     EXPECT_THROW(externalOverWireText(0, 6, 1, 3.106), CalculationStopped);
+}
+
+// The pitch diameter as its box shows it, two decimals of its default text: 3 − 0.5 × 6 shows 0.00
+// and stops the lead angle; a half of a hundredth rounds away from zero.
+TEST(TrapezoidalOverWireChoice, ShownPitchDiameter) {
+    EXPECT_EQ(shownPitchDiameter(36.5), 36.5);
+    EXPECT_EQ(shownPitchDiameter(36.435), 36.44);
+    EXPECT_EQ(shownPitchDiameter(0.004), 0);
+    EXPECT_THROW(externalOverWire(shownPitchDiameter(3 - 0.5 * 6), 6, 1, 3.106), CalculationStopped);
+    EXPECT_THROW(externalOverWire(shownPitchDiameter(3 - 0.5 * 6), 6, 1, std::nullopt), CalculationStopped);
+}
+
+// Only a wire from 0.486 P to 0.656 P of the pitch (not the lead) gives M; the lead angle stands
+// either way.
+TEST(TrapezoidalOverWireChoice, ExternalValueOnlyFromAWireThatMeasures) {
+    struct Case {
+        int starts;
+        double wire;
+        const char* m;
+    };
+    const Case cases[] = {
+        {1, 3.58, "40.874"}, {2, 3.58, "40.944"}, {1, 0.118, ""},
+        {1, 3.31, ""},       {1, 4.773, ""},      {2, 4.773, ""},
+    };
+    for (const Case& c : cases) {
+        const ExternalOverWire w = externalOverWire(36.5, 7, c.starts, measuringWire(7, c.wire));
+        EXPECT_EQ(w.m, c.m) << c.starts << " / " << c.wire;
+        EXPECT_EQ(three(w.leadAngle), c.starts == 1 ? "3.493" : "6.961") << c.starts << " / " << c.wire;
+    }
+}
+
+TEST(TrapezoidalOverWireChoice, PlugValuesOnlyFromAWireThatMeasures) {
+    const PlugOverWire measured = plugOverWire(36.5, 36.548, 37.001, 7, 1, measuringWire(7, 3.666));
+    EXPECT_EQ(three(measured.leadAngle), "3.493");
+    EXPECT_EQ(measured.goM, 41.34);
+    EXPECT_EQ(measured.notGoM, 41.792);
+    for (const double wire : {0.118, 3.31, 4.773}) {
+        const PlugOverWire none = plugOverWire(36.5, 36.548, 37.001, 7, 1, measuringWire(7, wire));
+        EXPECT_EQ(three(none.leadAngle), "3.493") << wire;
+        EXPECT_EQ(none.goM, std::nullopt) << wire;
+        EXPECT_EQ(none.notGoM, std::nullopt) << wire;
+    }
+    EXPECT_THROW(plugOverWire(0, 0.048, 0.501, 7, 1, 3.666), CalculationStopped);
 }
 
 TEST(TrapezoidalOverWireChoice, PlugValueFromTheGivenLeadAngle) {

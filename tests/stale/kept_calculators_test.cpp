@@ -1,0 +1,39 @@
+#include "stale_results.h"
+
+#include <utility>
+
+namespace varnuk::test {
+namespace {
+
+// The 55° inch thread 1/2-12 over a 1.193 wire, M included; the worm of module 2 on a 22.4 reference
+// diameter, one start, its wire and M included.
+const std::vector<Input> GoodInchThread55 = {
+    {"txtw1", ""}, {"txtw2", "1"}, {"txtw3", "2"}, {"txtw4", "12"}, {"txtw18", "1.193"}};
+const std::vector<Input> GoodWorm = {{"txtdf", "22.4"}, {"txtmc", "2"}, {"txtz1", "1"}};
+
+KeptCase inchThread55(const char* title, std::vector<Input> bad) {
+    return {title, "Form49", -1, GoodInchThread55, std::move(bad), "Command1", "请输入参数"};
+}
+
+KeptCase worm(const char* title, std::vector<Input> bad) {
+    return {title, "Form11", -1, GoodWorm, std::move(bad), "Command2", "请输入参数"};
+}
+
+const std::vector<KeptCase> Cases = {
+    inchThread55("a whole size of 1e100", {{"txtw1", "1e100"}}),
+    inchThread55("a numerator over an empty denominator", {{"txtw3", ""}}),
+    inchThread55("a numerator over a denominator of 0", {{"txtw3", "0"}}),
+    inchThread55("0 threads per inch", {{"txtw4", "0"}}),
+    inchThread55("threads per inch with a word after the number", {{"txtw4", "12牙"}}),
+    inchThread55("a wire that is no number", {{"txtw18", "abc"}}),
+    worm("a reference diameter with a unit", {{"txtdf", "22.4mm"}}),
+    worm("a reference diameter of 0", {{"txtdf", "0"}}),
+    worm("an empty module", {{"txtmc", ""}}),
+    worm("a module of 0", {{"txtmc", "0"}}),
+    worm("an empty number of starts", {{"txtz1", ""}}),
+};
+
+INSTANTIATE_TEST_SUITE_P(Calculators, KeptResults, testing::ValuesIn(Cases));
+
+}  // namespace
+}  // namespace varnuk::test
