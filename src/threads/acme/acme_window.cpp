@@ -30,10 +30,6 @@ constexpr char DiameterMessage[] = "请输入公称直径";
 constexpr char PitchMessage[] = "请输入螺距";
 constexpr char InputMessage[] = "请输入参数";
 
-// The tiny terms that keep an empty denominator from dividing by zero.
-constexpr double InternalDenominatorTerm = 1E-12;
-constexpr double ConverterDenominatorTerm = 0.00001;
-
 // ---- layout, in twips ----------------------------------------------------------------------------
 
 using namespace ui::grid;
@@ -471,8 +467,7 @@ void Form21::computeInternalThread() {
     const double denominator = ui::lenientRead(txtw300, DiameterMessage);
     const double n = ui::lenientRead(txtw400, PitchMessage);
     const double w = ui::lenientReadSingle(txtd02, InputMessage);
-    const double D =
-        mixedInchDiameter(whole, numerator, denominator, InternalDenominatorTerm, DiameterMessage);
+    const double D = mixedInchDiameter(whole, numerator, denominator, DiameterMessage);
     const AcmeClass acmeClass = internalClass();
     const double P = threadsPerInchPitch(n);
     const AcmeInternalLimits limits = acmeInternalLimits(D, n, P);
@@ -549,9 +544,7 @@ void Form21::convertFraction() {
     const double whole = ui::requireNumber(Text1000, InputMessage);
     const double numerator = ui::requireNumber(text3000, InputMessage);
     const double denominator = ui::requireNumber(text4000, InputMessage);
-    ui::writeNumber(Text1100,
-                    mixedInchDiameter(whole, numerator, denominator, ConverterDenominatorTerm, InputMessage),
-                    "0.0000");
+    ui::writeNumber(Text1100, mixedInchDiameter(whole, numerator, denominator, InputMessage), "0.0000");
 }
 
 // ---- Form42 ---------------------------------------------------------------------------------------

@@ -27,9 +27,6 @@ using ui::grid::rowTop;
 
 namespace {
 
-// The tiny term that keeps the inch tab's empty denominator from dividing by zero.
-constexpr double DenominatorTerm = 1E-12;
-
 constexpr int WindowWidth = 9720;
 constexpr int WindowHeight = 6300;
 constexpr Twips TabArea{120, 120, WindowWidth - 240, WindowHeight - 240};
@@ -310,7 +307,7 @@ void Form32::computeUnifiedBlank() {
     const double whole = ui::lenientRead(txtw1);
     const double numerator = ui::lenientRead(txtw2);
     const double denominator = ui::lenientRead(txtw3);
-    const double D = mixedInchDiameter(whole, numerator, denominator, DenominatorTerm, "");
+    const double D = mixedInchDiameter(whole, numerator, denominator, "");
     const unified::UnifiedClass unifiedClass = Op3->isChecked()   ? unified::UnifiedClass::A3
                                                : Op2->isChecked() ? unified::UnifiedClass::A2
                                                                   : unified::UnifiedClass::A1;
