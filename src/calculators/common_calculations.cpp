@@ -7,13 +7,12 @@
 #include "common/calculation_stop.h"
 #include "common/checked.h"
 #include "common/numbers.h"
+#include "threads/shared/three_wire.h"
 
 namespace varnuk {
 
-double mixedInchSize(float whole, float numerator, float denominator, double epsilon) {
-    if (numerator != 0.0f && denominator == 0.0f) throw CalculationStopped();
-    return finite(static_cast<double>(whole) +
-                  divide(static_cast<double>(numerator), static_cast<double>(denominator) + epsilon));
+double mixedInchSize(float whole, float numerator, float denominator) {
+    return mixedInchDiameter(whole, numerator, denominator, "");
 }
 
 double inchSizeInMm(double inches) {

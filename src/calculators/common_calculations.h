@@ -9,10 +9,10 @@
 namespace varnuk {
 
 // Whole inches, numerator and denominator of an inch size typed as "w-a/b", each held in single
-// precision: w + a / (b + epsilon). The small epsilon keeps a whole size with an empty denominator
-// readable; it stays for every size because it shifts results. A non-zero numerator over an empty or
-// zero denominator is no size at all and stops the calculation.
-double mixedInchSize(float whole, float numerator, float denominator, double epsilon);
+// precision: w + a / b exactly (mixedInchDiameter), so that 0-5/8 is 0.625. A zero numerator needs no
+// denominator; a non-zero numerator over an empty or zero denominator is no size at all and stops the
+// calculation.
+double mixedInchSize(float whole, float numerator, float denominator);
 // The millimetres of an inch size as the converter shows them: x × 25.4 rounded to three decimals.
 // Stops beyond the double range.
 double inchSizeInMm(double inches);

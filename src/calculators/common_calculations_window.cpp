@@ -437,7 +437,7 @@ void Form6::fractionToDecimal() {
     const float w = ui::lenientReadSingle(txtText1000);
     const float a = ui::lenientReadSingle(txttext3000);
     const float b = ui::lenientReadSingle(txttext4000);
-    const double x = mixedInchSize(w, a, b, 0.000001);
+    const double x = mixedInchSize(w, a, b);
     ui::writeText(txtText2000, blankLedNumberText(inchSizeInMm(x)));
     ui::writeText(txtText1100, blankLedNumberText(x));
 }

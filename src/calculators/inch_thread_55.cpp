@@ -6,18 +6,8 @@
 
 namespace varnuk {
 
-namespace {
-
-// Added to the denominator of a typed fraction; it shifts every size slightly below its nominal value,
-// and the results keep that shift.
-constexpr double TinyDenominator = 0.000001;
-
-}  // namespace
-
 double nominalInches55(const InchSize55& size) {
-    if (size.numerator != 0 && size.denominator == 0) throw CalculationStopped();
-    return finite(size.whole +
-                  divide(size.numerator, static_cast<double>(size.denominator) + TinyDenominator));
+    return mixedInchDiameter(size.whole, size.numerator, size.denominator, "");
 }
 
 Thread55Dimensions thread55Dimensions(double nominalInches, double n, double wire) {

@@ -18,9 +18,9 @@ struct InchSize55 {
     float denominator;
 };
 
-// The size in inches, whole + numerator / (denominator + 0.000001). The tiny term keeps sizes with an
-// empty denominator (whole inches) out of a division by zero; a fraction with a non-zero numerator
-// over an empty or zero denominator is no size, and stops the calculation.
+// The size in inches, whole + numerator / denominator exactly (mixedInchDiameter): a whole size needs
+// no denominator; a fraction with a non-zero numerator over an empty or zero denominator is no size,
+// and stops the calculation.
 double nominalInches55(const InchSize55& size);
 
 struct Thread55Dimensions {

@@ -20,27 +20,25 @@ struct MixedInchCase {
     const char* inches;  // formatNumber(size, "0.000000")
 };
 
-TEST(MixedInchSize, AddsTheFractionOverTheDenominatorWithItsSmallTerm) {
+TEST(MixedInchSize, AddsTheFractionOverTheDenominatorExactly) {
     const MixedInchCase cases[] = {
-        {1, 2, 3, "1.666666"},                           // the small term pulls 1.6666667 below the half
-        {0, 1, 4, "0.250000"},   {0, 0, 0, "0.000000"},  // all boxes empty
-        {2, 0, 0, "2.000000"},                           // a zero numerator needs no denominator
+        {1, 2, 3, "1.666667"},   {0, 1, 4, "0.250000"}, {0, 0, 0, "0.000000"},  // all boxes empty
+        {2, 0, 0, "2.000000"},  // a zero numerator needs no denominator
         {-1, 1, 2, "-0.500000"},
     };
     for (const MixedInchCase& c : cases) {
-        EXPECT_EQ(formatNumber(mixedInchSize(c.whole, c.numerator, c.denominator, 0.000001), "0.000000"),
-                  c.inches)
+        EXPECT_EQ(formatNumber(mixedInchSize(c.whole, c.numerator, c.denominator), "0.000000"), c.inches)
             << c.whole << "-" << c.numerator << "/" << c.denominator;
     }
-    // The small term stays in every result: 1/4 is not exactly a quarter.
-    EXPECT_LT(mixedInchSize(0, 1, 4, 0.000001), 0.25);
-    EXPECT_EQ(mixedInchSize(0, 1, 4, 0.000001), 1.0 / (4 + 0.000001));
+    // A fraction is its decimal: 1/4 is exactly a quarter, 5/8 exactly 0.625.
+    EXPECT_EQ(mixedInchSize(0, 1, 4), 0.25);
+    EXPECT_EQ(mixedInchSize(0, 5, 8), 0.625);
 }
 
 TEST(MixedInchSize, ANumeratorWithoutADenominatorIsNoSize) {
-    EXPECT_THROW(mixedInchSize(1, 1, 0, 0.000001), CalculationStopped);
-    EXPECT_THROW(mixedInchSize(0, -3, 0, 0.000001), CalculationStopped);
-    EXPECT_THROW(mixedInchSize(1, 1, -0.0f, 0.000001), CalculationStopped);
+    EXPECT_THROW(mixedInchSize(1, 1, 0), CalculationStopped);
+    EXPECT_THROW(mixedInchSize(0, -3, 0), CalculationStopped);
+    EXPECT_THROW(mixedInchSize(1, 1, -0.0f), CalculationStopped);
 }
 
 // x × 25.4 taken to 15 digits, then to three decimals with halves away from zero: 0.0625 in is

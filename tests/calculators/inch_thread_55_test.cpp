@@ -55,9 +55,9 @@ TEST(TapDrill55, MatchesTheSizeExactlyAsTyped) {
     }
 }
 
-TEST(NominalInches55, KeepsTheTinyTermAndRefusesAFractionOverNothing) {
-    EXPECT_LT(nominalInches55({0, 1, 2}), 0.5);  // slightly below 1/2
-    EXPECT_DOUBLE_EQ(nominalInches55({0, 1, 2}), 1 / (2 + 0.000001));
+TEST(NominalInches55, IsTheFractionExactlyAndRefusesAFractionOverNothing) {
+    EXPECT_EQ(nominalInches55({0, 1, 2}), 0.5);
+    EXPECT_EQ(nominalInches55({0, 5, 8}), 0.625);
     EXPECT_EQ(nominalInches55({1, 0, 0}), 1);
     EXPECT_EQ(nominalInches55({1, 0, 1}), 1);
     EXPECT_THROW(nominalInches55({0, 1, 0}), CalculationStopped);

@@ -15,6 +15,7 @@
 #include "threads/acme/acme_gauges.h"
 #include "threads/acme/acme_limits.h"
 #include "threads/acme/acme_thread.h"
+#include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
 #include "threads/shared/three_wire.h"
@@ -29,10 +30,6 @@ namespace {
 constexpr char DiameterMessage[] = "请输入公称直径";
 constexpr char PitchMessage[] = "请输入螺距";
 constexpr char InputMessage[] = "请输入参数";
-
-// The tiny terms that keep an empty denominator from dividing by zero.
-constexpr double InternalDenominatorTerm = 1E-12;
-constexpr double ConverterDenominatorTerm = 0.00001;
 
 // ---- layout, in twips ----------------------------------------------------------------------------
 
@@ -181,6 +178,11 @@ void write(ui::TextBox* box, double value) {
 // A box this click has just written, read back: no input, so no input range applies.
 double number(const ui::TextBox* box) {
     return strictNumber(box->str());
+}
+
+// What number(box) gives after write(box, value): the value to its default text's 15 digits.
+double shown(double value) {
+    return strictNumber(defaultNumberText(value));
 }
 
 }  // namespace
@@ -426,7 +428,22 @@ void Form21::computeExternalThread() {
     const double p = inchPitch(n);
     const double P = threadsPerInchPitch(n);
 
-    write(W17, acmeThreadDepth(n));
+    // Everything that can stop is worked out before the first write, so that a stop (a negative
+    // diameter at the tolerance's root) leaves the earlier click's results together.
+    const double depth = acmeThreadDepth(n);
+    const double A = acmeAllowance(acmeClass, D);
+    const double pitchMaximum = acmePitchMaximum(D, p, A);
+    const double T = acmePitchDiameterTolerance(acmeClass, D, n);
+    // M and the lead angle from the pitch maximum in mm as w11 shows it. A wire that cannot stand on
+    // the flanks over the crest gives no M.
+    const double pitchMaximumShownMm = shown(inchesToMm(pitchMaximum));
+    const std::string overWire =
+        wireCanMeasure(AcmeProfile, P, w)
+            ? acmeExternalOverWireText(inchesToMm(pitchMaximum), pitchMaximumShownMm, w, P)
+            : std::string();
+    const double leadAngle = acmeLeadAngle(P, pitchMaximumShownMm);
+
+    write(W17, depth);
     write(w5, D);
     write(w6, acmeMajorMinimum(D, n));
     write(w7, inchesToMm(D));
@@ -434,10 +451,7 @@ void Form21::computeExternalThread() {
 
     // The pitch and minor rows as the standard rounds them: the maximum to four decimals at once, the
     // minimum that value less the tolerance.
-    const double A = acmeAllowance(acmeClass, D);
-    const double pitchMaximum = acmePitchMaximum(D, p, A);
     ui::writeNumber(w9, pitchMaximum, "0.0000");
-    const double T = acmePitchDiameterTolerance(acmeClass, D, n);
     write(w10, inchMinimum(number(w9), T));
     // The millimetre maximum takes the same allowance as the inch limits.
     write(w11, inchesToMm(pitchMaximum));
@@ -449,9 +463,9 @@ void Form21::computeExternalThread() {
     write(w16, acmeMinorToleranceMm(T));
     write(w18, acmeRootFlatWidth(P, number(w11), number(W15)));
 
-    ui::writeText(w50, acmeExternalOverWireText(inchesToMm(pitchMaximum), number(w11), w, P));
+    ui::writeText(w50, overWire);
     ui::writeText(w51, w12->str());
-    ui::writeNumber(Text101, acmeLeadAngle(P, number(w11)), "0.0000");
+    ui::writeNumber(Text101, leadAngle, "0.0000");
 
     ui::formatOwnText({w5, w6}, "0.0000");
     ui::formatOwnText({w7, w8}, "0.000");
@@ -471,11 +485,14 @@ void Form21::computeInternalThread() {
     const double denominator = ui::lenientRead(txtw300, DiameterMessage);
     const double n = ui::lenientRead(txtw400, PitchMessage);
     const double w = ui::lenientReadSingle(txtd02, InputMessage);
-    const double D =
-        mixedInchDiameter(whole, numerator, denominator, InternalDenominatorTerm, DiameterMessage);
+    const double D = mixedInchDiameter(whole, numerator, denominator, DiameterMessage);
     const AcmeClass acmeClass = internalClass();
     const double P = threadsPerInchPitch(n);
     const AcmeInternalLimits limits = acmeInternalLimits(D, n, P);
+    // Before the first write: a negative diameter stops at the tolerance's root.
+    const double T = acmePitchDiameterTolerance(acmeClass, D, n);
+    // A wire that cannot stand on the flanks over the crest gives the plugs no M and no wear limit.
+    const bool measured = wireCanMeasure(AcmeProfile, P, w);
 
     write(A2, limits.goLength);
     write(A6, limits.notGoLength);
@@ -486,7 +503,6 @@ void Form21::computeInternalThread() {
     write(w22, limits.majorMinimumMm);
     write(w23, inchSpanMm(number(w21), number(w20)));
     write(w24, limits.pitchMinimum);
-    const double T = acmePitchDiameterTolerance(acmeClass, D, n);
     write(w25, acmeInternalPitchMaximum(D, n, T));
     write(w26, limits.pitchMinimumMm);
     write(w27, inchesToMm(T));
@@ -511,19 +527,24 @@ void Form21::computeInternalThread() {
     write(A13, acmePlugMajorTolerance(n));
     write(A7, inchesToMm(number(w24)));
     writeGaugeTolerance(A12);
-    write(w33, acmeOverWireM(number(A3), w, P));
-    write(w32, acmeOverWireM(number(A7), w, P));
+    if (measured) {
+        write(w33, acmeOverWireM(number(A3), w, P));
+        write(w32, acmeOverWireM(number(A7), w, P));
+    } else {
+        ui::writeText(w33, "");
+        ui::writeText(w32, "");
+    }
     ui::writeText(Text3, A10->str());
     ui::writeText(Text7, A12->str());
 
     // Outside the plug table's bands there is no wear limit: a gauge worn by nothing would be wrong.
     const std::optional<acme::PlugGaugeTolerances> plug = acme::plugGaugeTolerances(acmeClass, number(w27));
-    if (plug) {
+    if (plug && measured) {
         write(Text10, acmeGoPlugWearM(number(A7), *plug, w, P));
     } else {
         ui::writeText(Text10, "");
     }
-    if (plug && gaugeTolerance) {
+    if (plug && gaugeTolerance && measured) {
         write(Text11, acmeNotGoPlugWearM(number(A3), *plug, number(A12), w, P));
     } else {
         ui::writeText(Text11, "");
@@ -549,9 +570,7 @@ void Form21::convertFraction() {
     const double whole = ui::requireNumber(Text1000, InputMessage);
     const double numerator = ui::requireNumber(text3000, InputMessage);
     const double denominator = ui::requireNumber(text4000, InputMessage);
-    ui::writeNumber(Text1100,
-                    mixedInchDiameter(whole, numerator, denominator, ConverterDenominatorTerm, InputMessage),
-                    "0.0000");
+    ui::writeNumber(Text1100, mixedInchDiameter(whole, numerator, denominator, InputMessage), "0.0000");
 }
 
 // ---- Form42 ---------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "threads/acme/acme_thread.h"
 #include "threads/acme/stub_acme.h"
 #include "threads/acme/stub_acme_series.h"
+#include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/three_wire.h"
 #include "ui/events.h"
@@ -174,6 +175,11 @@ void write(ui::TextBox* box, double value) {
 // A box this click has just written, read back: no input, so no input range applies.
 double number(const ui::TextBox* box) {
     return strictNumber(box->str());
+}
+
+// What number(box) gives after write(box, value): the value to its default text's 15 digits.
+double shown(double value) {
+    return strictNumber(defaultNumberText(value));
 }
 
 // Writes the box's formula value, then the standard size's fixed value where there is one.
@@ -481,22 +487,40 @@ void Form18::computeStubAcme() {
     const double D = ui::lenientRead(txtmd, DiameterMessage);
     const double G = acmeAllowance(AcmeClass::G2, D);
 
-    writeLimits(D, n, G);
-    const double P = threadsPerInchPitch(n);
-    // Held until the switching angle has chosen the method for the external thread.
-    const std::string externalLarge =
-        stubAcmeLargeLeadAngleM(number(s11), w, P, StubAcmeWireOrdinate::SingleAtStart);
-    writeGauges(D, n);
-    ui::writeNumber(Text101, acmeLeadAngle(P, number(s11)), "0.0000");
-    writeOverWireValues(D, n, w, G, externalLarge);
-    formatResults();
-}
-
-void Form18::writeLimits(double D, double n, double G) {
+    // Everything that can stop is worked out before the first write, from the values the boxes give
+    // back once written, so that a stop leaves the earlier click's results together.
     const StubAcmeTolerance tolerance = stubAcmeTolerance(D, n);
     const double T = strictNumber(tolerance.t);
     const StubAcmeWorkedLimits limits = stubAcmeLimits(D, n, T, tolerance.minorTolerance, G);
+    const double P = threadsPerInchPitch(n);
+    const double s11 = shown(limits.pitchMaximumMm);
+    const double s22 =
+        shown(stubAcmeOverride(StubAcmeLimit::s22, D, n).value_or(limits.internalPitchMaximum));
+    OverWirePlan plan{.measured = wireCanMeasure(StubAcmeProfile, P, w),
+                      // The external thread's lead angle chooses the method for the gauges too; it is
+                      // compared unrounded.
+                      .smallAngle = stubAcmeSwitchingAngle(D, n, G) <= AcmeLargeLeadAngleThreshold,
+                      .externalLarge = {},
+                      .goLarge = {},
+                      .notGoLarge = {}};
+    if (plan.measured) {
+        plan.externalLarge = stubAcmeLargeLeadAngleM(s11, w, P, StubAcmeWireOrdinate::SingleAtStart);
+        // The GO plug's large-angle value measures from the formula's minimum pitch diameter (s23),
+        // not from A7; the NOT GO plug's from A3.
+        plan.goLarge =
+            stubAcmeLargeLeadAngleM(shown(limits.internalPitchMm), w, P, StubAcmeWireOrdinate::Double);
+        plan.notGoLarge = stubAcmeLargeLeadAngleM(shown(inchesToMm(s22)), w, P, StubAcmeWireOrdinate::Double);
+    }
+    const double leadAngle = acmeLeadAngle(P, s11);
 
+    writeLimits(limits, T, D, n);
+    writeGauges(D, n);
+    ui::writeNumber(Text101, leadAngle, "0.0000");
+    writeOverWireValues(D, n, w, G, plan);
+    formatResults();
+}
+
+void Form18::writeLimits(const StubAcmeWorkedLimits& limits, double T, double D, double n) {
     write(s6, limits.majorMinimum);
     write(s5, D);
     write(s7, limits.majorMm);
@@ -543,30 +567,20 @@ void Form18::writeGauges(double D, double n) {
     ui::writeNumber(A6, acmeNotGoLength(P), "0");
 }
 
-void Form18::writeOverWireValues(double D, double n, double w, double G, const std::string& externalLarge) {
+void Form18::writeOverWireValues(double D, double n, double w, double G, const OverWirePlan& plan) {
+    if (!plan.measured) {
+        for (ui::TextBox* box : {w50, w32, w33}) ui::writeText(box, "");
+        return;
+    }
     const double P = threadsPerInchPitch(n);
-    // The external thread's lead angle chooses the method for the gauges too; it is compared unrounded.
-    const auto smallAngle = [&] { return stubAcmeSwitchingAngle(D, n, G) <= AcmeLargeLeadAngleThreshold; };
-
-    if (smallAngle()) {
+    if (plan.smallAngle) {
         write(w50, stubAcmeExternalOverWireM(D, n, G, w, P));
-    } else {
-        ui::writeText(w50, externalLarge);
-    }
-
-    // The GO plug's large-angle value measures from the formula's minimum pitch diameter, not from A7.
-    const std::string goLarge = stubAcmeLargeLeadAngleM(number(s23), w, P, StubAcmeWireOrdinate::Double);
-    if (smallAngle()) {
         write(w32, acmeOverWireM(number(A7), w, P));
-    } else {
-        ui::writeText(w32, goLarge);
-    }
-
-    const std::string notGoLarge = stubAcmeLargeLeadAngleM(number(A3), w, P, StubAcmeWireOrdinate::Double);
-    if (smallAngle()) {
         write(w33, acmeOverWireM(number(A3), w, P));
     } else {
-        ui::writeText(w33, notGoLarge);
+        ui::writeText(w50, plan.externalLarge);
+        ui::writeText(w32, plan.goLarge);
+        ui::writeText(w33, plan.notGoLarge);
     }
 }
 

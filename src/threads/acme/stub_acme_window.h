@@ -7,6 +7,8 @@
 
 namespace varnuk {
 
+struct StubAcmeWorkedLimits;
+
 // 18.STUB ACME(ASMEB1.8-1988标准): Stub ACME threads (29°, short profile, class 2G). The first tab
 // sizes any thread by formula: external and internal limits, the GO and NOT GO thread plug gauges,
 // the lead angle and the over-wire values; the second shows the 23 standard sizes.
@@ -22,11 +24,18 @@ class Form18 : public ui::Window {
     void buildFormulaPage(QWidget* page);
     void buildGaugeFrame(QWidget* page);
     void buildSeriesPage(QWidget* page);
+    // The over-wire values' method and large-lead-angle texts, worked out before the click's first
+    // write.
+    struct OverWirePlan {
+        bool measured;    // the wire stands on the flanks over the crest; else no M is written
+        bool smallAngle;  // the external thread's lead angle is at most 3°
+        std::string externalLarge, goLarge, notGoLarge;
+    };
+
     void computeStubAcme();
-    void writeLimits(double D, double n, double allowance);
+    void writeLimits(const StubAcmeWorkedLimits& limits, double T, double D, double n);
     void writeGauges(double D, double n);
-    void writeOverWireValues(double D, double n, double w, double allowance,
-                             const std::string& externalLarge);
+    void writeOverWireValues(double D, double n, double w, double allowance, const OverWirePlan& plan);
     void formatResults();
 
     ui::TabDialog* SSTab1;

@@ -27,9 +27,6 @@ using ui::grid::rowTop;
 
 namespace {
 
-// The tiny term that keeps the inch tab's empty denominator from dividing by zero.
-constexpr double DenominatorTerm = 1E-12;
-
 constexpr int WindowWidth = 9720;
 constexpr int WindowHeight = 6300;
 constexpr Twips TabArea{120, 120, WindowWidth - 240, WindowHeight - 240};
@@ -290,14 +287,17 @@ void Form32::computeMetricBlank() {
         ui::emptyAndStop(ui::resultBoxes(metricPage, {txtd, txte, Text101}), stop.message());
     }
     const rolling::MetricBlankLimits limits = rolling::metricBlankLimits(terms, ui::requireNumber(Text101));
-
+    // Both diameters before the first write: a root that stops leaves the earlier click's results.
     const auto& [d2max, daMax, dfMax] = limits.maximum;
-    ui::writeNumber(Text3, rolling::rollingBlankDiameter(limits.P, d2max, daMax, dfMax));
+    const double largest = rolling::rollingBlankDiameter(limits.P, d2max, daMax, dfMax);
     const auto& [d2min, daMin, dfMin] = limits.minimum;
-    ui::writeNumber(Text4, rolling::rollingBlankDiameter(limits.P, d2min, daMin, dfMin));
+    const double smallest = rolling::rollingBlankDiameter(limits.P, d2min, daMin, dfMin);
+    const rolling::EmpiricalBlank estimate = rolling::empiricalBlankDiameters(d, limits);
+
+    ui::writeNumber(Text3, largest);
+    ui::writeNumber(Text4, smallest);
     writeSpread(Text3, Text4, Text10, Text12);
 
-    const rolling::EmpiricalBlank estimate = rolling::empiricalBlankDiameters(d, limits);
     ui::writeText(d0max, estimate.maximum);
     ui::writeText(d0min, estimate.minimum);
     writeSpread(d0max, d0min, Text2, Text1);
@@ -310,16 +310,19 @@ void Form32::computeUnifiedBlank() {
     const double whole = ui::lenientRead(txtw1);
     const double numerator = ui::lenientRead(txtw2);
     const double denominator = ui::lenientRead(txtw3);
-    const double D = mixedInchDiameter(whole, numerator, denominator, DenominatorTerm, "");
+    const double D = mixedInchDiameter(whole, numerator, denominator, "");
     const unified::UnifiedClass unifiedClass = Op3->isChecked()   ? unified::UnifiedClass::A3
                                                : Op2->isChecked() ? unified::UnifiedClass::A2
                                                                   : unified::UnifiedClass::A1;
     const rolling::UnifiedBlankLimits limits = rolling::unifiedBlankLimits(D, n, unifiedClass);
-
+    // Both diameters before the first write: a root that stops leaves the earlier click's results.
     const auto& [d2max, daMax, dfMax] = limits.maximum;
-    ui::writeNumber(Text30, rolling::rollingBlankDiameter(limits.P, d2max, daMax, dfMax));
+    const double largest = rolling::rollingBlankDiameter(limits.P, d2max, daMax, dfMax);
     const auto& [d2min, daMin, dfMin] = limits.minimum;
-    ui::writeNumber(Text40, rolling::rollingBlankDiameter(limits.P, d2min, daMin, dfMin));
+    const double smallest = rolling::rollingBlankDiameter(limits.P, d2min, daMin, dfMin);
+
+    ui::writeNumber(Text30, largest);
+    ui::writeNumber(Text40, smallest);
     writeSpread(Text30, Text40, Text100, Text120);
 }
 

@@ -48,10 +48,10 @@ double inchPitch(double threadsPerInch) {
     return divide(1, threadsPerInch);
 }
 
-double mixedInchDiameter(double whole, double numerator, double denominator, double term,
-                         const char* message) {
-    if (numerator != 0 && denominator == 0) stopWith(message);
-    return whole + divide(numerator, denominator + term);
+double mixedInchDiameter(double whole, double numerator, double denominator, const char* message) {
+    if (numerator == 0) return whole;
+    if (denominator == 0) stopWith(message);
+    return whole + divide(numerator, denominator);
 }
 
 std::string inchBestWireText(double threadsPerInch, double profileAngleDegrees, double pi,

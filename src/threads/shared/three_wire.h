@@ -43,12 +43,11 @@ double threadsPerInchPitch(double threadsPerInch);
 // The pitch in inches of n threads per inch: 1 / n. Stops on n = 0.
 double inchPitch(double threadsPerInch);
 
-// The diameter in inches of a whole and a fraction: whole + numerator / (denominator + term); the
-// tiny term spares an empty fraction. A numerator over no denominator is no size (the term would make
-// it a huge diameter): the calculation stops with the given message. Stops too where the quotient
-// leaves the double range.
-double mixedInchDiameter(double whole, double numerator, double denominator, double term,
-                         const char* message);
+// The diameter in inches of a whole and a fraction: whole + numerator / denominator, exactly, so that
+// 0 + 5/8 is the same size as 0.625. An empty fraction (numerator 0) adds nothing whatever the
+// denominator, so a whole size needs no fraction. A numerator over no denominator is no size: the
+// calculation stops with the given message. Stops too where the quotient leaves the double range.
+double mixedInchDiameter(double whole, double numerator, double denominator, const char* message);
 
 // How a window forms the best wire of an inch thread from n threads per inch: in single precision
 // (n and the wire held as float, the wire written as its blank-led 7-digit text) or in double

@@ -26,9 +26,6 @@ using namespace unified_layout;
 
 constexpr char InputMessage[] = "请输入参数";
 
-// The tiny term that keeps an empty denominator from dividing by zero.
-constexpr double DenominatorTerm = 1E-12;
-
 constexpr int StandardNoteTop = Margin;
 constexpr int BestWireTop = StandardNoteTop + LabelHeight + Margin;
 constexpr int BestWireHeight = frameHeight(2);
@@ -167,7 +164,7 @@ void Form20::computeCheckPlugs() {
     const double denominator = boxValue(ui::lenientRead(txtText41, InputMessage));
     const double n = boxValue(ui::lenientRead(txtText40, InputMessage));
     const double w = ui::lenientRead(txtd03, InputMessage);
-    const double D = mixedInchDiameter(whole, numerator, denominator, DenominatorTerm, InputMessage);
+    const double D = mixedInchDiameter(whole, numerator, denominator, InputMessage);
 
     const CheckPlugResult result = checkPlugs({D, n, w, checkPlugClass()});
     const std::array<std::array<ui::TextBox*, 4>, 6> grid = {{{tt1, tt2, tt22, tt3},

@@ -2,6 +2,7 @@
 
 #include "common/checked.h"
 #include "common/numbers.h"
+#include "threads/shared/measuring_wires.h"
 #include "threads/shared/three_wire.h"
 
 namespace varnuk::unified {
@@ -96,12 +97,14 @@ CheckPlugResult checkPlugs(const CheckPlugInput& input) {
     const double goMinor = mm * ((d2max - TR / mm) - p / 1.732);
     const double notGoMinor = mm * ((d2max - TPD) - p / 1.732);
     const double minor[6] = {(base - 2 * TR) - thread, goMinor, goMinor, notGoMinor, notGoMinor, notGoMinor};
+    const double P = divide(mm, n);
+    const bool measured = wireCanMeasure(SixtyDegreeProfile, P, input.w);
     for (int row = 0; row < 6; ++row) {
         CheckPlugRow& out = result.rows[static_cast<std::size_t>(row)];
         out.major = r3(major[row]);
         out.pitch = r3(pitch[row]);
         // M from the pitch diameter as its box shows it.
-        out.overWire = r3(threeWireM(strictNumber(out.pitch), input.w, divide(mm, n), 60, 3.1415));
+        out.overWire = measured ? r3(threeWireM(strictNumber(out.pitch), input.w, P, 60, 3.1415)) : "";
         out.minor = r3(minor[row]);
     }
     return result;

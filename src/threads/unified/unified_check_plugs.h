@@ -189,7 +189,8 @@ struct CheckPlugInput {
 };
 
 // One row of the grid: major, pitch, over-wire and largest minor diameter, each as its box shows it
-// ("0.000").
+// ("0.000"). The over-wire value is empty where the wire cannot measure the thread (outside the 60°
+// profile's wire range).
 struct CheckPlugRow {
     std::string major, pitch, overWire, minor;
 };

@@ -215,10 +215,12 @@ void Form20::computeInternalThread() {
 
     const float p = singlePrecisionPitch(n);
     const InternalToolData tool = internalToolData(p);
+    // Worked out before the first write: a stop leaves the earlier click's results together.
+    const std::vector<BoxText> writes = internalThreadWrites({D, n, w, internalClass(), standard}, p);
     ui::writeNumber(w25, tool.w25);
     ui::writeNumber(w24, tool.w24);
 
-    for (const BoxText& write : internalThreadWrites({D, n, w, internalClass(), standard}, p)) {
+    for (const BoxText& write : writes) {
         ui::writeText(internalPage->findChild<ui::TextBox*>(QString::fromLatin1(write.box)), write.text);
     }
 

@@ -4,6 +4,7 @@
 
 #include "common/checked.h"
 #include "common/numbers.h"
+#include "threads/shared/measuring_wires.h"
 #include "threads/shared/three_wire.h"
 
 namespace varnuk::unified {
@@ -67,6 +68,7 @@ class InternalThread {
         : in_(input),
           p_(static_cast<double>(pitch)),
           P_(divide(mm, input.n)),
+          measured_(wireCanMeasure(SixtyDegreeProfile, P_, input.w)),
           tol_(tolerances),
           gauges_(plugGaugesComplete(tolerances, input.standard)) {}
 
@@ -186,10 +188,14 @@ class InternalThread {
         out_.number("A8", minor);
         if (in_.unifiedClass == UnifiedClass::B1) A3_ = out_.number("A3", lim_.w19 + mm * lim_.w17);
         if (in_.unifiedClass == UnifiedClass::B3) A3_ = out_.number("A3", mm * lim_.w16);
-        const double w32 = out_.number("w32", overWire(A7_));
-        const double w33 = out_.number("w33", overWire(A3_));
-        out_.number("Text10", w32 - 2 * A10_);
-        out_.number("Text9", w33 - 2 * A10_);
+        if (measured_) {
+            const double w32 = out_.number("w32", overWire(A7_));
+            const double w33 = out_.number("w33", overWire(A3_));
+            out_.number("Text10", w32 - 2 * A10_);
+            out_.number("Text9", w33 - 2 * A10_);
+        } else {
+            out_.empty({"w32", "w33", "Text10", "Text9"});
+        }
         out_.text("Text3", defaultNumberText(A10_));
         out_.formatted("Text65", mm * lim_.w17, "0.000");
         out_.formatted("Text67", 1.5 * A10_, "0.000");
@@ -209,8 +215,12 @@ class InternalThread {
                     "Text63", "Text61"});
         if (in_.unifiedClass != UnifiedClass::B2) A3_ = out_.number("A3", lim_.w19 + mm * lim_.w17);
         A7_ = out_.number("A7", A10_ + mm * lim_.w17);
-        out_.number("w32", overWire(A7_));
-        out_.number("w33", overWire(A3_));
+        if (measured_) {
+            out_.number("w32", overWire(A7_));
+            out_.number("w33", overWire(A3_));
+        } else {
+            out_.empty({"w32", "w33"});
+        }
         out_.text("Text3", defaultNumberText(A10_));
         const double T = *tol_.T;
         out_.formatted("Text18", mm * lim_.Text8 + T, "0.000");
@@ -230,6 +240,8 @@ class InternalThread {
     InternalThreadInput in_;
     double p_;
     double P_;
+    // Whether the wire stands on the flanks over the crest: else the plugs' M values stay empty.
+    bool measured_;
     InternalGaugeTolerances tol_;
     bool gauges_;
     Writes out_;

@@ -58,8 +58,9 @@ inline constexpr std::array<const char*, 27> PlugGaugeBoxes = {
 
 // Everything after the tool data, in the order written: the major-diameter row, the pitch and
 // minor limits of the class, the gauges (or, where the tolerances are incomplete, the 27 gauge
-// boxes emptied) and the tapping data. Stops where D is not above 0 or n is negative, before any
-// write. p is the single-precision pitch.
+// boxes emptied) and the tapping data. A wire that cannot measure the thread (outside the 60°
+// profile's wire range) leaves the plugs' M values and their wear limits empty. Stops where D is not
+// above 0 or n is negative, before any write. p is the single-precision pitch.
 std::vector<BoxText> internalThreadWrites(const InternalThreadInput& input, float p);
 
 }  // namespace varnuk::unified

@@ -8,6 +8,7 @@
 
 #include "common/calculation_stop.h"
 #include "common/numbers.h"
+#include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
 #include "threads/shared/three_wire.h"
@@ -286,19 +287,32 @@ void Form20::computeExternalThread() {
     const ExternalThreadInput thread{D, n, ui::lenientRead(txtd01, InputMessage), externalClass()};
     const GaugeStandard standard = externalStandard();
 
+    // Everything that can stop is worked out before the first write, so that a stop leaves the
+    // earlier click's results together.
     const float P = singlePrecisionPitch(thread.n);
     const UnifiedToolData tool = unifiedToolData(P);
-    ui::writeNumber(w14, tool.w14);
-    ui::writeNumber(w13, tool.w13);
-
     const UnifiedGaugeTolerances tolerances = unifiedGaugeTolerances(thread.D, thread.n);
     const bool gauges = ringGaugesComplete(tolerances, standard);
-    ui::writeText(Text22, gauges ? goWearDeviation(*tolerances.TR) : "");
-
     const double LE = engagementLength(thread.D, thread.n);
     const double Td2 = externalPitchDiameterTolerance(thread.D, LE, P);
-
     const ExternalLimits limits = externalLimits(thread, Td2, P);
+    std::vector<BoxText> rings;
+    if (gauges) {
+        // w7 as its box gives it back after the write below.
+        const RingGaugeInput ring{
+            thread,         P,        Td2,    tolerances.T.value_or(0),    *tolerances.TR,
+            *tolerances.Ta, standard, limits, defaultNumberText(limits.w7)};
+        rings = ringGaugeLimits(ring);
+    }
+    // The lead angle from the maximum pitch diameter as w9 shows it, four decimals.
+    const double leadAngle = unifiedLeadAngle(thread.n, roundedTo(limits.w9, 4));
+    // A wire that cannot stand on the flanks over the crest gives no M (the note beside the combo
+    // says what to choose).
+    const bool measured = wireCanMeasure(SixtyDegreeProfile, threadsPerInchPitch(thread.n), thread.w);
+
+    ui::writeNumber(w14, tool.w14);
+    ui::writeNumber(w13, tool.w13);
+    ui::writeText(Text22, gauges ? goWearDeviation(*tolerances.TR) : "");
     ui::writeNumber(w5, limits.w5);
     ui::writeNumber(w6, limits.w6);
     ui::writeNumber(w7, limits.w7);
@@ -307,15 +321,16 @@ void Form20::computeExternalThread() {
     ui::writeNumber(w10, limits.w10);
     ui::writeNumber(w11, limits.w11);
     ui::writeNumber(w12, limits.w12);
-    ui::writeNumber(Text2, limits.Text2);
+    if (measured) {
+        ui::writeNumber(Text2, limits.Text2);
+    } else {
+        ui::writeText(Text2, "");
+    }
     ui::writeText(Text4, w12->str());
     ui::writeNumber(Text5, limits.Text5);
 
     if (gauges) {
-        const RingGaugeInput ring{
-            thread,   P,      Td2,      tolerances.T.value_or(0), *tolerances.TR, *tolerances.Ta,
-            standard, limits, w7->str()};
-        for (const BoxText& write : ringGaugeLimits(ring)) {
+        for (const BoxText& write : rings) {
             ui::writeText(externalPage->findChild<ui::TextBox*>(QString::fromLatin1(write.box)), write.text);
         }
     } else {
@@ -334,7 +349,7 @@ void Form20::computeExternalThread() {
     ui::formatOwnText({w34, Text2, Text4}, "0.000");
     ui::formatOwnText({Text5}, "0.0000");
 
-    ui::writeNumber(Text13, unifiedLeadAngle(thread.n, strictNumber(w9->str())), "0.0000");
+    ui::writeNumber(Text13, leadAngle, "0.0000");
     if (!gauges) noThreadData();
 }
 

@@ -91,8 +91,8 @@ TEST(UnifiedRolledProfileTable, HoldsTwentyOneThreadCountsFromEightyToEight) {
 }
 
 TEST(UnifiedBlankLimits, FollowTheUnifiedRules) {
-    // Half an inch as the inch tab forms it: 1 / (2 + 1E-12).
-    const double half = mixedInchDiameter(0, 1, 2, 1E-12, "");
+    // Half an inch as the inch tab forms it from 0 + 1/2.
+    const double half = mixedInchDiameter(0, 1, 2, "");
     EXPECT_EQ(unifiedBlankLimits(half, 13, unified::UnifiedClass::A2).Td2, 0.004964);
     const UnifiedBlankLimits twelve = unifiedBlankLimits(half, 12, unified::UnifiedClass::A2);
     EXPECT_DOUBLE_EQ(twelve.LE, 0.75);

@@ -12,40 +12,48 @@ namespace {
 constexpr char Message[] = "请输入公称直径";
 
 // The diameter's default text, or "stop: " and the stop's message.
-std::string outcome(double whole, double numerator, double denominator, double term) {
+std::string outcome(double whole, double numerator, double denominator) {
     try {
-        return defaultNumberText(mixedInchDiameter(whole, numerator, denominator, term, Message));
+        return defaultNumberText(mixedInchDiameter(whole, numerator, denominator, Message));
     } catch (const CalculationStopped& stop) {
         return "stop: " + stop.message();
     }
 }
 
-// whole + numerator / (denominator + term), worked independently in double precision and written
-// with 15 significant digits.
+// whole + numerator / denominator, exactly: a fraction is the same size as its decimal.
 TEST(MixedInchDiameter, WholeAndFractionOrAStop) {
     struct Case {
-        double whole, numerator, denominator, term;
+        double whole, numerator, denominator;
         std::string expected;
     };
     const Case cases[] = {
-        {1, 3, 8, 1E-12, "1.37499999999995"},
-        {2.5, 7, 16, 1E-12, "2.93749999999997"},
-        {0.5, 5, 16, 1E-12, "0.81249999999998"},
-        {0, 1, 2, 1E-12, "0.49999999999975"},
-        {1, 3, 8, 0.00001, "1.37499953125059"},
-        // An empty fraction adds nothing.
-        {2, 0, 0, 1E-12, "2"},
-        {7, 0, 0, 1E-12, "7"},
-        // A numerator over no denominator is no size, whatever the term: the caller's message.
-        {0, 1, 0, 1E-12, std::string("stop: ") + Message},
-        {1, 1, 0, 0.00001, std::string("stop: ") + Message},
-        // A denominator the term brings to zero divides by zero: a stop without a message.
-        {0, 1, -1E-12, 1E-12, "stop: "},
+        {1, 3, 8, "1.375"},
+        {2.5, 7, 16, "2.9375"},
+        {0.5, 5, 16, "0.8125"},
+        {0, 1, 2, "0.5"},
+        {0, 5, 8, "0.625"},
+        {1, 1, 3, "1.33333333333333"},
+        // An empty fraction adds nothing, whatever its denominator.
+        {2, 0, 0, "2"},
+        {7, 0, 0, "7"},
+        {3, 0, 8, "3"},
+        // A numerator over no denominator is no size: the caller's message.
+        {0, 1, 0, std::string("stop: ") + Message},
+        {1, 1, 0, std::string("stop: ") + Message},
+        // A quotient beyond the double range stops without a message.
+        {0, 1E300, 1E-300, "stop: "},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(outcome(c.whole, c.numerator, c.denominator, c.term), c.expected)
-            << c.whole << " " << c.numerator << "/" << c.denominator << " + " << c.term;
+        EXPECT_EQ(outcome(c.whole, c.numerator, c.denominator), c.expected)
+            << c.whole << " " << c.numerator << "/" << c.denominator;
     }
+}
+
+// The halves the limits are rounded on stay halves: 0 + 5/8 is 0.625 to the last bit.
+TEST(MixedInchDiameter, AFractionIsExactlyItsDecimal) {
+    EXPECT_EQ(mixedInchDiameter(0, 5, 8, Message), 0.625);
+    EXPECT_EQ(mixedInchDiameter(1, 1, 4, Message), 1.25);
+    EXPECT_EQ(mixedInchDiameter(0, 3, 16, Message), 0.1875);
 }
 
 }  // namespace

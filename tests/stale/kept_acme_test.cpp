@@ -1,0 +1,70 @@
+#include "stale_results.h"
+
+namespace varnuk::test {
+namespace {
+
+constexpr int External = 0;
+constexpr int Internal = 1;
+constexpr int Formula = 0;
+
+constexpr char DiameterMessage[] = "请输入公称直径";
+constexpr char PitchMessage[] = "请输入螺距";
+constexpr char InputMessage[] = "请输入参数";
+
+// 1-5 ACME 2G with the 2.595 wire, which stands on the flanks: M is written with the limits.
+const std::vector<Input> ExternalThread = {
+    {"txtmd", "1"}, {"txtw4", "5"}, {"txtd01", "2.595"}, {"Op1", "on"}};
+// 1-1/2-4 2G internal with the 3.287 wire: the plug gauges, their M values and wear limits.
+const std::vector<Input> InternalThread = {{"txtw100", "1"}, {"txtw200", "1"},    {"txtw300", "2"},
+                                           {"txtw400", "4"}, {"txtd02", "3.287"}, {"Op10", "on"}};
+// 1-1/4 in the fraction converter of the external tab.
+const std::vector<Input> Fraction = {{"Text1000", "1"}, {"text3000", "1"}, {"text4000", "4"}};
+// 1-5 Stub ACME with the 2.595 wire.
+const std::vector<Input> StubThread = {{"txtmd", "1"}, {"txts4", "5"}, {"txtd01", "2.595"}};
+
+KeptCase external(const char* title, std::vector<Input> bad, const char* message) {
+    return {title, "Form21", External, ExternalThread, std::move(bad), "Command101", message};
+}
+KeptCase internal(const char* title, std::vector<Input> bad, const char* message) {
+    return {title, "Form21", Internal, InternalThread, std::move(bad), "Command10", message};
+}
+KeptCase fraction(const char* title, std::vector<Input> bad, const char* message) {
+    return {title, "Form21", External, Fraction, std::move(bad), "Command1000", message};
+}
+KeptCase stub(const char* title, std::vector<Input> bad, const char* message) {
+    return {title, "Form18", Formula, StubThread, std::move(bad), "Command5", message};
+}
+
+const KeptCase Cases[] = {
+    external("external: no diameter", {{"txtmd", ""}}, DiameterMessage),
+    external("external: a negative diameter", {{"txtmd", "-1"}}, InputMessage),
+    external("external: no threads per inch", {{"txtw4", ""}}, PitchMessage),
+    external("external: 0 threads per inch", {{"txtw4", "0"}}, InputMessage),
+    external("external: negative threads per inch", {{"txtw4", "-5"}}, InputMessage),
+    external("external: threads per inch beyond any count", {{"txtw4", "1e9"}}, PitchMessage),
+    external("external: a wire that is no number", {{"txtd01", "abc"}}, InputMessage),
+
+    internal("internal: a numerator over an empty denominator", {{"txtw300", ""}}, DiameterMessage),
+    internal("internal: a numerator over a zero denominator", {{"txtw300", "0"}}, DiameterMessage),
+    internal("internal: a whole that is no number", {{"txtw100", "1 1/2"}}, DiameterMessage),
+    internal("internal: a negative diameter", {{"txtw100", "-2"}}, InputMessage),
+    internal("internal: no threads per inch", {{"txtw400", ""}}, PitchMessage),
+    internal("internal: 0 threads per inch", {{"txtw400", "0"}}, InputMessage),
+    internal("internal: negative threads per inch", {{"txtw400", "-4"}}, InputMessage),
+    internal("internal: a wire that is no number", {{"txtd02", "abc"}}, InputMessage),
+
+    fraction("converter: an empty numerator", {{"text3000", ""}}, InputMessage),
+    fraction("converter: a numerator over a zero denominator", {{"text4000", "0"}}, InputMessage),
+
+    stub("Stub ACME: no diameter", {{"txtmd", ""}}, DiameterMessage),
+    stub("Stub ACME: a negative diameter", {{"txtmd", "-1"}}, InputMessage),
+    stub("Stub ACME: no threads per inch", {{"txts4", ""}}, PitchMessage),
+    stub("Stub ACME: 0 threads per inch", {{"txts4", "0"}}, InputMessage),
+    stub("Stub ACME: negative threads per inch", {{"txts4", "-5"}}, InputMessage),
+    stub("Stub ACME: a wire that is no number", {{"txtd01", "abc"}}, InputMessage),
+};
+
+INSTANTIATE_TEST_SUITE_P(Acme, KeptResults, testing::ValuesIn(Cases));
+
+}  // namespace
+}  // namespace varnuk::test

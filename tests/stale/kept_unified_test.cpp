@@ -1,0 +1,67 @@
+#include "stale_results.h"
+
+namespace varnuk::test {
+namespace {
+
+constexpr int External = 0;
+constexpr int Internal = 1;
+constexpr int CheckPlugs = 3;
+
+constexpr char PitchMessage[] = "请输入螺距";
+constexpr char InputMessage[] = "请输入参数";
+
+// ½-13 2A under ASME B1.2 with the 1.157 wire, which stands on the flanks: every box of the tab,
+// M and the ring gauges included, is written.
+const std::vector<Input> ExternalThread = {
+    {"txtw1", "0.5"}, {"txtw4", "13"}, {"txtd01", "1.157"}, {"Op2", "on"}, {"Option4", "on"}};
+// ½-13 2B under JB/T 10865, so that the M values and their wear limits are written too.
+const std::vector<Input> InternalThread = {
+    {"txtw100", "0.5"}, {"txtw400", "13"}, {"txtd02", "1.157"}, {"Op20", "on"}, {"Op6", "on"}};
+// The check plugs of 0-1/2-13 2A.
+const std::vector<Input> CheckPlug = {{"txtText43", "0"},  {"txtText42", "1"},  {"txtText41", "2"},
+                                      {"txtText40", "13"}, {"txtd03", "1.157"}, {"Option2", "on"}};
+
+KeptCase external(const char* title, std::vector<Input> bad, const char* message) {
+    return {title, "Form20", External, ExternalThread, std::move(bad), "Command1", message};
+}
+KeptCase internal(const char* title, std::vector<Input> bad, const char* message) {
+    return {title, "Form20", Internal, InternalThread, std::move(bad), "Command10", message};
+}
+KeptCase checkPlug(const char* title, std::vector<Input> bad, const char* message) {
+    return {title, "Form20", CheckPlugs, CheckPlug, std::move(bad), "Command8", message};
+}
+
+const KeptCase Cases[] = {
+    external("external: no threads per inch", {{"txtw4", ""}}, PitchMessage),
+    external("external: threads per inch that are no number", {{"txtw4", "13牙x"}}, PitchMessage),
+    external("external: 0 threads per inch", {{"txtw4", "0"}}, InputMessage),
+    external("external: negative threads per inch", {{"txtw4", "-13"}}, InputMessage),
+    external("external: threads per inch beyond any count", {{"txtw4", "1e9"}}, PitchMessage),
+    external("external: a diameter that is no number", {{"txtw1", "1/2"}}, InputMessage),
+    external("external: a diameter of 0", {{"txtw1", "0"}}, InputMessage),
+    external("external: a negative diameter", {{"txtw1", "-0.5"}}, InputMessage),
+    external("external: a wire that is no number", {{"txtd01", "abc"}}, InputMessage),
+
+    internal("internal: no threads per inch", {{"txtw400", ""}}, PitchMessage),
+    internal("internal: 0 threads per inch", {{"txtw400", "0"}}, InputMessage),
+    internal("internal: negative threads per inch", {{"txtw400", "-13"}}, InputMessage),
+    internal("internal: threads per inch beyond any count", {{"txtw400", "1e9"}}, PitchMessage),
+    internal("internal: a diameter that is no number", {{"txtw100", "abc"}}, InputMessage),
+    internal("internal: a diameter of 0", {{"txtw100", "0"}}, InputMessage),
+    internal("internal: a negative diameter", {{"txtw100", "-1"}}, InputMessage),
+    internal("internal: a wire that is no number", {{"txtd02", "1,157"}}, InputMessage),
+
+    checkPlug("check plugs: a numerator over an empty denominator", {{"txtText41", ""}}, InputMessage),
+    checkPlug("check plugs: a numerator over a zero denominator", {{"txtText41", "0"}}, InputMessage),
+    checkPlug("check plugs: a whole that is no number", {{"txtText43", "abc"}}, InputMessage),
+    checkPlug("check plugs: a diameter of 0", {{"txtText42", "0"}}, InputMessage),
+    checkPlug("check plugs: a negative diameter", {{"txtText43", "-1"}}, InputMessage),
+    checkPlug("check plugs: no threads per inch", {{"txtText40", ""}}, InputMessage),
+    checkPlug("check plugs: negative threads per inch", {{"txtText40", "-13"}}, InputMessage),
+    checkPlug("check plugs: a wire that is no number", {{"txtd03", "abc"}}, InputMessage),
+};
+
+INSTANTIATE_TEST_SUITE_P(Unified, KeptResults, testing::ValuesIn(Cases));
+
+}  // namespace
+}  // namespace varnuk::test
