@@ -101,14 +101,6 @@ bool isBody(const std::vector<double>& sizes) {
     return std::ranges::all_of(sizes, [](double size) { return size >= 0; });
 }
 
-void writeWeight(ui::TextBox* box, double weight) {
-    if (weight < 0) {
-        ui::writeText(box, {});
-    } else {
-        ui::writeNumber(box, weight);
-    }
-}
-
 void computeForging(const ForgingCompute& steps) {
     const bool found = steps.lookUp();
     if (!found) {
@@ -118,13 +110,13 @@ void computeForging(const ForgingCompute& steps) {
     // The forging of a part that is no body is none either: its sizes may stand, its weight not.
     const bool body = isBody(steps.partSizes);
     if (body) {
-        writeWeight(steps.productWeightBox, steps.productWeight());
+        ui::writeWeight(steps.productWeightBox, steps.productWeight());
     } else {
         ui::writeText(steps.productWeightBox, {});
     }
     if (found) {
         if (body) {
-            writeWeight(steps.forgingWeightBox, steps.forgingWeight());
+            ui::writeWeight(steps.forgingWeightBox, steps.forgingWeight());
         } else {
             ui::writeText(steps.forgingWeightBox, {});
         }

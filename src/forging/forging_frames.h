@@ -109,9 +109,6 @@ bool keepPiercedBore(ui::TextBox* bore, ui::TextBox* tolerance);
 // a step longer than the shaft leaves a size below 0; such a part has no weight, nor has its forging.
 bool isBody(const std::vector<double>& sizes);
 
-// A weight in its box; a weight below 0 (a density below 0) is no weight, and its box is emptied.
-void writeWeight(ui::TextBox* box, double weight);
-
 // The steps of a tab's compute. Before them the tab reads every input, the density too, so that a
 // box that holds no number stops the click with nothing of it on screen, and tests the shape's range:
 // a size out of range shows a message, and the compute goes on.

@@ -148,7 +148,7 @@ void Form34::computeRectangularBar() {
     const bool body = isBody({B, H, L});
     if (!found) ui::writeText(Text28, {});
     if (body) {
-        writeWeight(Text31, prismWeight(rho, L, H, B));
+        ui::writeWeight(Text31, prismWeight(rho, L, H, B));
     } else {
         ui::writeText(Text31, {});
     }
@@ -160,7 +160,7 @@ void Form34::computeRectangularBar() {
         const double Lf = strictNumber(Text26->str());
         const double tL = strictNumber(Text4->str());
         const double Hf = strictNumber(Text34->str());
-        writeWeight(Text28, prismForgingWeight(rho, Lf, tL, Hf, tH, Bf, tB));
+        ui::writeWeight(Text28, prismForgingWeight(rho, Lf, tL, Hf, tH, Bf, tB));
     }
     ui::formatOwnText(Text31, "0.00");
     if (found) ui::formatOwnText(Text28, "0.00");

@@ -136,6 +136,14 @@ void writeText(QWidget* box, const std::string& text) {
     setTextOf(box, text);
 }
 
+void writeWeight(QWidget* box, double weight, const char* pattern) {
+    if (weight < 0) {
+        writeText(box, {});
+    } else {
+        writeNumber(box, weight, pattern);
+    }
+}
+
 int listRowLookup(const QListWidget* list, int rowCount) {
     const int last = rowCount - 1;
     for (int position = 0; position < last; ++position) {
