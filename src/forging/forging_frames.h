@@ -100,8 +100,9 @@ struct CellWrite {
 // The writes in their order.
 void writeCell(std::span<const Allowance> allowances, std::initializer_list<CellWrite> writes);
 
-// A forged bore of 0 or less, as its box shows it (an empty box: below 0), is not pierced: its size and its tolerance box are
-// emptied, and the forging weighs as a solid one. True where the forging keeps its bore.
+// A forged bore of 0 or less, as its box shows it (an empty box: below 0), is not pierced: its size
+// and its tolerance box are emptied, and the forging weighs as a solid one. True where the forging
+// keeps its bore.
 bool keepPiercedBore(ui::TextBox* bore, ui::TextBox* tolerance);
 
 // Whether the part is a body: every one of its sizes, its wall (outer diameter less bore) and its
