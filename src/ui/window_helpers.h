@@ -75,10 +75,10 @@ bool checkNumericInputs(std::initializer_list<const QWidget*> boxes, const QStri
 // text as it is. Both raise the box's change event when the text changes.
 void writeNumber(QWidget* box, double value, const char* pattern = nullptr);
 void writeNumber(QWidget* box, float value, const char* pattern = nullptr);
-void writeText(QWidget* box, const std::string& text);
 // A weight, as writeNumber writes it. A weight below 0 is no weight (a size, a count or a density below
 // 0 drove it there): its box is emptied instead, so that no part is shown weighing less than nothing.
 void writeWeight(QWidget* box, double weight, const char* pattern = nullptr);
+void writeText(QWidget* box, const std::string& text);
 
 // listRowLookup, the rule of every list-driven table: the table has one row per list item, in item
 // order, and a row is found by the position of the selected item, never by its text (two items
