@@ -111,6 +111,7 @@ void Form34::computeDiscCylinder() {
                 const double Hf = strictNumber(Text6->str());
                 return solidForgingWeight(rho, Df, tD, Hf, tH);
             },
+        .partSizes = {D, H},
     });
 }
 

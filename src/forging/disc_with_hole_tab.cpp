@@ -142,6 +142,7 @@ void Form34::computeDiscWithHole() {
                 const double df = strictNumber(Text38->str());
                 return discWithHoleForgingWeight(rho, Df, tD, Hf, tH, df, td);
             },
+        .partSizes = {D, H, d, D - d},
     });
 }
 

@@ -76,7 +76,12 @@ void writeCell(std::span<const Allowance> allowances, std::initializer_list<Cell
     for (const CellWrite& write : writes) {
         const Allowance& allowance = allowances[write.dimension];
         if (write.finished) {
-            ui::writeNumber(write.box, forgedSize(*write.finished, write.sign, allowance.a));
+            const double size = forgedSize(*write.finished, write.sign, allowance.a);
+            if (size < 0) {
+                ui::writeText(write.box, {});
+            } else {
+                ui::writeNumber(write.box, size);
+            }
         } else {
             ui::writeText(write.box, defaultNumberText(allowance.t));
         }
@@ -84,10 +89,16 @@ void writeCell(std::span<const Allowance> allowances, std::initializer_list<Cell
 }
 
 bool keepPiercedBore(ui::TextBox* bore, ui::TextBox* tolerance) {
-    if (strictNumber(bore->str()) > 0) return true;
+    // writeCell leaves the box of a bore forged below 0 empty.
+    const std::optional<double> shown = tryStrictNumber(bore->str());
+    if (shown && *shown > 0) return true;
     ui::writeText(bore, {});
     ui::writeText(tolerance, {});
     return false;
+}
+
+bool isBody(const std::vector<double>& sizes) {
+    return std::ranges::all_of(sizes, [](double size) { return size >= 0; });
 }
 
 void computeForging(const ForgingCompute& steps) {
@@ -96,8 +107,20 @@ void computeForging(const ForgingCompute& steps) {
         for (ui::TextBox* box : steps.forgingBoxes) ui::writeText(box, {});
         ui::writeText(steps.forgingWeightBox, {});
     }
-    ui::writeNumber(steps.productWeightBox, steps.productWeight());
-    if (found) ui::writeNumber(steps.forgingWeightBox, steps.forgingWeight());
+    // The forging of a part that is no body is none either: its sizes may stand, its weight not.
+    const bool body = isBody(steps.partSizes);
+    if (body) {
+        ui::writeWeight(steps.productWeightBox, steps.productWeight());
+    } else {
+        ui::writeText(steps.productWeightBox, {});
+    }
+    if (found) {
+        if (body) {
+            ui::writeWeight(steps.forgingWeightBox, steps.forgingWeight());
+        } else {
+            ui::writeText(steps.forgingWeightBox, {});
+        }
+    }
     ui::formatOwnText(steps.productWeightBox, "0.00");
     if (found) ui::formatOwnText(steps.forgingWeightBox, "0.00");
 }

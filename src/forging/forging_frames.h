@@ -88,7 +88,8 @@ ui::TextBox* weightBox(QWidget* frame, const char* name, const QString& text, in
                        int captionWidth = 1080);
 
 // One write of a matching cell: a forging size, the finished size plus (sign -1: less) the allowance
-// of `dimension`; or, without a finished size, the tolerance of `dimension` as a whole number.
+// of `dimension`; or, without a finished size, the tolerance of `dimension` as a whole number. A
+// forging size below 0 (from a typed size below 0) is no size: its box is emptied.
 struct CellWrite {
     ui::TextBox* box;
     std::size_t dimension;
@@ -99,9 +100,15 @@ struct CellWrite {
 // The writes in their order.
 void writeCell(std::span<const Allowance> allowances, std::initializer_list<CellWrite> writes);
 
-// A forged bore of 0 or less, as its box shows it, is not pierced: its size and its tolerance box are
-// emptied, and the forging weighs as a solid one. True where the forging keeps its bore.
+// A forged bore of 0 or less, as its box shows it (an empty box: below 0), is not pierced: its size
+// and its tolerance box are emptied, and the forging weighs as a solid one. True where the forging
+// keeps its bore.
 bool keepPiercedBore(ui::TextBox* bore, ui::TextBox* tolerance);
+
+// Whether the part is a body: every one of its sizes, its wall (outer diameter less bore) and its
+// small end's length (total length less step) among them, is 0 or more. A bore wider than the part or
+// a step longer than the shaft leaves a size below 0; such a part has no weight, nor has its forging.
+bool isBody(const std::vector<double>& sizes);
 
 // The steps of a tab's compute. Before them the tab reads every input, the density too, so that a
 // box that holds no number stops the click with nothing of it on screen, and tests the shape's range:
@@ -116,11 +123,13 @@ struct ForgingCompute {
     ui::TextBox* forgingWeightBox;
     // From the forging boxes' texts, read back.
     std::function<double()> forgingWeight;
+    // The part's sizes as isBody takes them: where one is below 0, both weight boxes are emptied.
+    std::vector<double> partSizes;
 };
 
 // Runs a tab's compute. Without a cell for the typed sizes the tab's forging boxes and its forging
 // weight are emptied rather than left holding an earlier part's forging, and only the product's
-// weight is shown.
+// weight is shown; a part that is no body shows neither weight.
 void computeForging(const ForgingCompute& steps);
 
 }  // namespace varnuk::forging

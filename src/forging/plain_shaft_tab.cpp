@@ -109,6 +109,7 @@ void Form34::computePlainShaft() {
                 const double tD = strictNumber(Text13->str());
                 return solidForgingWeight(rho, Df, tD, Lf, tL);
             },
+        .partSizes = {D, L},
     });
 }
 

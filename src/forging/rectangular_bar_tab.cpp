@@ -126,8 +126,10 @@ void Form34::computeRectangularBar() {
         ui::writeText(Text35, {});
     }
     const float applied = flatSectionAllowance(heightAllowance, B, H);
-    if (heightCell) {
-        ui::writeNumber(Text34, flatBarForgedHeight(H, applied));
+    // The mean side can find a cell for a height below 0; its forged height is no size either.
+    const double forgedHeight = heightCell ? flatBarForgedHeight(H, applied) : -1;
+    if (forgedHeight >= 0) {
+        ui::writeNumber(Text34, forgedHeight);
     } else {
         ui::writeText(Text34, {});
     }
@@ -143,16 +145,22 @@ void Form34::computeRectangularBar() {
     }
 
     const bool found = heightCell && widthCell;
+    const bool body = isBody({B, H, L});
     if (!found) ui::writeText(Text28, {});
-    ui::writeNumber(Text31, prismWeight(rho, L, H, B));
-    if (found) {
+    if (body) {
+        ui::writeWeight(Text31, prismWeight(rho, L, H, B));
+    } else {
+        ui::writeText(Text31, {});
+    }
+    if (found && !body) ui::writeText(Text28, {});
+    if (found && body) {
         const double tH = strictNumber(Text35->str());
         const double Bf = strictNumber(Text32->str());
         const double tB = strictNumber(Text27->str());
         const double Lf = strictNumber(Text26->str());
         const double tL = strictNumber(Text4->str());
         const double Hf = strictNumber(Text34->str());
-        ui::writeNumber(Text28, prismForgingWeight(rho, Lf, tL, Hf, tH, Bf, tB));
+        ui::writeWeight(Text28, prismForgingWeight(rho, Lf, tL, Hf, tH, Bf, tB));
     }
     ui::formatOwnText(Text31, "0.00");
     if (found) ui::formatOwnText(Text28, "0.00");

@@ -136,6 +136,7 @@ void Form34::computeRing() {
                 const double td = strictNumber(Text56->str());
                 return hollowForgingWeight(rho, Df, tD, Hf, tH, df, td);
             },
+        .partSizes = {D, H, d, D - d},
     });
 }
 

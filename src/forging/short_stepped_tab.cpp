@@ -93,6 +93,7 @@ void Form34::computeShortStepped() {
                 const double Lf = strictNumber(Text91->str());
                 return steppedForgingWeight(Df, tD, lf, tl, df, td, Lf, rho);
             },
+        .partSizes = {D, d, l, L - l},
     });
 }
 

@@ -138,6 +138,7 @@ void Form34::computeSleeve() {
                 const double td = strictNumber(Text59->str());
                 return hollowForgingWeight(rho, Df, tD, Hf, tH, df, td);
             },
+        .partSizes = {D, H, d, D - d},
     });
 }
 

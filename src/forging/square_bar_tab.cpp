@@ -116,6 +116,7 @@ void Form34::computeSquareBar() {
                 const double tL = strictNumber(Text25->str());
                 return prismForgingWeight(rho, Lf, tL, Sf, tS, Sf, tS);
             },
+        .partSizes = {A, L},
     });
 }
 

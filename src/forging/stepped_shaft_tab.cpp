@@ -98,6 +98,7 @@ void Form34::computeSteppedShaft() {
                 const double Lf = strictNumber(Text71->str());
                 return steppedForgingWeight(Df, tD, lf, tl, df, td, Lf, rho);
             },
+        .partSizes = {D, d, l, L - l},
     });
 }
 

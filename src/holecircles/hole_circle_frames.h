@@ -76,7 +76,8 @@ QPoint lineEnd(const ui::Twips& circle, double degrees);
 
 // The click of a tab's "显 示": reads the diameter from `input`, writes every box its default text
 // in the order of the box numbers, then rewrites each box that does not keep it from its own text
-// with "0.00". A diameter that is no number stops the click with "请输入参数" and no box changes.
+// with "0.00". A diameter that is no number, or no more than 0, stops the click with "请输入参数" and
+// no box changes.
 void computeHoleCircle(const ui::TextBox* input, const CoordinateBoxes& boxes);
 
 // The names of a tab's frame, its input box with the label above it, its compute and print buttons,

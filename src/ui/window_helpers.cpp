@@ -132,6 +132,14 @@ void writeNumber(QWidget* box, float value, const char* pattern) {
     setTextOf(box, pattern ? formatNumber(value, pattern) : defaultNumberText(value));
 }
 
+void writeWeight(QWidget* box, double weight, const char* pattern) {
+    if (weight < 0) {
+        writeText(box, {});
+    } else {
+        writeNumber(box, weight, pattern);
+    }
+}
+
 void writeText(QWidget* box, const std::string& text) {
     setTextOf(box, text);
 }

@@ -76,6 +76,9 @@ bool checkNumericInputs(std::initializer_list<const QWidget*> boxes, const QStri
 // text as it is. Both raise the box's change event when the text changes.
 void writeNumber(QWidget* box, double value, const char* pattern = nullptr);
 void writeNumber(QWidget* box, float value, const char* pattern = nullptr);
+// A weight, as writeNumber writes it. A weight below 0 is no weight (a size, a count or a density below
+// 0 drove it there): its box is emptied instead, so that no part is shown weighing less than nothing.
+void writeWeight(QWidget* box, double weight, const char* pattern = nullptr);
 void writeText(QWidget* box, const std::string& text);
 
 // A live result (a converter, a best-wire box): on every change of `input`'s text, typed or written,

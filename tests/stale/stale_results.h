@@ -54,6 +54,17 @@ struct KeptCase {
     std::string message;  // the message the bad click ends with
 };
 
+// A case whose good click has `value` in every box it reads (the window's defaults stand in the
+// others) and whose bad click has the one bad input.
+inline KeptCase everyBox(std::string title, std::string window, int page, std::string button,
+                         const std::vector<std::string>& boxes, Input bad, std::string value = "10",
+                         std::string message = "请输入参数") {
+    KeptCase c{std::move(title),  std::move(window), page, {}, {std::move(bad)},
+               std::move(button), std::move(message)};
+    for (const std::string& box : boxes) c.good.push_back({box, value});
+    return c;
+}
+
 inline void PrintTo(const KeptCase& c, std::ostream* os) {
     *os << c.window << ": " << c.title;
 }

@@ -1,7 +1,7 @@
 // The robustness sweep: every registered window meets hostile texts in its boxes and has every
 // button pressed after each. Nothing may crash, no handler may fail unexpectedly, no box may show
-// an infinity or a NaN or a text longer than 24 characters that nobody typed, and the window must
-// stay open.
+// an infinity or a NaN or a text longer than 24 characters that nobody typed, no box of a window that
+// weighs parts or forgings may show a weight below 0, and the window must stay open.
 //
 // Each box gets a few of the hostile texts, rotating through the list so that every text reaches
 // some box of every window; the sample per box shrinks with the window's boxes times buttons, which
@@ -18,16 +18,20 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/start_up.h"
+#include "common/numbers.h"
 #include "test_support.h"
 #include "ui/controls.h"
 #include "ui/events.h"
@@ -62,6 +66,22 @@ const QStringList HostileTexts = {
 // A result longer than this is no number a user can use: a size read from a typo or a huge value
 // spelled out digit by digit. Longer texts in a box are what the user typed there or its design text.
 constexpr int LongestResult = 24;
+
+// The windows that weigh parts, wellhead bodies and forgings. None of their results is a deviation
+// or any other value that may fall below 0: each is a weight, a size, a count, an angle or a
+// tolerance written as ±, so a number below 0 there that nobody typed is a weight or a size of less
+// than nothing.
+const std::set<QString> WeighingWindows = {
+    QStringLiteral("Form3"),  QStringLiteral("Form16"), QStringLiteral("Form17"),
+    QStringLiteral("Form31"), QStringLiteral("Form34"), QStringLiteral("Form39"),
+    QStringLiteral("Form46"), QStringLiteral("Form47"), QStringLiteral("Form48"),
+};
+
+// The weighing pass gives each box of a weighing window in turn one of these while every other box
+// holds its plain "1" or its default, and presses the buttons of the box's page: a size below 0,
+// and a size far beyond the others (a bore wider than the part, a step longer than the shaft, a wall
+// thicker than the tube).
+const QStringList LopsidedTexts = {QStringLiteral("-1"), QStringLiteral("100")};
 
 // About this many button presses per window; every box still gets at least one text, and together
 // the boxes of a window get every text. VARNUK_SWEEP_PRESSES sets another figure for a deeper run.
@@ -129,6 +149,23 @@ std::vector<QPointer<QWidget>> typableBoxes(ui::Window* window) {
         }
     }
     return boxes;
+}
+
+// The tab page a control stands on, or the window where it stands on none.
+const QWidget* pageOf(const QWidget* control) {
+    for (const QWidget* w = control; w; w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        if (parent && qobject_cast<const QStackedWidget*>(parent) &&
+            qobject_cast<const QTabWidget*>(parent->parentWidget()))
+            return w;
+        if (w->isWindow()) return w;
+    }
+    return nullptr;
+}
+
+// A clear button ("清 除", "先清除") would empty the page the weighing pass sets up.
+bool clears(const QAbstractButton* button) {
+    return button->text().contains(QStringLiteral("清"));
 }
 
 // The window's own buttons, options and check boxes, not the scroll arrows of a tab bar.
@@ -226,6 +263,54 @@ class Sweep : public testing::TestWithParam<std::string> {
         for (const QComboBox* combo : window->findChildren<QComboBox*>()) check(combo, combo->currentText());
     }
 
+    bool typedOrDesigned(const QWidget* box, const QString& text) const {
+        const auto typed = typedTexts().find(box);
+        if (typed != typedTexts().end() && typed->second == text) return true;
+        const auto design = designTexts_.find(box);
+        return design != designTexts_.end() && design->second == text;
+    }
+
+    void checkNoNegativeResult(QWidget* window, const QString& step) {
+        if (!WeighingWindows.count(window->objectName())) return;
+        for (const QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+            if (qobject_cast<const QComboBox*>(edit->parentWidget()) || reported_.count(edit)) continue;
+            const QString text = edit->text();
+            const std::optional<double> value = tryStrictNumber(text.toStdString());
+            if (!value || *value >= 0 || typedOrDesigned(edit, text)) continue;
+            reported_.insert(edit);
+            ADD_FAILURE() << window->objectName().toStdString() << "." << nameOf(edit).toStdString()
+                          << " shows \"" << text.toStdString() << "\", below 0: " << step.toStdString();
+        }
+    }
+
+    // Each box of a weighing window in turn meets the lopsided texts, the rest of its page as the
+    // fill left it, and the page's buttons but its clear buttons are pressed.
+    bool weighLopsided(const std::vector<QPointer<QWidget>>& boxes,
+                       const std::vector<QPointer<QAbstractButton>>& buttons) {
+        if (!WeighingWindows.count(name_)) return true;
+        for (const auto& box : boxes) {
+            if (!box || !box->isEnabled()) continue;
+            const QWidget* page = pageOf(box);
+            const QString previous = textOf(box);
+            for (const QString& text : LopsidedTexts) {
+                typeInto(box, text);
+                const QString setting = QStringLiteral("%1 = \"%2\"").arg(nameOf(box), text);
+                for (const auto& button : buttons) {
+                    if (!button || !button->isEnabled() || clears(button) || pageOf(button) != page) continue;
+                    button->click();
+                    settle();
+                    const QString step = setting + QStringLiteral(", then ") + nameOf(button);
+                    if (!survived(step)) return false;
+                    checkNoNegativeResult(window_, step);
+                }
+                forgetRecords();
+                if (!box) return true;
+            }
+            typeInto(box, previous);
+        }
+        return true;
+    }
+
     // Every window a button opened counts too.
     void checkEveryWindow(const QString& step) {
         for (ui::Window* window : ui::WindowRegistry::instance().openWindows())
@@ -240,6 +325,7 @@ class Sweep : public testing::TestWithParam<std::string> {
             settle();
             if (!survived(setting + QStringLiteral(", then ") + pressed)) return false;
             checkNoLongResult(window_, setting + QStringLiteral(", then ") + pressed);
+            checkNoNegativeResult(window_, setting + QStringLiteral(", then ") + pressed);
         }
         forgetRecords();
         return true;
@@ -278,6 +364,7 @@ TEST_P(Sweep, HostileInputLeavesWindowWorking) {
         if (box && box->isEnabled() && textOf(box).isEmpty()) typeInto(box, QStringLiteral("1"));
     }
     ASSERT_TRUE(survived(QStringLiteral("filling the empty boxes with 1")));
+    if (!weighLopsided(boxes, buttons)) return;
 
     for (int b = 0; b < boxCount; ++b) {
         QPointer<QWidget> box = boxes[b];

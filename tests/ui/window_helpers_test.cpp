@@ -198,6 +198,21 @@ TEST_F(HelpersTest, HugeResultsAreWrittenInExponentFormWhateverThePattern) {
     EXPECT_EQ(plain->str(), "123456789012345.00");
 }
 
+TEST_F(HelpersTest, AWeightBelowZeroEmptiesItsBoxAndZeroStays) {
+    TextBox* weight = textBox(&window, QStringLiteral("Text1"), {0, 0, 3000, 300});
+    writeWeight(weight, 12.345, "0.00");
+    EXPECT_EQ(weight->str(), "12.35");
+    writeWeight(weight, -0.001, "0.00");
+    EXPECT_EQ(weight->str(), "");
+    writeWeight(weight, 7.5);
+    writeWeight(weight, -1e300);
+    EXPECT_EQ(weight->str(), "");
+    for (double zero : {0.0, -0.0}) {
+        writeWeight(weight, zero, "0.00");
+        EXPECT_EQ(weight->str(), "0.00");
+    }
+}
+
 TEST_F(HelpersTest, PrintButtonsPrintTheirWindow) {
     CommandButton* print = button(&window, QStringLiteral("Command2"), "print", {2000, 0, 1000, 400});
     printWindow(print, &window);

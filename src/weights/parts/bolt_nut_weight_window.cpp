@@ -1,5 +1,8 @@
 #include "weights/parts/bolt_nut_weight_window.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "common/calculation_stop.h"
 #include "common/numbers.h"
 #include "ui/events.h"
@@ -28,6 +31,17 @@ constexpr ui::RowColumns ResultColumns{grid::Margin, 1140, grid::Margin + 1140 +
 // A bolt-set weight to one decimal; a size without a nut leaves its nut boxes empty.
 void writeSetWeight(ui::TextBox* box, const std::optional<double>& weight) {
     ui::writeText(box, weight ? formatNumber(*weight, "0.0") : std::string());
+}
+
+// The weights of the bolts alone, with one nut and with two, in that order. A diameter, a length or a
+// count below 0 is no bolt set: the three boxes are emptied, never left with a weight below 0 or a
+// nut's weight added to one.
+void writeSetWeights(std::initializer_list<double> sizes, const BoltSetWeights& w, ui::TextBox* bolts,
+                     ui::TextBox* oneNut, ui::TextBox* twoNuts) {
+    const bool set = std::ranges::all_of(sizes, [](double size) { return size >= 0; });
+    writeSetWeight(bolts, set ? std::optional<double>(w.bolts) : std::nullopt);
+    writeSetWeight(oneNut, set ? w.oneNut : std::nullopt);
+    writeSetWeight(twoNuts, set ? w.twoNuts : std::nullopt);
 }
 
 // The metric and the inch page differ only in their sizes, names and captions.
@@ -131,10 +145,7 @@ void Form31::computeMetric() {
     const double d = metricSizeDiameter(Combo1->str());
     const double L = ui::lenientRead(Text1);
     const double n = ui::lenientRead(Text2);
-    const BoltSetWeights w = metricBoltSetWeights(d, L, n);
-    writeSetWeight(Text5, w.bolts);
-    writeSetWeight(Text4, w.oneNut);
-    writeSetWeight(Text3, w.twoNuts);
+    writeSetWeights({d, L, n}, metricBoltSetWeights(d, L, n), Text5, Text4, Text3);
 }
 
 void Form31::computeInch() {
@@ -142,10 +153,7 @@ void Form31::computeInch() {
     if (!size) stopWith({});
     const double L = ui::lenientRead(Text6);
     const double n = ui::lenientRead(Text7);
-    const BoltSetWeights w = inchBoltSetWeights(*size, L, n);
-    writeSetWeight(Text10, w.bolts);
-    writeSetWeight(Text9, w.oneNut);
-    writeSetWeight(Text8, w.twoNuts);
+    writeSetWeights({L, n}, inchBoltSetWeights(*size, L, n), Text10, Text9, Text8);
 }
 
 }  // namespace varnuk

@@ -20,8 +20,24 @@ BoltSetWeights withNuts(double bolts, double count, const std::optional<double>&
     return w;
 }
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
+// Blanks a user leaves around a size or between it and its unit: spaces, tabs and the ideographic
+// space a Chinese input method types.
+std::string_view trimmedBlanks(std::string_view text) {
+    static constexpr std::string_view IdeographicSpace = "\xE3\x80\x80";
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (std::string_view blank : {std::string_view(" "), std::string_view("\t"), IdeographicSpace}) {
+            if (text.starts_with(blank)) {
+                text.remove_prefix(blank.size());
+                trimmed = true;
+            }
+            if (text.ends_with(blank)) {
+                text.remove_suffix(blank.size());
+                trimmed = true;
+            }
+        }
+    }
+    return text;
 }
 
 }  // namespace
@@ -31,13 +47,10 @@ std::string metricSizeItem(const MetricNut& row) {
 }
 
 double metricSizeDiameter(std::string_view text) {
-    std::string size;
-    for (char c : text) {
-        if (!isBlank(c)) size += c;
-    }
-    std::string_view rest = size;
+    std::string_view rest = trimmedBlanks(text);
     if (rest.starts_with('M') || rest.starts_with('m')) {
-        rest.remove_prefix(1);
+        // Only the blank after the letter goes: "M 16" is M16, but "16 16" is no size.
+        rest = trimmedBlanks(rest.substr(1));
         // The letter alone names no size: only an empty text reads 0.
         if (rest.empty()) stopWith({});
     }
@@ -53,33 +66,30 @@ const MetricNut* metricNut(double d) {
 
 namespace {
 
-// The size with each inch mark written as the table writes it: a keyboard's double quote or the
-// full-width one is typed far more often than ″.
-std::string withPrimeInchMarks(std::string_view size) {
-    static constexpr std::string_view Prime = "\xE2\x80\xB3";
-    static constexpr std::string_view FullWidthQuote = "\xEF\xBC\x82";
-    std::string text;
-    while (!size.empty()) {
-        if (size.front() == '"') {
-            text += Prime;
-            size.remove_prefix(1);
-        } else if (size.starts_with(FullWidthQuote)) {
-            text += Prime;
-            size.remove_prefix(FullWidthQuote.size());
-        } else {
-            text += size.front();
-            size.remove_prefix(1);
-        }
+// The figures of a typed size before its inch mark, or nullopt where it ends in none. The keyboard's
+// double quote, the full-width one and "in" or 英寸 are typed far more often than the table's ″.
+std::optional<std::string_view> figuresBeforeInchMark(std::string_view size) {
+    static constexpr std::string_view Marks[] = {
+        "\"", "\xE2\x80\xB3", "\xEF\xBC\x82", "in", "IN", "In", "iN", "\xE8\x8B\xB1\xE5\xAF\xB8"};
+    for (std::string_view mark : Marks) {
+        if (size.ends_with(mark)) return trimmedBlanks(size.substr(0, size.size() - mark.size()));
     }
-    return text;
+    return std::nullopt;
+}
+
+// A row's size without its ″; the size "1" is listed without one.
+std::string_view rowFigures(std::string_view size) {
+    static constexpr std::string_view Prime = "\xE2\x80\xB3";
+    return size.ends_with(Prime) ? size.substr(0, size.size() - Prime.size()) : size;
 }
 
 }  // namespace
 
-const InchNut* inchNut(std::string_view size) {
-    const std::string key = withPrimeInchMarks(size);
+const InchNut* inchNut(std::string_view typed) {
+    const std::string_view size = trimmedBlanks(typed);
+    const auto figures = figuresBeforeInchMark(size);
     for (const InchNut& row : InchNutWeightTable) {
-        if (row.size == key) return &row;
+        if (row.size == size || (figures && rowFigures(row.size) == *figures)) return &row;
     }
     return nullptr;
 }

@@ -75,14 +75,17 @@ inline constexpr std::size_t FirstListedInchNut = 1;
 // The size list item of a metric row: "M16".
 std::string metricSizeItem(const MetricNut& row);
 
-// The nominal diameter of a metric size text: the number after an optional leading "M", blanks
-// dropped, read leniently ("M8" 8, "16" 16, "M 2 0" 20, "" 0). Anything else stops the calculation,
-// as the lenient read of a click does ("M", "abc", "M12abc", "7/16", "M1e100").
+// The nominal diameter of a metric size text: the number after an optional leading "M" and the
+// blanks after it, read leniently ("M8" 8, "16" 16, "M 20" 20, "" 0). Anything else stops the
+// calculation, as the lenient read of a click does ("M", "abc", "M12abc", "7/16", "M1e100", and a
+// blank inside the number: "16 16", "M2 0").
 double metricSizeDiameter(std::string_view text);
 
 // The metric row of a nominal diameter, or nullptr.
 const MetricNut* metricNut(double d);
-// The inch row whose size text equals `size`, or nullptr; ", ″ and ＂ are one inch mark.
+// The inch row of a typed size, or nullptr: the size as listed, or the row's figures followed by one
+// inch mark (", ″, ＂, in or 英寸, blanks before it allowed), so 1", 1 in and 1-1/8" find "1" and
+// "1-1/8″". Blanks around the size are dropped.
 const InchNut* inchNut(std::string_view size);
 
 struct BoltSetWeights {

@@ -77,7 +77,7 @@ void Form17::buildTubesPage(QWidget* page) {
         ui::onClick(square.compute, [=, units = square.units] {
             const double a = ui::requireNumber(w90), t = ui::requireNumber(w91), L = ui::requireNumber(w92),
                          rho = ui::requireNumber(density);
-            ui::writeNumber(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
+            ui::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                 return squareTubeWeight(a, t, L, rho, unit);
                             }));
         });
@@ -105,7 +105,7 @@ void Form17::buildTubesPage(QWidget* page) {
             const double w = ui::requireNumber(Text26), h = ui::requireNumber(Text28),
                          t = ui::requireNumber(Text25), L = ui::requireNumber(Text27),
                          rho = ui::requireNumber(density);
-            ui::writeNumber(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
+            ui::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                 return rectangularTubeWeight(w, h, t, L, rho, unit);
                             }));
         });
@@ -179,7 +179,7 @@ void Form17::buildCasingAndFlangePage(QWidget* page) {
             part.n = ui::requireNumber(Text14);
             part.h = ui::requireNumber(Text15);
             part.density = ui::requireNumber(density);
-            ui::writeNumber(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
+            ui::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                 return casingHeadWeight(part, unit);
                             }));
         });
@@ -270,7 +270,7 @@ void Form17::buildCasingAndFlangePage(QWidget* page) {
             part.n = ui::requireNumber(Text29);
             part.h = ui::requireNumber(Text30);
             part.density = ui::requireNumber(density);
-            ui::writeNumber(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
+            ui::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                 return weldNeckFlangeWeight(part, unit);
                             }));
             // Two decimals, which the box's own three then pad with a 0.

@@ -290,7 +290,7 @@ void Form17::buildValvesPage(QWidget* page) {
             part.c = ui::requireNumber(t80);
             part.k = ui::requireNumber(t84);
             part.density = ui::requireNumber(density);
-            ui::writeNumber(output, parts::weightInUnits<double>(
+            ui::writeWeight(output, parts::weightInUnits<double>(
                                         units, [&](LengthUnit unit) { return valveBodyWeight(part, unit); }));
         });
         parts::clearPanel(valve.clear, {t80, t81, t82, t83, t84, t85, t86, t87, t88, output}, {});
@@ -350,7 +350,7 @@ void Form17::buildValvesPage(QWidget* page) {
             part.n = ui::requireNumber(n);
             part.b = ui::requireNumber(b);
             part.c = ui::requireNumber(c);
-            ui::writeNumber(output, combinedValveWeight(part), "0.0");
+            ui::writeWeight(output, combinedValveWeight(part), "0.0");
         });
         parts::clearPanel(combined.clear, {z, x, c, v, b, n, output, a, s}, {});
         setDefaultButton(combined.compute, combined.frame());

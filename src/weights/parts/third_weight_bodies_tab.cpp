@@ -114,7 +114,7 @@ void Form39::buildRingAndSleevePage(QWidget* page) {
         ui::onClick(ring.compute, [=] {
             const double weight =
                 ringWeight(ui::requireNumber(A1), ui::requireNumber(A2), ui::requireNumber(density));
-            ui::writeNumber(output, weight);
+            ui::writeWeight(output, weight);
             ui::formatOwnText(output, parts::WeightPattern);
         });
         setDefaultButton(ring.compute, ring.frame());
@@ -450,9 +450,15 @@ void Form39::buildSegmentPage(QWidget* page) {
         ui::writeNumber(Text2, segmentAngle(R, c, pi.angle));
         const double angle = strictNumber(Text2->str());
         const double weight = segmentPrismWeight(segmentArea(R, c, angle, pi.sector), t, density);
-        ui::writeNumber(PP, weight);
+        ui::writeWeight(PP, weight);
         ui::formatOwnText(PP, parts::WeightPattern);
-        ui::writeNumber(P05, segmentArc(R, angle), parts::WeightPattern);
+        // A radius below 0 gives an arc below 0, which is no length.
+        const double arc = segmentArc(R, angle);
+        if (arc < 0) {
+            ui::writeText(P05, {});
+        } else {
+            ui::writeNumber(P05, arc, parts::WeightPattern);
+        }
         ui::writeNumber(P06, segmentChord(R, c));
     });
     parts::clearPanel(CommandP0, {P9, P5, P2, PP, Text2, P05, P06}, {});

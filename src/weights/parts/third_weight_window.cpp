@@ -193,7 +193,7 @@ void Form39::buildYValvePage(QWidget* page) {
         part.K10 = ui::requireNumber(K10);
         part.thickness = ui::requireNumber(KK2);
         part.density = ui::requireNumber(density);
-        ui::writeNumber(output, yValveWeight(part), "0.00");
+        ui::writeWeight(output, yValveWeight(part), "0.00");
     });
     parts::clearPanel(panel.clear, {K2, K3, K4, K5, K6, K7, K8, K10, KK2, output}, {});
     setDefaultButton(panel.compute, panel.frame());
@@ -244,7 +244,7 @@ void Form39::buildThreadedCrossPage(QWidget* page) {
         part.branchDiameter = ui::requireNumber(Text41);
         part.branchBore = ui::requireNumber(Text40);
         part.density = ui::requireNumber(density);
-        ui::writeNumber(output, threadedCrossWeight(part), parts::WeightPattern);
+        ui::writeWeight(output, threadedCrossWeight(part), parts::WeightPattern);
     });
     parts::clearPanel(panel.clear, {}, {Text34, Text35, Text36, Text37, Text40, Text41, output});
     setDefaultButton(panel.compute, panel.frame());
@@ -341,7 +341,7 @@ void Form39::buildCastCrossPage(QWidget* page) {
         part.sideLength = ui::requireNumber(Text28);
         part.sideBore = ui::requireNumber(Text26);
         part.density = ui::requireNumber(density);
-        ui::writeNumber(output, castCrossWeight(part), parts::WeightPattern);
+        ui::writeWeight(output, castCrossWeight(part), parts::WeightPattern);
     });
     parts::clearPanel(panel.clear, {},
                       {Text20, Text21, Text22, Text23, Text24, Text25, Text26, Text27, Text28, Text29, Text30,

@@ -23,11 +23,11 @@ constexpr int OutsideTail = 300;
 }  // namespace
 
 void writeWeight(ui::TextBox* output, float weight) {
-    ui::writeText(output, blankLedNumberText(weight));
+    ui::writeText(output, weight < 0 ? std::string() : blankLedNumberText(weight));
 }
 
 void writeWeight(ui::TextBox* output, double weight) {
-    ui::writeText(output, blankLedNumberText(weight));
+    ui::writeText(output, weight < 0 ? std::string() : blankLedNumberText(weight));
 }
 
 void clearPanel(QAbstractButton* button, std::initializer_list<QWidget*> empty,

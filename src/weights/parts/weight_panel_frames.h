@@ -33,7 +33,8 @@ W weightInUnits(const UnitOptions& units, const std::function<W(LengthUnit)>& we
 }
 
 // The weight as its kind's default text with a leading blank; the box's own formatting (or the
-// handler, where the box has none) then rounds it to its pattern.
+// handler, where the box has none) then rounds it to its pattern. A weight below 0 empties the box,
+// as ui::writeWeight does.
 void writeWeight(ui::TextBox* output, float weight);
 void writeWeight(ui::TextBox* output, double weight);
 

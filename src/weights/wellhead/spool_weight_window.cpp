@@ -126,7 +126,7 @@ void Form48::showSpoolWeight() {
     d.length = length;
     if (wellhead::spoolShorterThanFlanges(d)) stopWith("请输入参数");
     const double volumeOverPi = wellhead::spoolVolumeOverPi(d);
-    ui::writeNumber(WW, wellhead::spoolWeight(volumeOverPi, count, density));
+    ui::writeWeight(WW, wellhead::spoolWeight(volumeOverPi, count, density));
 }
 
 }  // namespace varnuk

@@ -110,8 +110,8 @@ void TeeCrossWeightWindow::computeWeight() {
         return wellhead::bodyWeight(
             wellhead::bodyVolume(a, b, t, mainBore, branchBore, design_.branchDivisor));
     };
-    ui::writeNumber(w64, wellhead::weightWithStudsAndNuts(readBackWeight(), *studNutWeight));
-    ui::writeNumber(Text8, readBackWeight());
+    ui::writeWeight(w64, wellhead::weightWithStudsAndNuts(readBackWeight(), *studNutWeight));
+    ui::writeWeight(Text8, readBackWeight());
 }
 
 Form46::Form46() : TeeCrossWeightWindow(TeeDesign) {}

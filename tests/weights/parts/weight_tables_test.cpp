@@ -58,25 +58,41 @@ TEST(WeightTables, NutRowsAndSizeItems) {
     EXPECT_EQ(InchNutWeightTable[4].size, "1");
     EXPECT_NE(inchNut("1/2\u2033"), nullptr);
     EXPECT_EQ(InchNutCount - FirstListedInchNut, 16u);
-    EXPECT_EQ(inchNut("1\u2033"), nullptr);
 }
 
 TEST(WeightTables, EveryInchMarkFindsTheSameInchRow) {
-    // The keyboard's double quote, the full-width quote and ″ (U+2033) are one inch mark.
+    // The keyboard's double quote, the full-width quote, ″ (U+2033), "in" and 英寸 are one inch mark,
+    // after a whole number as after a fraction; the size 1 is listed without one.
     const struct {
         const char* typed;
         const char* row;
     } cases[] = {
-        {"1-1/8\"", "1-1/8\u2033"}, {"1-1/8\uFF02", "1-1/8\u2033"}, {"3/4\"", "3/4\u2033"},
-        {"2\"", "2\u2033"},         {"1/2\"", "1/2\u2033"},         {"1", "1"},
+        {"1-1/8\"", "1-1/8\u2033"},
+        {"1-1/8\uFF02", "1-1/8\u2033"},
+        {"3/4\"", "3/4\u2033"},
+        {"2\"", "2\u2033"},
+        {"1/2\"", "1/2\u2033"},
+        {"1", "1"},
+        {"1\"", "1"},
+        {"1\u2033", "1"},
+        {"1\uFF02", "1"},
+        {"1in", "1"},
+        {"1 IN", "1"},
+        {"1 \u82F1\u5BF8", "1"},
+        {"1\u3000\u82F1\u5BF8", "1"},
+        {" 1 ", "1"},
+        {"3/4 \"", "3/4\u2033"},
+        {"1-1/8 in", "1-1/8\u2033"},
+        {"2\u82F1\u5BF8", "2\u2033"},
     };
     for (const auto& c : cases) {
         const InchNut* row = inchNut(c.typed);
         ASSERT_NE(row, nullptr) << c.typed;
         EXPECT_EQ(row->size, c.row) << c.typed;
     }
-    // Still the whole size: no mark, a mark twice, or a mark where the table has none is no key.
-    for (const char* typed : {"2", "2\"\"", "1\"", "2\u2033\"", "\"", "3/4 \""}) {
+    // Still the whole size: no mark where the table lists one, a mark twice, a mark alone, or figures
+    // that are no row.
+    for (const char* typed : {"2", "2\"\"", "2\u2033\"", "\"", "in", "1 1\"", "11\"", "1inch", "2-3/8\""}) {
         EXPECT_EQ(inchNut(typed), nullptr) << typed;
     }
 }
@@ -106,12 +122,13 @@ TEST(BoltSetWeights, MetricSizeText) {
         const char* text;
         double d;
     };
-    const Case cases[] = {{"M8", 8},   {"M100", 100}, {"16", 16},   {" M 20 ", 20},
-                          {"m24", 24}, {"", 0},       {"M2 2", 22}, {"M20mm", 20}};
+    const Case cases[] = {{"M8", 8},   {"M100", 100}, {"16", 16},    {" M 20 ", 20},
+                          {"m24", 24}, {"", 0},       {"M20mm", 20}, {"M\u300016", 16}};
     for (const Case& c : cases) EXPECT_EQ(metricSizeDiameter(c.text), c.d) << c.text;
-    // A size that holds no number, or more than one number, computes nothing.
-    for (const char* text :
-         {"M", "abc", "Mabc", "M12abc", "2oo", "MM20", "7/16", "M1,5", "M1e100", "M-1e300"})
+    // A size that holds no number, or more than one number, computes nothing: only the blank after
+    // the letter is dropped, a blank inside the number is none.
+    for (const char* text : {"M", "M ", "abc", "Mabc", "M12abc", "2oo", "MM20", "7/16", "M1,5", "M1e100",
+                             "M-1e300", "16 16", "M2 2", "M 1 6"})
         EXPECT_THROW(metricSizeDiameter(text), CalculationStopped) << text;
 }
 

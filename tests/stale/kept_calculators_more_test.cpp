@@ -1,0 +1,61 @@
+#include "stale_results.h"
+
+namespace varnuk::test {
+namespace {
+
+// Every compute button of the general calculators but the triangle and hexagon solvers of Form6,
+// whose boxes are their inputs and results at once. {title, window, page, good inputs, bad inputs,
+// button, message}, or everyBox: the same value in every box the click reads, then "abc" in one.
+const std::vector<KeptCase> Cases = {
+    everyBox("公英制尺寸转换 公英制尺寸转换小程序1: txttext4000 that is no number", "Form6", 0, "Command1000",
+             {"txtText1000", "txttext3000", "txttext4000"}, {"txttext4000", "abc"}),
+    everyBox("公英制尺寸转换 公英制尺寸转换小程序2: txtqel2 that is no number", "Form6", 0, "Command4",
+             {"txtqel1", "txtqel2"}, {"txtqel2", "abc"}),
+    everyBox("公英制尺寸转换 Frame3: Text002 that is no number", "Form6", 0, "Command12",
+             {"Text001", "Text002"}, {"Text002", "abc"}),
+    everyBox("公英制尺寸转换 Frame4: Text02 that is no number", "Form6", 0, "Command13", {"Text03", "Text02"},
+             {"Text02", "abc"}),
+    everyBox("角度转换 角度转换1: c3 that is no number", "Form6", 1, "Command101", {"c1", "c2", "c3"},
+             {"c3", "abc"}),
+    everyBox("角度转换 角度转换2: c440 that is no number", "Form6", 1, "Command121", {"c440"},
+             {"c440", "abc"}),
+    everyBox("角度转换 角度转换3: qel55 that is no number", "Form6", 1, "Command789", {"qel55"},
+             {"qel55", "abc"}),
+    everyBox("角度转换 角度转换4: x1 that is no number", "Form6", 1, "Command1", {"x1"}, {"x1", "abc"}),
+    everyBox("参数计算1 勾股计算: Text3 that is no number", "Form6", 2, "Command2", {"Text2", "Text3"},
+             {"Text3", "abc"}),
+    everyBox("螺距：MM/牙 三针直径计算: sz2 that is no number", "Form8", 0, "Command3", {"sz1", "sz2"},
+             {"sz2", "abc"}),
+    everyBox("螺距：MM/牙 三针测量M值计算: sz7 that is no number", "Form8", 0, "Command2",
+             {"sz4", "sz5", "sz7"}, {"sz7", "abc"}),
+    everyBox("螺距：牙/英寸 三针直径计算: sz20 that is no number", "Form8", 1, "Command6", {"sz10", "sz20"},
+             {"sz20", "abc"}),
+    everyBox("螺距：牙/英寸 三针测量M值计算: sz70 that is no number", "Form8", 1, "Command5",
+             {"sz40", "sz50", "sz70"}, {"sz70", "abc"}),
+    everyBox("多线大螺旋角螺纹 三针直径计算: Text7 that is no number", "Form8", 2, "Command9",
+             {"Text6", "Text7"}, {"Text7", "abc"}),
+    everyBox("多线大螺旋角螺纹 多线螺纹、大螺旋角螺纹三针测量M值计算: txtn that is no number", "Form8", 2,
+             "Command101", {"txtd2", "txtt", "txtr", "txtn"}, {"txtn", "abc"}),
+    everyBox("螺栓设计: m7 that is no number", "Form13", -1, "Command1", {"m1", "m2", "m3", "m5", "m6", "m7"},
+             {"m7", "abc"}),
+    everyBox("变载荷(脉动变化)还要通过疲劳校核: m11 that is no number", "Form13", -1, "Command2",
+             {"m1", "m2", "m3", "m6", "m8", "m9", "m11"}, {"m11", "abc"}),
+    {"compression spring, the worked example: a stroke that is no number",
+     "Form14",
+     -1,
+     {{"txtCombo2", "2.5"},
+      {"txtCombo1", "20"},
+      {"txtA10", "79"},
+      {"txtA12", "50"},
+      {"txtA13", "100"},
+      {"txtA14", "250"},
+      {"txtA21", "12"}},
+     {{"txtA21", "abc"}},
+     "Command1",
+     "请输入参数"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Calculators, KeptResults, testing::ValuesIn(Cases));
+
+}  // namespace
+}  // namespace varnuk::test

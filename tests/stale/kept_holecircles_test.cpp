@@ -1,0 +1,31 @@
+#include "stale_results.h"
+
+namespace varnuk::test {
+namespace {
+
+// Every tab: the coordinates of D = 100, then a diameter that gives no bolt circle.
+const std::vector<KeptCase> Cases = {
+    everyBox("3只孔, D = 100, then a diameter below 0", "Form28", 0, "Command7", {"T99"}, {"T99", "-5"},
+             "100"),
+    everyBox("6只孔, D = 100, then a diameter of 0", "Form28", 1, "Command4", {"T1"}, {"T1", "0"}, "100"),
+    everyBox("8只孔, D = 100, then a diameter that is no number", "Form28", 2, "Command10", {"X15"},
+             {"X15", "abc"}, "100"),
+    everyBox("12只孔, D = 100, then a diameter of -0", "Form28", 3, "Command1", {"T25"}, {"T25", "-0"},
+             "100"),
+    everyBox("16只孔, D = 100, then a diameter below 0", "Form28", 4, "Command11", {"A0"}, {"A0", "-100"},
+             "100"),
+    everyBox("20只孔, D = 100, then a diameter of 1e100", "Form28", 5, "Command14", {"B40"}, {"B40", "1e100"},
+             "100"),
+    everyBox("24只孔, D = 100, then a diameter with a blank inside", "Form28", 6, "Command5", {"T94"},
+             {"T94", "2 2"}, "100"),
+    everyBox("8只孔, D = 100, then a diameter below 0", "Form33", 0, "Command10", {"X15"}, {"X15", "-5"},
+             "100"),
+    everyBox("12只孔, D = 100, then a diameter of 0", "Form33", 1, "Command1", {"T25"}, {"T25", "0"}, "100"),
+    everyBox("16只孔, D = 100, then a diameter that is no number", "Form33", 2, "Command11", {"A0"},
+             {"A0", "abc"}, "100"),
+};
+
+INSTANTIATE_TEST_SUITE_P(HoleCircles, KeptResults, testing::ValuesIn(Cases));
+
+}  // namespace
+}  // namespace varnuk::test
