@@ -130,6 +130,8 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
+    // Tab and Shift+Tab leave the area as they leave a box: no text here needs a tab character.
+    setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }

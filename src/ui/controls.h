@@ -82,7 +82,8 @@ class TextBox : public QLineEdit {
     bool userEdit_ = false;
 };
 
-// Multi-line text box: long texts wrap at the box's width. Its change event is textChanged.
+// Multi-line text box: long texts wrap at the box's width. Its change event is textChanged. Tab and
+// Shift+Tab move the focus on, as from a box.
 class TextArea : public QPlainTextEdit {
     Q_OBJECT
   public:

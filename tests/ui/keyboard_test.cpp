@@ -268,6 +268,22 @@ TEST_F(KeyboardTest, EnterOrSpaceOnAButtonPressesItAndEnterInABoxTheDefaultButto
     EXPECT_EQ(pressed, (Names{"clear", "clear", "clear", "compute", "compute"}));
 }
 
+// Tab and Shift+Tab leave a text area as they leave a box, and type no tab character into it.
+TEST_F(KeyboardTest, TabLeavesATextAreaAndTypesNothingIntoIt) {
+    TextBox* before = textBox(&window, QStringLiteral("before"), {100, 100, 1000, 300});
+    TextArea* note =
+        textArea(&window, QStringLiteral("note"), {100, 600, 3000, 900}, QStringLiteral("技术要求"));
+    textBox(&window, QStringLiteral("after"), {100, 1700, 1000, 300});
+    readingTabOrder(&window);
+    showWindow();
+
+    EXPECT_EQ(tabbing(before, 2), (Names{"before", "note", "after"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(focusName(), "before");
+    EXPECT_EQ(note->str(), "技术要求");
+}
+
 TEST_F(KeyboardTest, TabReachesAPackageAndEnterOrSpaceOpensItAsADoubleClick) {
     TextBox* box = textBox(&window, QStringLiteral("d"), {100, 100, 1000, 300});
     EmbeddedPackage* package = embeddedPackage(&window, QStringLiteral("OLE1"), QStringLiteral("量规标准"),
