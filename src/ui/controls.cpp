@@ -291,10 +291,8 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
 }
 
 void ListBox::focusInEvent(QFocusEvent* event) {
-    if (currentRow() < 0) {
-        QAbstractScrollArea::focusInEvent(event);
-        viewport()->update();
-        return;
+    if (currentRow() < 0 && count() > 0) {
+        selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
     }
     QListWidget::focusInEvent(event);
 }

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -282,6 +284,51 @@ TEST_F(KeyboardTest, TabLeavesATextAreaAndTypesNothingIntoIt) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(focusName(), "before");
     EXPECT_EQ(note->str(), "技术要求");
+}
+
+// The pixels of the buttons' focus outline, #26709E, in the control's own image.
+int focusFramePixels(QWidget* control) {
+    const QImage image = control->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const bool near =
+                std::abs(c.red() - 0x26) + std::abs(c.green() - 0x70) + std::abs(c.blue() - 0x9E) < 24;
+            if (near) ++count;
+        }
+    }
+    return count;
+}
+
+// Every control that takes the keyboard shows the buttons' outline while it has the focus, none
+// without; a list shows its current row.
+TEST_F(KeyboardTest, EveryControlThatTakesTheKeyboardShowsTheFocusFrame) {
+    TextBox* away = textBox(&window, QStringLiteral("away"), {6000, 100, 1000, 300});
+    ListBox* list = listBox(&window, QStringLiteral("List1"), {100, 1900, 1500, 1000}, {"M10", "M12"});
+    const std::vector<QWidget*> controls = {
+        textBox(&window, QStringLiteral("box"), {100, 100, 1000, 300}),
+        textArea(&window, QStringLiteral("area"), {100, 500, 2000, 900}),
+        comboBox(&window, QStringLiteral("combo"), {100, 1500, 1000, 300}, {"6", "7"}),
+        comboBox(&window, QStringLiteral("choice"), {1300, 1500, 1000, 300}, {"6", "7"}, false),
+        list,
+        optionButton(&window, QStringLiteral("option"), QStringLiteral("6H"), {100, 3000, 1000, 300}, true),
+        checkBox(&window, QStringLiteral("check"), QStringLiteral("mm"), {100, 3400, 1000, 300}),
+        button(&window, QStringLiteral("button"), QStringLiteral("计算"), {100, 3800, 1000, 400}),
+        embeddedPackage(&window, QStringLiteral("OLE1"), QStringLiteral("标准"), QString(),
+                        {100, 4300, 2000, 900}),
+    };
+    showWindow();
+    for (QWidget* control : controls) {
+        away->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(focusFramePixels(control), 0) << control->objectName().toStdString();
+        control->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        // At least one side of an outline round the control or its caption.
+        EXPECT_GE(focusFramePixels(control), 16) << control->objectName().toStdString();
+    }
+    EXPECT_EQ(list->currentRow(), 0);
 }
 
 TEST_F(KeyboardTest, TabReachesAPackageAndEnterOrSpaceOpensItAsADoubleClick) {
