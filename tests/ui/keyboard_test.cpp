@@ -157,7 +157,8 @@ TEST_F(KeyboardTest, TheKeyboardStartsInThePagesFirstInputBoxNeverInAResultOrThe
     QWidget* choices = tabs->addPage(QStringLiteral("choices"));
     QWidget* menu = tabs->addPage(QStringLiteral("menu"));
     QWidget* text = tabs->addPage(QStringLiteral("text"));
-    // A result box above the inputs and a density box with its design text.
+    QWidget* zeros = tabs->addPage(QStringLiteral("zeros"));
+    // A result box above the inputs, and a box with its design text before the empty one.
     TextBox* result = textBox(boxes, QStringLiteral("result"), {100, 100, 1000, 300});
     textBox(boxes, QStringLiteral("density"), {100, 600, 1000, 300}, QStringLiteral("7.85"));
     textBox(boxes, QStringLiteral("length"), {1200, 600, 1000, 300});
@@ -167,21 +168,93 @@ TEST_F(KeyboardTest, TheKeyboardStartsInThePagesFirstInputBoxNeverInAResultOrThe
     textBox(choices, QStringLiteral("pitch"), {100, 1600, 1000, 300});
     button(menu, QStringLiteral("open"), "o", {100, 100, 1000, 400});
     label(text, QStringLiteral("note"), QStringLiteral("only text"), {100, 100, 3000, 300});
-    for (QWidget* page : {boxes, choices, menu}) readingTabOrder(page, {result});
+    // Every box holds a starting value: the first of them.
+    textBox(zeros, QStringLiteral("flange"), {100, 100, 1000, 300}, QStringLiteral("0"));
+    textBox(zeros, QStringLiteral("bore"), {100, 600, 1000, 300}, QStringLiteral("0"));
+    for (QWidget* page : {boxes, choices, menu, zeros}) readingTabOrder(page, {result});
     showWindow();
 
+    EXPECT_EQ(focusName(), "length");
+    // Entering a box by Tab selects its text: what the user types replaces the design text.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(focusName(), "density");
-    // What the user types replaces the design text, as after Tab.
     QTest::keyClicks(QApplication::focusWidget(), "7.9");
     EXPECT_EQ(textOf(window.findChild<QWidget*>(QStringLiteral("density"))), "7.9");
 
-    const std::pair<int, std::string> turns[] = {{1, "pitch"}, {2, "open"}, {0, "density"}};
+    const std::pair<int, std::string> turns[] = {{1, "pitch"}, {2, "open"}, {4, "flange"}, {0, "length"}};
     for (const auto& [page, expected] : turns) {
         tabs->setCurrentIndex(page);
         EXPECT_EQ(focusName(), expected) << page;
         EXPECT_EQ(firstInput(tabs->widget(page))->objectName().toStdString(), expected) << page;
     }
     EXPECT_EQ(firstInput(text), nullptr);
+}
+
+// A density between the dimensions (a box that holds a default) comes after them, before the unit and
+// the buttons; the keyboard starts in the first dimension.
+TEST_F(KeyboardTest, ABoxHoldingADefaultComesAfterItsPanelsBoxes) {
+    Frame* panel = frame(&window, QStringLiteral("Frame1"), QString(), {0, 0, 8000, 3000});
+    TextBox* outer = textBox(panel, QStringLiteral("outer"), {100, 300, 1000, 300});
+    TextBox* density =
+        textBox(panel, QStringLiteral("density"), {1200, 300, 1000, 300}, QStringLiteral("7.85"));
+    textBox(panel, QStringLiteral("height"), {100, 700, 1000, 300});
+    textBox(panel, QStringLiteral("bore"), {1200, 700, 1000, 300});
+    optionButton(panel, QStringLiteral("mm"), "MM", {100, 1100, 1000, 300}, true);
+    button(panel, QStringLiteral("compute"), "c", {100, 1500, 1000, 400});
+    holdsDefault({density});
+    readingTabOrder(&window);
+    showWindow();
+
+    EXPECT_EQ(focusName(), "outer");
+    EXPECT_EQ(tabbing(outer, 5), (Names{"outer", "height", "bore", "density", "mm", "compute"}));
+}
+
+// A helper (a best-wire frame) above the sizes comes after the calculation it helps with, after the
+// command frame that computes the sizes, and the keyboard never starts in it.
+TEST_F(KeyboardTest, AHelperComesAfterTheCalculationItHelpsWith) {
+    Frame* helper = frame(&window, QStringLiteral("BestWire"), QString(), {0, 0, 4000, 1000});
+    Frame* sizes = frame(&window, QStringLiteral("Sizes"), QString(), {0, 1200, 4000, 1000});
+    Frame* commands = frame(&window, QStringLiteral("Commands"), QString(), {0, 2400, 4000, 1000});
+    textBox(helper, QStringLiteral("pitchForWire"), {100, 300, 1000, 300});
+    button(helper, QStringLiteral("show"), "s", {1200, 300, 1000, 400});
+    TextBox* diameter = textBox(sizes, QStringLiteral("diameter"), {100, 300, 1000, 300});
+    textBox(sizes, QStringLiteral("pitch"), {1200, 300, 1000, 300});
+    button(commands, QStringLiteral("compute"), "c", {100, 300, 1000, 400});
+    helperPanel(helper);
+    readingTabOrder(&window);
+    showWindow();
+
+    EXPECT_EQ(focusName(), "diameter");
+    EXPECT_EQ(tabbing(diameter, 4), (Names{"diameter", "pitch", "compute", "pitchForWire", "show"}));
+}
+
+// A class frame (options alone) is chosen with the sizes: before the buttons of the sizes' frame
+// after it, and after the sizes where it stands before them.
+TEST_F(KeyboardTest, AClassFrameJoinsTheSizesBeforeTheirButtons) {
+    Frame* sizes = frame(&window, QStringLiteral("Sizes"), QString(), {0, 0, 4000, 1000});
+    Frame* classes = frame(&window, QStringLiteral("Classes"), QString(), {0, 1200, 4000, 1000});
+    TextBox* diameter = textBox(sizes, QStringLiteral("diameter"), {100, 300, 1000, 300});
+    button(sizes, QStringLiteral("compute"), "c", {1200, 300, 1000, 400});
+    optionButton(classes, QStringLiteral("class6"), "6", {100, 300, 1000, 300}, true);
+    TextBox* result = textBox(classes, QStringLiteral("result"), {1200, 300, 1000, 300});
+    readingTabOrder(&window, {result});
+
+    Window above(QStringLiteral("TestAbove"), QStringLiteral("a"), 9000, 6000);
+    Frame* tolerance = frame(&above, QStringLiteral("Tolerance"), QString(), {0, 0, 4000, 1000});
+    Frame* inputs = frame(&above, QStringLiteral("Inputs"), QString(), {0, 1200, 4000, 1000});
+    Frame* commands = frame(&above, QStringLiteral("Commands"), QString(), {0, 2400, 4000, 1000});
+    optionButton(tolerance, QStringLiteral("class2"), "2", {100, 300, 1000, 300}, true);
+    TextBox* nominal = textBox(inputs, QStringLiteral("nominal"), {100, 300, 1000, 300});
+    textBox(inputs, QStringLiteral("threads"), {1200, 300, 1000, 300});
+    button(commands, QStringLiteral("computeAbove"), "c", {100, 300, 1000, 400});
+    readingTabOrder(&above);
+    showWindow();
+
+    EXPECT_EQ(tabbing(diameter, 3), (Names{"diameter", "class6", "compute", "result"}));
+    above.show();
+    QApplication::setActiveWindow(&above);
+    EXPECT_EQ(focusName(), "nominal");
+    EXPECT_EQ(tabbing(nominal, 3), (Names{"nominal", "threads", "class2", "computeAbove"}));
 }
 
 TEST_F(KeyboardTest, AWindowThatPutsTheFocusOnAControlItselfKeepsIt) {
