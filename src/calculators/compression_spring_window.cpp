@@ -175,6 +175,9 @@ void Form14::buildInputs() {
     txtCombo1 = combo("txtCombo1", QStringLiteral("弹簧中径D2="), MeanDiameters);
     txtCombo2->put(FirstSeries.toStdString());
     txtCombo1->put(FirstSeries.toStdString());
+    // Until the user picks a size they name the series of their list: the keyboard starts in the
+    // first box to type, and reaches them after the panel's other boxes.
+    ui::holdsDefault({txtCombo2, txtCombo1});
     txtA10 = input("txtA10", QStringLiteral("切变模量G="), QStringLiteral("GPa"));
     txtA12 = input("txtA12", QStringLiteral("安装高度H1="));
     txtA13 = input("txtA13", QStringLiteral("最小工作负荷F1="), QStringLiteral("N"));

@@ -68,6 +68,8 @@ struct BestWireNames {
 BestWireFrame bestWireFrame(QWidget* page, const BestWireNames& names, const QString& pitchUnit, int top) {
     auto* frame = ui::frame(page, names.frame, QStringLiteral("三针直径计算"),
                             {FrameLeft, top, FrameWidth, BestWireFrameHeight});
+    // It helps to choose the wire for the over-wire value below it, which is typed first.
+    ui::helperPanel(frame);
     BestWireFrame f{};
     f.pitch = ui::labelledBox(frame, names.pitch, QStringLiteral("输入螺距"), rowY(0), Inputs, pitchUnit);
     f.angle = ui::labelledBox(frame, names.angle, QStringLiteral("输入螺纹牙形角"), rowY(1), Inputs,

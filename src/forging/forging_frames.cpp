@@ -22,6 +22,7 @@ TabFrame buildTabFrame(QWidget* page, const TabFramePlan& plan) {
     ui::label(tab.frame, plan.densityNoteName, DensityNote, plan.densityNoteArea);
     tab.density =
         ui::textBox(tab.frame, QString::fromUtf8(plan.density), plan.densityArea, QStringLiteral("7.85"));
+    ui::holdsDefault({tab.density});
     tab.compute =
         ui::button(tab.frame, QString::fromUtf8(plan.compute), QStringLiteral("计 算"), plan.computeArea);
     tab.clear = ui::button(tab.frame, QString::fromUtf8(plan.clear), QStringLiteral("清 除"), plan.clearArea);

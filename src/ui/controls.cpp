@@ -130,6 +130,8 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
+    // Tab and Shift+Tab leave the area as they leave a box: no text here needs a tab character.
+    setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
@@ -289,10 +291,8 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
 }
 
 void ListBox::focusInEvent(QFocusEvent* event) {
-    if (currentRow() < 0) {
-        QAbstractScrollArea::focusInEvent(event);
-        viewport()->update();
-        return;
+    if (currentRow() < 0 && count() > 0) {
+        selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
     }
     QListWidget::focusInEvent(event);
 }

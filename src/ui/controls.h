@@ -82,7 +82,8 @@ class TextBox : public QLineEdit {
     bool userEdit_ = false;
 };
 
-// Multi-line text box: long texts wrap at the box's width. Its change event is textChanged.
+// Multi-line text box: long texts wrap at the box's width. Its change event is textChanged. Tab and
+// Shift+Tab move the focus on, as from a box.
 class TextArea : public QPlainTextEdit {
     Q_OBJECT
   public:
@@ -171,15 +172,17 @@ class ComboBox : public QComboBox {
     void picked(int index);
 };
 
-// List box: its click fires on every change of the current row, by mouse or keyboard.
+// List box: its click fires on every change of the current row to a selected row, by mouse or
+// keyboard.
 class ListBox : public QListWidget {
     Q_OBJECT
   public:
     explicit ListBox(QWidget* parent = nullptr);
 
   protected:
-    // Taking the focus does not make the first row current: that would fire the list's click
-    // without the user choosing a row.
+    // Taking the focus without a current row makes the first row current without selecting it: the
+    // user sees where the keyboard is, and no row is chosen (no click fires) until the user moves to
+    // one or presses Space.
     void focusInEvent(QFocusEvent* event) override;
 };
 

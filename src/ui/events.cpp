@@ -35,7 +35,9 @@ void runGuarded(EventKind kind, const Handler& handler) {
     }
 }
 
-int unexpectedErrorCount() { return unexpectedErrors; }
+int unexpectedErrorCount() {
+    return unexpectedErrors;
+}
 
 void onClick(QAbstractButton* button, Handler handler) {
     QObject::connect(button, &QAbstractButton::clicked, button,
@@ -43,7 +45,8 @@ void onClick(QAbstractButton* button, Handler handler) {
 }
 
 void onClick(Label* label, Handler handler) {
-    QObject::connect(label, &Label::clicked, label, [h = std::move(handler)] { runGuarded(EventKind::Click, h); });
+    QObject::connect(label, &Label::clicked, label,
+                     [h = std::move(handler)] { runGuarded(EventKind::Click, h); });
 }
 
 void onDoubleClick(Label* label, Handler handler) {
@@ -67,12 +70,14 @@ void onChange(TextArea* box, Handler handler) {
 }
 
 void onPick(ComboBox* box, Handler handler) {
-    QObject::connect(box, &ComboBox::picked, box, [h = std::move(handler)] { runGuarded(EventKind::Click, h); });
+    QObject::connect(box, &ComboBox::picked, box,
+                     [h = std::move(handler)] { runGuarded(EventKind::Click, h); });
 }
 
 void onRowChange(ListBox* list, Handler handler) {
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [h = std::move(handler)](int row) {
-        if (row >= 0) runGuarded(EventKind::Click, h);
+    // A row made current without being chosen (the list taking the focus) is no click.
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [list, h = std::move(handler)](int row) {
+        if (row >= 0 && list->item(row)->isSelected()) runGuarded(EventKind::Click, h);
     });
 }
 

@@ -32,6 +32,8 @@ void onChange(TextBox* box, Handler handler);
 void onChange(ComboBox* box, Handler handler);
 void onChange(TextArea* box, Handler handler);
 void onPick(ComboBox* box, Handler handler);
+// The click of a list: the current row changes to a row the user chose (a row made current without
+// being selected, as when the list takes the focus, is none).
 void onRowChange(ListBox* list, Handler handler);
 // The click of an option button: it fires when the option becomes selected.
 void onSelect(OptionButton* option, Handler handler);

@@ -24,6 +24,9 @@ namespace {
 // Set by readingTabOrder on the boxes it was told are results, and on the containers it ordered.
 const char* const ResultProperty = "varnukResultBox";
 const char* const OrderedProperty = "varnukReadingOrder";
+// Set by holdsDefault and helperPanel.
+const char* const DefaultProperty = "varnukDefaultBox";
+const char* const HelperProperty = "varnukHelperPanel";
 
 enum class Role { None, Input, Button, Result };
 
@@ -43,6 +46,26 @@ bool isTextInput(const QWidget* w) {
            qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
 }
 
+bool isChoice(const QWidget* w) {
+    return qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w);
+}
+
+bool isDefaultBox(const QWidget* w) {
+    return w->property(DefaultProperty).toBool();
+}
+
+bool isHelper(const QWidget* w) {
+    return w->property(HelperProperty).toBool();
+}
+
+bool holdsText(const QWidget* w) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w)) return !edit->text().isEmpty();
+    if (const auto* combo = qobject_cast<const QComboBox*>(w)) return !combo->currentText().isEmpty();
+    if (const auto* area = qobject_cast<const QPlainTextEdit*>(w)) return !area->toPlainText().isEmpty();
+    if (const auto* area = qobject_cast<const QTextEdit*>(w)) return !area->toPlainText().isEmpty();
+    return false;
+}
+
 // Which controls take part in an arrangement.
 using Keep = std::function<bool(const QWidget*)>;
 
@@ -54,6 +77,9 @@ struct Item {
     bool holdsInputs = false;
     bool panel = false;
     bool button = false;
+    // A panel whose inputs are option buttons and check boxes alone, with no button of its own (a
+    // class frame beside the frame of the sizes).
+    bool choicesOnly = false;
 };
 
 Item itemOf(QWidget* control) {
@@ -96,7 +122,7 @@ std::vector<std::vector<Item>> bands(std::vector<Item> items, bool rows) {
 // Reading order by cuts: the items cut into rows, each row into columns, each column into rows again,
 // until every group is one item (columns first where rowsFirst is false). Items that no straight cut
 // parts, lying into each other, go by their top left corners.
-void cutOrder(std::vector<Item> items, std::vector<QWidget*>& out, bool rowsFirst = true);
+void cutOrder(std::vector<Item> items, std::vector<Item>& out, bool rowsFirst = true);
 
 // Whether each band of a cut is a clean row (or column) of panels: those side by side in it start and
 // end together, as in a grid. A row cut through columns of panels of different heights is no row.
@@ -114,7 +140,7 @@ bool cleanCut(const std::vector<std::vector<Item>>& parts, bool rows) {
 
 // Panels go by rows where they stand in clean rows, else by columns where they stand in clean
 // columns (a page of two columns of frames: the left column first), else as loose controls do.
-void cutPanelOrder(std::vector<Item> items, std::vector<QWidget*>& out) {
+void cutPanelOrder(std::vector<Item> items, std::vector<Item>& out) {
     if (items.size() > 1) {
         for (const bool rows : {true, false}) {
             std::vector<std::vector<Item>> parts = bands(items, rows);
@@ -127,7 +153,7 @@ void cutPanelOrder(std::vector<Item> items, std::vector<QWidget*>& out) {
 }
 
 // Panels as panels, controls as controls.
-void readingOrder(std::vector<Item> items, std::vector<QWidget*>& out) {
+void readingOrder(std::vector<Item> items, std::vector<Item>& out) {
     const bool panelsOnly = std::all_of(items.begin(), items.end(), [](const Item& i) { return i.panel; });
     if (panelsOnly) {
         cutPanelOrder(std::move(items), out);
@@ -136,7 +162,7 @@ void readingOrder(std::vector<Item> items, std::vector<QWidget*>& out) {
     }
 }
 
-void cutOrder(std::vector<Item> items, std::vector<QWidget*>& out, bool rowsFirst) {
+void cutOrder(std::vector<Item> items, std::vector<Item>& out, bool rowsFirst) {
     if (items.size() > 1) {
         for (const bool rows : {rowsFirst, !rowsFirst}) {
             std::vector<std::vector<Item>> parts = bands(items, rows);
@@ -148,14 +174,14 @@ void cutOrder(std::vector<Item> items, std::vector<QWidget*>& out, bool rowsFirs
             return readsBefore(a.rect.topLeft(), b.rect.topLeft());
         });
     }
-    for (const Item& item : items) out.insert(out.end(), item.controls.begin(), item.controls.end());
+    for (Item& item : items) out.push_back(std::move(item));
 }
 
 // A panel's inputs, then its own buttons. Where the panel stands in columns that each hold a frame or
 // a sketch (loose boxes and a frame with their button beside another frame), each column is such a
 // panel.
 // A panel that holds no input at all (a menu of launch buttons) takes its buttons in reading order.
-void inputsThenButtons(std::vector<Item> inputs, std::vector<Item> buttons, std::vector<QWidget*>& out) {
+void inputsThenButtons(std::vector<Item> inputs, std::vector<Item> buttons, std::vector<Item>& out) {
     const auto isPanel = [](const Item& i) { return i.panel; };
     const bool mixed = std::any_of(inputs.begin(), inputs.end(), isPanel) &&
                        !std::all_of(inputs.begin(), inputs.end(), isPanel);
@@ -198,10 +224,77 @@ const Drawing* drawingUnder(const QWidget* control, const std::vector<const Draw
     return found;
 }
 
+std::vector<QWidget*> controlsOf(const std::vector<Item>& items) {
+    std::vector<QWidget*> controls;
+    for (const Item& item : items)
+        controls.insert(controls.end(), item.controls.begin(), item.controls.end());
+    return controls;
+}
+
+// Where a panel's own buttons begin: after its inputs, at the end of its controls.
+std::vector<QWidget*>::iterator ownButtons(std::vector<QWidget*>& controls) {
+    auto at = controls.end();
+    while (at != controls.begin() && roleOf(*(at - 1)) == Role::Button) --at;
+    return at;
+}
+
+// A class frame (options alone) belongs to the boxes it is chosen with: its options join the nearest
+// panel of boxes before it, ahead of that panel's own buttons (the buttons of a separate command frame
+// follow every input anyway), or where no panel of boxes stands before it, the nearest one after it,
+// so that the keyboard, which starts in the first box, reaches them before the buttons.
+void joinChoices(std::vector<Item>& ordered) {
+    const auto holdsBoxes = [](Item& item) {
+        return item.panel && std::any_of(item.controls.begin(), ownButtons(item.controls), isTextInput);
+    };
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        if (!ordered[i].choicesOnly) continue;
+        std::size_t host = i;
+        for (std::size_t j = i; j-- > 0;) {
+            if (holdsBoxes(ordered[j])) {
+                host = j;
+                break;
+            }
+        }
+        const bool before = host != i;
+        for (std::size_t j = i + 1; !before && j < ordered.size(); ++j) {
+            if (holdsBoxes(ordered[j])) {
+                host = j;
+                break;
+            }
+        }
+        std::vector<QWidget*>& controls = ordered[host].controls;
+        const auto buttons = ownButtons(controls);
+        if (host == i || (before && buttons == controls.end())) continue;
+        controls.insert(buttons, ordered[i].controls.begin(), ordered[i].controls.end());
+        ordered.erase(ordered.begin() + static_cast<std::ptrdiff_t>(i--));
+    }
+}
+
+// The boxes of `panel` that hold a default go after the last box of the panel that the user types,
+// before the panel's buttons.
+void defaultsAfterEntries(std::vector<QWidget*>& order, const QWidget* panel) {
+    const auto isOwnDefault = [panel](const QWidget* w) {
+        return w->parentWidget() == panel && isDefaultBox(w);
+    };
+    std::vector<QWidget*> defaults;
+    std::copy_if(order.begin(), order.end(), std::back_inserter(defaults), isOwnDefault);
+    if (defaults.empty()) return;
+    std::vector<QWidget*> rest;
+    std::remove_copy_if(order.begin(), order.end(), std::back_inserter(rest), isOwnDefault);
+    const auto buttons =
+        std::find_if(rest.begin(), rest.end(), [](const QWidget* w) { return roleOf(w) == Role::Button; });
+    const auto typed = std::find_if(std::make_reverse_iterator(buttons), rest.rend(),
+                                    [](const QWidget* w) { return isTextInput(w) && !isDefaultBox(w); });
+    if (typed == rest.rend()) return;
+    rest.insert(typed.base(), defaults.begin(), defaults.end());
+    order = std::move(rest);
+}
+
 // The controls of `panel` that `pass` takes, in Tab order.
 std::vector<QWidget*> arrange(QWidget* panel, Pass pass, const Keep& keep) {
     std::vector<Item> inner;    // loose controls, the boxes on each drawing, sub-panels
     std::vector<Item> buttons;  // the panel's own buttons
+    std::vector<Item> helpers;  // panels that help with an input of the main calculation
     std::vector<const Drawing*> drawings;
     std::vector<QWidget*> loose;
     for (QObject* child : panel->children()) {
@@ -214,12 +307,20 @@ std::vector<QWidget*> arrange(QWidget* panel, Pass pass, const Keep& keep) {
         const Role role = roleOf(w);
         if (role == Role::None) {
             std::vector<QWidget*> contents = arrange(w, pass, keep);
-            const bool inputs = std::any_of(contents.begin(), contents.end(),
-                                            [](const QWidget* c) { return roleOf(c) == Role::Input; });
             if (contents.empty()) continue;
+            const auto isInput = [](const QWidget* c) { return roleOf(c) == Role::Input; };
+            const bool inputs = std::any_of(contents.begin(), contents.end(), isInput);
+            Item item{w->geometry(), std::move(contents), inputs, true, false};
+            item.choicesOnly = pass == Pass::InputsAndButtons &&
+                               std::all_of(item.controls.begin(), item.controls.end(), [](const QWidget* c) {
+                                   return roleOf(c) == Role::Input && isChoice(c);
+                               });
+            if (pass == Pass::InputsAndButtons && isHelper(w)) {
+                helpers.push_back(std::move(item));
+                continue;
+            }
             // A frame of buttons alone (a tab's command frame) holds buttons of the page around it.
-            (inputs || pass == Pass::Results ? inner : buttons)
-                .push_back({w->geometry(), std::move(contents), inputs, true, false});
+            (inputs || pass == Pass::Results ? inner : buttons).push_back(std::move(item));
             continue;
         }
         if (!keep(w)) continue;
@@ -247,12 +348,23 @@ std::vector<QWidget*> arrange(QWidget* panel, Pass pass, const Keep& keep) {
         for (const Item& box : boxes) group.rect = group.rect.united(box.rect);
         group.holdsInputs = pass == Pass::InputsAndButtons;
         group.panel = true;
-        cutOrder(std::move(boxes), group.controls);
+        std::vector<Item> ordered;
+        cutOrder(std::move(boxes), ordered);
+        group.controls = controlsOf(ordered);
         inner.push_back(std::move(group));
     }
 
-    std::vector<QWidget*> out;
-    inputsThenButtons(std::move(inner), std::move(buttons), out);
+    std::vector<Item> ordered;
+    inputsThenButtons(std::move(inner), std::move(buttons), ordered);
+    if (pass == Pass::Results) return controlsOf(ordered);
+    joinChoices(ordered);
+    std::vector<QWidget*> out = controlsOf(ordered);
+    defaultsAfterEntries(out, panel);
+    // A helper comes after the calculation it helps with, buttons and all.
+    std::vector<Item> helping;
+    readingOrder(std::move(helpers), helping);
+    const std::vector<QWidget*> helperControls = controlsOf(helping);
+    out.insert(out.end(), helperControls.begin(), helperControls.end());
     return out;
 }
 
@@ -277,10 +389,10 @@ std::vector<OptionButton*> reachableOptions(const QWidget* option, bool alongRow
     for (OptionButton* b : optionGroup(option)) {
         if (b->isEnabled() && !b->isHidden() && takesFocus(b)) items.push_back(itemOf(b));
     }
-    std::vector<QWidget*> ordered;
+    std::vector<Item> ordered;
     cutOrder(std::move(items), ordered, alongRows);
     std::vector<OptionButton*> result;
-    for (QWidget* w : ordered) result.push_back(static_cast<OptionButton*>(w));
+    for (QWidget* w : controlsOf(ordered)) result.push_back(static_cast<OptionButton*>(w));
     return result;
 }
 
@@ -312,6 +424,14 @@ bool isResultBox(const QWidget* box) {
     return box->property(ResultProperty).toBool();
 }
 
+void holdsDefault(std::initializer_list<QWidget*> boxes) {
+    for (QWidget* box : boxes) box->setProperty(DefaultProperty, true);
+}
+
+void helperPanel(QWidget* panel) {
+    panel->setProperty(HelperProperty, true);
+}
+
 bool inReadingOrder(const QWidget* control) {
     for (const QWidget* w = control; w; w = w->parentWidget()) {
         if (w->property(OrderedProperty).toBool()) return true;
@@ -325,8 +445,24 @@ QWidget* firstInput(QWidget* scope) {
         return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && w->isVisibleTo(window);
     };
     const std::vector<QWidget*> order = arrange(scope, Pass::InputsAndButtons, reachable);
-    const auto box = std::find_if(order.begin(), order.end(), isTextInput);
-    if (box != order.end()) return *box;
+    const auto inHelper = [scope](const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p && p != scope; p = p->parentWidget()) {
+            if (isHelper(p)) return true;
+        }
+        return false;
+    };
+    const auto ownBox = [&](const QWidget* w) { return isTextInput(w) && !isDefaultBox(w) && !inHelper(w); };
+    // An empty box of the main calculation; where every one holds a starting value (dimensions all
+    // "0"), its first; then whatever box there is.
+    const std::function<bool(const QWidget*)> preferences[] = {
+        [&](const QWidget* w) { return ownBox(w) && !holdsText(w); },
+        ownBox,
+        isTextInput,
+    };
+    for (const auto& preferred : preferences) {
+        const auto box = std::find_if(order.begin(), order.end(), preferred);
+        if (box != order.end()) return *box;
+    }
     return order.empty() ? nullptr : order.front();
 }
 

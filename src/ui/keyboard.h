@@ -22,6 +22,11 @@ class OptionButton;
 // command frame) holds buttons of its page. Inside a panel the controls go row by row, left to right;
 // boxes stacked beside another box (a fraction after its whole inches) follow it, top to bottom.
 //
+// Three exceptions put what the user types first: a panel's boxes that hold a default (holdsDefault)
+// come after its other boxes; a frame of options alone (a class) joins the panel of boxes before it,
+// ahead of that panel's own buttons (or, with no such panel before it, the panel of boxes after it);
+// and a helper panel (helperPanel) comes after everything else of its container, buttons included.
+//
 // Every focusable text box, combo box, list, option button and check box under `container` that is not
 // in `results` counts as an input; push buttons and embedded packages are buttons. A panel that holds
 // no input at all (a menu of launch buttons) takes its buttons and packages in reading order.
@@ -38,9 +43,21 @@ bool isResultBox(const QWidget* box);
 // whether it is a result box.
 bool inReadingOrder(const QWidget* control);
 
-// Where the keyboard enters `scope` (a window or a tab page): its first input box (text box or combo
-// box) in Tab order among those shown; where it has none, its first control that Tab reaches (an
-// option group, a list, a button); never a result box or a tab bar. Null where nothing takes the focus.
+// Boxes that hold a default the user did not type (a density 7.85, a count of 1, a series): the
+// keyboard starts elsewhere, and Tab reaches them after the other boxes of their panel, before its
+// options and buttons. Marked before readingTabOrder runs.
+void holdsDefault(std::initializer_list<QWidget*> boxes);
+
+// A panel beside a page's main calculation that helps with one of its inputs (a best-wire frame, a
+// converter): Tab reaches it after the calculation's inputs and buttons, and the keyboard starts in
+// it only where the page has no other box. Marked before readingTabOrder runs.
+void helperPanel(QWidget* panel);
+
+// Where the keyboard enters `scope` (a window or a tab page): the first input box (text box or combo
+// box) in Tab order among those shown that is empty, holds no default and stands in no helper panel;
+// where every such box holds a starting value, the first of them; where there is none, the first
+// input box at all, else the first control that Tab reaches (an option group, a list, a button);
+// never a result box or a tab bar. Null where nothing takes the focus.
 QWidget* firstInput(QWidget* scope);
 
 // Puts the keyboard into firstInput(scope) as Tab would: the text it holds is selected, so what the

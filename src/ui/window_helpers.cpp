@@ -185,8 +185,8 @@ void showListRow(ListBox* list, std::vector<QWidget*> boxes, int rowCount, ListR
     QObject::connect(list, &QListWidget::itemSelectionChanged, list, show);
     // A click on the item already picked shows its row again, over what the user typed.
     QObject::connect(list, &QListWidget::itemClicked, list, show);
-    // Nothing is picked at opening; without a current index set here, the list would make its first
-    // item current when it takes the focus and draw it as if it were picked.
+    // Nothing is picked at opening: the row the list makes current when it takes the focus is not
+    // selected.
     list->setCurrentIndex(QModelIndex());
 }
 

@@ -52,11 +52,12 @@ void expectGroups(const QStringList& stops, const std::vector<QStringList>& grou
     EXPECT_EQ(stops.size(), at);
 }
 
+// The two size combos name their series until a size is picked: they come after the boxes to type.
 TEST_F(CalculatorKeyboardTest, CompressionSpringTabsThroughInputsThenButtonsThenResults) {
-    const QStringList stops = tabStops(ui::openWindow<Form14>(), "txtCombo2");
+    const QStringList stops = tabStops(ui::openWindow<Form14>(), "txtA10");
     ASSERT_GE(stops.size(), 10);
-    EXPECT_EQ(stops.mid(0, 10), (QStringList{"txtCombo2", "txtCombo1", "txtA10", "txtA12", "txtA13", "txtA14",
-                                             "txtA21", "txtA18", "Command1", "Command2"}));
+    EXPECT_EQ(stops.mid(0, 10), (QStringList{"txtA10", "txtA12", "txtA13", "txtA14", "txtA21", "txtA18",
+                                             "txtCombo2", "txtCombo1", "Command1", "Command2"}));
     expectGroups(stops.mid(10), {{"txtA1", "txtA2", "txtA3", "txtA4", "txtA5", "txtA6", "txtA7", "txtA8",
                                   "txtA9", "txtA15", "txtA16", "txtA20", "txtA22", "txtA25", "txtA170"}});
 }

@@ -75,6 +75,10 @@ bool isTextInput(const QWidget* w) {
            qobject_cast<const QPlainTextEdit*>(w);
 }
 
+bool holdsText(const QWidget* w) {
+    return !ui::textOf(w).empty();
+}
+
 // The views of a window: each page of its tab control, or the window itself.
 std::vector<std::pair<int, QWidget*>> views(ui::Window* window) {
     auto* tabs = tabControl(window);
@@ -85,8 +89,9 @@ std::vector<std::pair<int, QWidget*>> views(ui::Window* window) {
 }
 
 // Every window and every page: the keyboard starts in an input box where the page has one, never in
-// a result box or the tab bar; every box is known as an input or a result; and Tab takes a page's
-// controls together, its results last.
+// a result box or the tab bar, and never in a box that holds a text the user did not type where the
+// page has an empty one; every box is known as an input or a result; and Tab takes a page's controls
+// together, its results last.
 TEST_F(WindowKeyboardTest, EveryWindowAndPageStartsInAnInputAndEndsWithItsResults) {
     for (const QString& name : ui::WindowRegistry::instance().names()) {
         // The entry window puts the keyboard on its button itself (see the named cases below).
@@ -101,6 +106,7 @@ TEST_F(WindowKeyboardTest, EveryWindowAndPageStartsInAnInputAndEndsWithItsResult
             std::vector<QWidget*> cycle;
             std::vector<QWidget*> stops;
             bool hasInputBox = false;
+            bool hasEmptyInputBox = false;
             QWidget* w = window;
             do {
                 w = w->nextInFocusChain();
@@ -112,7 +118,9 @@ TEST_F(WindowKeyboardTest, EveryWindowAndPageStartsInAnInputAndEndsWithItsResult
                 // A box may be a result: the window must have said which.
                 EXPECT_TRUE(!isTextInput(w) || ui::inReadingOrder(w))
                     << where << ": " << nameOf(w) << " is no known box";
-                hasInputBox = hasInputBox || (isTextInput(w) && !ui::isResultBox(w));
+                const bool inputBox = isTextInput(w) && !ui::isResultBox(w);
+                hasInputBox = hasInputBox || inputBox;
+                hasEmptyInputBox = hasEmptyInputBox || (inputBox && !holdsText(w));
             } while (w != window);
             if (stops.empty()) continue;
             QWidget* start = focused(window);
@@ -122,6 +130,11 @@ TEST_F(WindowKeyboardTest, EveryWindowAndPageStartsInAnInputAndEndsWithItsResult
             EXPECT_TRUE(view->isAncestorOf(start)) << where << ": " << nameOf(start);
             if (hasInputBox) {
                 EXPECT_TRUE(isTextInput(start)) << where << ": " << nameOf(start);
+            }
+            // Typing at once never replaces a density, a series or a count the user did not type.
+            if (hasEmptyInputBox) {
+                EXPECT_FALSE(holdsText(start))
+                    << where << ": " << nameOf(start) << " holds " << ui::textOf(start);
             }
 
             // Round the cycle, the page's controls stand together, its results last: from the last
@@ -152,16 +165,56 @@ struct FirstInput {
     const char* control;
 };
 
-// Where the keyboard starts in the windows the users named, and in a few whose first box is no
-// plain reading-order guess.
+// Where the keyboard starts: on every page of the thread windows in the nominal size (never in the
+// best-wire helper above it), on the weight and forging pages in the first dimension (never in the
+// density), and in the windows the users named.
 TEST_F(WindowKeyboardTest, NamedWindowsStartWhereTheUserTypesFirst) {
     const FirstInput cases[] = {
-        {"Form19", 0, "t1"},      {"Form19", 1, "Text3"},    {"Form5", -1, "Text15"},
-        {"Form21", 0, "txtmd"},   {"Form21", 1, "txtw100"},  {"Form20", 1, "txtT1"},
-        {"Form32", 1, "txtw1"},   {"Form49", -1, "txtw1"},   {"Form17", 0, "txtt35"},
-        {"Form39", 5, "P9"},      {"Form48", -1, "W19"},     {"Form47", -1, "Option5000"},
-        {"Form20", 2, "L1"},      {"Form40", 2, "Text1111"}, {"frmMain", 0, "Command1(13)"},
-        {"Form10", 0, "OLE1(0)"}, {"frmLogin", -1, "cmdOK"},
+        // The thread windows: the nominal size.
+        {"Form15", 0, "txtd"},
+        {"Form15", 1, "txta"},
+        {"Form15", 2, "txtZ"},
+        {"Form18", 0, "txtmd"},
+        {"Form19", 0, "t1"},
+        {"Form19", 1, "Text3"},
+        {"Form20", 0, "txtw1"},
+        {"Form20", 1, "txtw100"},
+        {"Form20", 3, "txtText43"},
+        {"Form21", 0, "txtmd"},
+        {"Form21", 1, "txtw100"},
+        {"Form22", 0, "txtd"},
+        {"Form22", 1, "m3"},
+        {"Form32", 0, "txtd"},
+        {"Form32", 1, "txtw1"},
+        {"Form35", 0, "t1"},
+        {"Form35", 1, "Text3"},
+        {"Form37", 0, "t1"},
+        {"Form37", 1, "Text3"},
+        {"Form38", 0, "t1"},
+        {"Form38", 1, "Text3"},
+        {"Form49", -1, "txtw1"},
+        // The over-wire value, not the best wire above it.
+        {"Form8", 0, "sz4"},
+        // Not the density.
+        {"Form34", 0, "Text7"},
+        {"Form34", 3, "Text22"},
+        {"Form34", 4, "Text44"},
+        {"Form34", 8, "txtText49"},
+        {"Form17", 0, "txtt35"},
+        {"Form39", 5, "P9"},
+        // The length: the density and the count keep their defaults; the length's "0" is selected.
+        {"Form48", -1, "W17"},
+        // Not the size combos, which name their series.
+        {"Form14", -1, "txtA10"},
+        // Every dimension holds "0": the first.
+        {"Form39", 8, "Text20"},
+        {"Form5", -1, "Text15"},
+        {"Form47", -1, "Option5000"},
+        {"Form20", 2, "L1"},
+        {"Form40", 2, "Text1111"},
+        {"frmMain", 0, "Command1(13)"},
+        {"Form10", 0, "OLE1(0)"},
+        {"frmLogin", -1, "cmdOK"},
     };
     for (const FirstInput& c : cases) {
         ui::Window* window = open(c.window, c.page);
@@ -236,11 +289,34 @@ TEST_F(WindowKeyboardTest, WindowsWithSeveralPanelsGoPanelByPanel) {
         {"Form13",
          -1,
          {"m1", "m2", "m3", "m5", "m6", "m7", "Command1", "m8", "m9", "m11", "Command2", "m4", "m10"}},
-        // The ACME window: inputs, class, best wire, the converter, then the command frame.
+        // The ACME window: inputs and class, the command frame that computes them, then the helpers
+        // beside them (the best wire, the converter).
         {"Form21",
          0,
-         {"txtmd", "txtw4", "txtd01", "Op1", "txtsz10", "Text1000", "text3000", "text4000", "Command1000",
-          "Command5", "Command101", "Command6", "txtsz30"}},
+         {"txtmd", "txtw4", "txtd01", "Op1", "Command5", "Command101", "Command6", "txtsz10", "Text1000",
+          "text3000", "text4000", "Command1000", "txtsz30"}},
+        // From the last size to the command frame that computes it, then the best wire.
+        {"Form22",
+         0,
+         {"txtd", "e", "txtd01", "Combo1", "Combo2", "Command4", "Command3", "Command8", "Text4"}},
+        {"Form15",
+         0,
+         {"txtd", "txte", "txtd01", "Combo1", "Combo2", "Command3", "Command4", "Command8", "Text4"}},
+        // The class options of the results frame come before the buttons of the sizes' frame.
+        {"Form35", 1, {"Text3", "Text4", "Op9A", "Command1", "Command3"}},
+        {"Form38", 1, {"Text3", "Text4", "Op1", "Command1", "Command3"}},
+        {"Form19",
+         0,
+         {"t1", "t2", "Combo1", "txtd01", "Op7h", "Command5", "Command2", "Command4", "L1", "Text15"}},
+        // The class frame above the sizes comes after them.
+        {"Form20", 0, {"txtw1", "txtw4", "txtd01", "Op2", "Option4", "Command9", "Command1"}},
+        // The density after the sketch's dimensions, before the buttons.
+        {"Form34", 1, {"Text83", "Text57", "Text54", "Text49", "Text94", "Command28"}},
+        {"Form34", 5, {"Text33", "Text29", "Text30", "Text98"}},
+        {"Form34", 7, {"Text79", "Text80", "Text81", "Text82", "Text100", "Command16"}},
+        {"Form14",
+         -1,
+         {"txtA10", "txtA12", "txtA13", "txtA14", "txtA21", "txtA18", "txtCombo2", "txtCombo1", "Command1"}},
     };
     for (const PanelOrder& c : cases) {
         ui::Window* window = open(c.window, c.page);

@@ -133,7 +133,8 @@ TEST(ListBoxClick, FiresOnEveryChangeOfTheCurrentRow) {
     EXPECT_EQ(rows, (std::vector<int>{1, 2}));
 }
 
-TEST(ListBoxClick, TakingTheFocusChoosesNoRow) {
+// The focus shows the keyboard's row, the first, without choosing it.
+TEST(ListBoxClick, TakingTheFocusMarksTheFirstRowAndChoosesNone) {
     Window window(QStringLiteral("TestWindow"), QStringLiteral("t"), 3000, 2000);
     ListBox* list = listBox(&window, QStringLiteral("List1"), {0, 0, 1000, 1000}, {"a", "b"});
     int clicks = 0;
@@ -142,7 +143,8 @@ TEST(ListBoxClick, TakingTheFocusChoosesNoRow) {
     QApplication::setActiveWindow(&window);
     list->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
     EXPECT_EQ(clicks, 0);
 }
 

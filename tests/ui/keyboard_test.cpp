@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -155,7 +157,8 @@ TEST_F(KeyboardTest, TheKeyboardStartsInThePagesFirstInputBoxNeverInAResultOrThe
     QWidget* choices = tabs->addPage(QStringLiteral("choices"));
     QWidget* menu = tabs->addPage(QStringLiteral("menu"));
     QWidget* text = tabs->addPage(QStringLiteral("text"));
-    // A result box above the inputs and a density box with its design text.
+    QWidget* zeros = tabs->addPage(QStringLiteral("zeros"));
+    // A result box above the inputs, and a box with its design text before the empty one.
     TextBox* result = textBox(boxes, QStringLiteral("result"), {100, 100, 1000, 300});
     textBox(boxes, QStringLiteral("density"), {100, 600, 1000, 300}, QStringLiteral("7.85"));
     textBox(boxes, QStringLiteral("length"), {1200, 600, 1000, 300});
@@ -165,21 +168,93 @@ TEST_F(KeyboardTest, TheKeyboardStartsInThePagesFirstInputBoxNeverInAResultOrThe
     textBox(choices, QStringLiteral("pitch"), {100, 1600, 1000, 300});
     button(menu, QStringLiteral("open"), "o", {100, 100, 1000, 400});
     label(text, QStringLiteral("note"), QStringLiteral("only text"), {100, 100, 3000, 300});
-    for (QWidget* page : {boxes, choices, menu}) readingTabOrder(page, {result});
+    // Every box holds a starting value: the first of them.
+    textBox(zeros, QStringLiteral("flange"), {100, 100, 1000, 300}, QStringLiteral("0"));
+    textBox(zeros, QStringLiteral("bore"), {100, 600, 1000, 300}, QStringLiteral("0"));
+    for (QWidget* page : {boxes, choices, menu, zeros}) readingTabOrder(page, {result});
     showWindow();
 
+    EXPECT_EQ(focusName(), "length");
+    // Entering a box by Tab selects its text: what the user types replaces the design text.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(focusName(), "density");
-    // What the user types replaces the design text, as after Tab.
     QTest::keyClicks(QApplication::focusWidget(), "7.9");
     EXPECT_EQ(textOf(window.findChild<QWidget*>(QStringLiteral("density"))), "7.9");
 
-    const std::pair<int, std::string> turns[] = {{1, "pitch"}, {2, "open"}, {0, "density"}};
+    const std::pair<int, std::string> turns[] = {{1, "pitch"}, {2, "open"}, {4, "flange"}, {0, "length"}};
     for (const auto& [page, expected] : turns) {
         tabs->setCurrentIndex(page);
         EXPECT_EQ(focusName(), expected) << page;
         EXPECT_EQ(firstInput(tabs->widget(page))->objectName().toStdString(), expected) << page;
     }
     EXPECT_EQ(firstInput(text), nullptr);
+}
+
+// A density between the dimensions (a box that holds a default) comes after them, before the unit and
+// the buttons; the keyboard starts in the first dimension.
+TEST_F(KeyboardTest, ABoxHoldingADefaultComesAfterItsPanelsBoxes) {
+    Frame* panel = frame(&window, QStringLiteral("Frame1"), QString(), {0, 0, 8000, 3000});
+    TextBox* outer = textBox(panel, QStringLiteral("outer"), {100, 300, 1000, 300});
+    TextBox* density =
+        textBox(panel, QStringLiteral("density"), {1200, 300, 1000, 300}, QStringLiteral("7.85"));
+    textBox(panel, QStringLiteral("height"), {100, 700, 1000, 300});
+    textBox(panel, QStringLiteral("bore"), {1200, 700, 1000, 300});
+    optionButton(panel, QStringLiteral("mm"), "MM", {100, 1100, 1000, 300}, true);
+    button(panel, QStringLiteral("compute"), "c", {100, 1500, 1000, 400});
+    holdsDefault({density});
+    readingTabOrder(&window);
+    showWindow();
+
+    EXPECT_EQ(focusName(), "outer");
+    EXPECT_EQ(tabbing(outer, 5), (Names{"outer", "height", "bore", "density", "mm", "compute"}));
+}
+
+// A helper (a best-wire frame) above the sizes comes after the calculation it helps with, after the
+// command frame that computes the sizes, and the keyboard never starts in it.
+TEST_F(KeyboardTest, AHelperComesAfterTheCalculationItHelpsWith) {
+    Frame* helper = frame(&window, QStringLiteral("BestWire"), QString(), {0, 0, 4000, 1000});
+    Frame* sizes = frame(&window, QStringLiteral("Sizes"), QString(), {0, 1200, 4000, 1000});
+    Frame* commands = frame(&window, QStringLiteral("Commands"), QString(), {0, 2400, 4000, 1000});
+    textBox(helper, QStringLiteral("pitchForWire"), {100, 300, 1000, 300});
+    button(helper, QStringLiteral("show"), "s", {1200, 300, 1000, 400});
+    TextBox* diameter = textBox(sizes, QStringLiteral("diameter"), {100, 300, 1000, 300});
+    textBox(sizes, QStringLiteral("pitch"), {1200, 300, 1000, 300});
+    button(commands, QStringLiteral("compute"), "c", {100, 300, 1000, 400});
+    helperPanel(helper);
+    readingTabOrder(&window);
+    showWindow();
+
+    EXPECT_EQ(focusName(), "diameter");
+    EXPECT_EQ(tabbing(diameter, 4), (Names{"diameter", "pitch", "compute", "pitchForWire", "show"}));
+}
+
+// A class frame (options alone) is chosen with the sizes: before the buttons of the sizes' frame
+// after it, and after the sizes where it stands before them.
+TEST_F(KeyboardTest, AClassFrameJoinsTheSizesBeforeTheirButtons) {
+    Frame* sizes = frame(&window, QStringLiteral("Sizes"), QString(), {0, 0, 4000, 1000});
+    Frame* classes = frame(&window, QStringLiteral("Classes"), QString(), {0, 1200, 4000, 1000});
+    TextBox* diameter = textBox(sizes, QStringLiteral("diameter"), {100, 300, 1000, 300});
+    button(sizes, QStringLiteral("compute"), "c", {1200, 300, 1000, 400});
+    optionButton(classes, QStringLiteral("class6"), "6", {100, 300, 1000, 300}, true);
+    TextBox* result = textBox(classes, QStringLiteral("result"), {1200, 300, 1000, 300});
+    readingTabOrder(&window, {result});
+
+    Window above(QStringLiteral("TestAbove"), QStringLiteral("a"), 9000, 6000);
+    Frame* tolerance = frame(&above, QStringLiteral("Tolerance"), QString(), {0, 0, 4000, 1000});
+    Frame* inputs = frame(&above, QStringLiteral("Inputs"), QString(), {0, 1200, 4000, 1000});
+    Frame* commands = frame(&above, QStringLiteral("Commands"), QString(), {0, 2400, 4000, 1000});
+    optionButton(tolerance, QStringLiteral("class2"), "2", {100, 300, 1000, 300}, true);
+    TextBox* nominal = textBox(inputs, QStringLiteral("nominal"), {100, 300, 1000, 300});
+    textBox(inputs, QStringLiteral("threads"), {1200, 300, 1000, 300});
+    button(commands, QStringLiteral("computeAbove"), "c", {100, 300, 1000, 400});
+    readingTabOrder(&above);
+    showWindow();
+
+    EXPECT_EQ(tabbing(diameter, 3), (Names{"diameter", "class6", "compute", "result"}));
+    above.show();
+    QApplication::setActiveWindow(&above);
+    EXPECT_EQ(focusName(), "nominal");
+    EXPECT_EQ(tabbing(nominal, 3), (Names{"nominal", "threads", "class2", "computeAbove"}));
 }
 
 TEST_F(KeyboardTest, AWindowThatPutsTheFocusOnAControlItselfKeepsIt) {
@@ -266,6 +341,67 @@ TEST_F(KeyboardTest, EnterOrSpaceOnAButtonPressesItAndEnterInABoxTheDefaultButto
     // The keypad's Enter, which carries the keypad modifier.
     QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(pressed, (Names{"clear", "clear", "clear", "compute", "compute"}));
+}
+
+// Tab and Shift+Tab leave a text area as they leave a box, and type no tab character into it.
+TEST_F(KeyboardTest, TabLeavesATextAreaAndTypesNothingIntoIt) {
+    TextBox* before = textBox(&window, QStringLiteral("before"), {100, 100, 1000, 300});
+    TextArea* note =
+        textArea(&window, QStringLiteral("note"), {100, 600, 3000, 900}, QStringLiteral("技术要求"));
+    textBox(&window, QStringLiteral("after"), {100, 1700, 1000, 300});
+    readingTabOrder(&window);
+    showWindow();
+
+    EXPECT_EQ(tabbing(before, 2), (Names{"before", "note", "after"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(focusName(), "before");
+    EXPECT_EQ(note->str(), "技术要求");
+}
+
+// The pixels of the buttons' focus outline, #26709E, in the control's own image.
+int focusFramePixels(QWidget* control) {
+    const QImage image = control->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const bool near =
+                std::abs(c.red() - 0x26) + std::abs(c.green() - 0x70) + std::abs(c.blue() - 0x9E) < 24;
+            if (near) ++count;
+        }
+    }
+    return count;
+}
+
+// Every control that takes the keyboard shows the buttons' outline while it has the focus, none
+// without; a list shows its current row.
+TEST_F(KeyboardTest, EveryControlThatTakesTheKeyboardShowsTheFocusFrame) {
+    TextBox* away = textBox(&window, QStringLiteral("away"), {6000, 100, 1000, 300});
+    ListBox* list = listBox(&window, QStringLiteral("List1"), {100, 1900, 1500, 1000}, {"M10", "M12"});
+    const std::vector<QWidget*> controls = {
+        textBox(&window, QStringLiteral("box"), {100, 100, 1000, 300}),
+        textArea(&window, QStringLiteral("area"), {100, 500, 2000, 900}),
+        comboBox(&window, QStringLiteral("combo"), {100, 1500, 1000, 300}, {"6", "7"}),
+        comboBox(&window, QStringLiteral("choice"), {1300, 1500, 1000, 300}, {"6", "7"}, false),
+        list,
+        optionButton(&window, QStringLiteral("option"), QStringLiteral("6H"), {100, 3000, 1000, 300}, true),
+        checkBox(&window, QStringLiteral("check"), QStringLiteral("mm"), {100, 3400, 1000, 300}),
+        button(&window, QStringLiteral("button"), QStringLiteral("计算"), {100, 3800, 1000, 400}),
+        embeddedPackage(&window, QStringLiteral("OLE1"), QStringLiteral("标准"), QString(),
+                        {100, 4300, 2000, 900}),
+    };
+    showWindow();
+    for (QWidget* control : controls) {
+        away->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(focusFramePixels(control), 0) << control->objectName().toStdString();
+        control->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        // At least one side of an outline round the control or its caption.
+        EXPECT_GE(focusFramePixels(control), 16) << control->objectName().toStdString();
+    }
+    EXPECT_EQ(list->currentRow(), 0);
 }
 
 TEST_F(KeyboardTest, TabReachesAPackageAndEnterOrSpaceOpensItAsADoubleClick) {

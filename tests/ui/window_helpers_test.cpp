@@ -307,6 +307,8 @@ TEST_F(ListRowTest, ClickingThePickedItemAgainShowsItAgain) {
     EXPECT_EQ(box->str(), "row 1");
 }
 
+// The focus makes the first row current to show where the keyboard is, and picks nothing: Space
+// picks that row, the arrows the next one.
 TEST_F(ListRowTest, FocusAloneSelectsNothingAndShowsNothing) {
     TextBox* box = textBox(&window, QStringLiteral("Text1"), {0, 1600, 1000, 300});
     showListRow(list, {box}, 3, rowName);
@@ -315,9 +317,12 @@ TEST_F(ListRowTest, FocusAloneSelectsNothingAndShowsNothing) {
     list->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     EXPECT_EQ(box->str(), "");
-    EXPECT_EQ(list->currentRow(), -1);
-    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    QTest::keyClick(list, Qt::Key_Space);
     EXPECT_EQ(box->str(), "row 0");
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(box->str(), "row 1");
 }
 
 }  // namespace

@@ -112,8 +112,11 @@ QString shownText(QWidget* control, const QString& name) {
     if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
     if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
     if (auto* frame = qobject_cast<QGroupBox*>(control)) return frame->title();
-    if (auto* list = qobject_cast<QListWidget*>(control))
-        return list->currentItem() ? list->currentItem()->text() : QString();
+    // A list reads as its picked row: the row the keyboard is on is no pick until it is selected.
+    if (auto* list = qobject_cast<QListWidget*>(control)) {
+        const QList<QListWidgetItem*> picked = list->selectedItems();
+        return picked.isEmpty() ? QString() : picked.front()->text();
+    }
     if (auto* text = qobject_cast<QPlainTextEdit*>(control)) return text->toPlainText();
     if (auto* text = qobject_cast<QTextEdit*>(control)) return text->toPlainText();
     throw Failure{QStringLiteral("%1 shows no text").arg(name)};

@@ -229,6 +229,7 @@ void Form21::buildExternalPage(QWidget* page) {
     // 分数转小数: whole "-" numerator over denominator "英寸" "=" decimal "英寸".
     auto* converter = ui::frame(page, QStringLiteral("Frame400"), QStringLiteral("分数转小数"),
                                 {LeftX, ConverterTop, LeftWidth, ConverterHeight});
+    ui::helperPanel(converter);
     const int fractionMiddle = FirstRow + (FractionHeight - BoxHeight) / 2;
     Text1000 = box(converter, "Text1000", Margin, fractionMiddle, 600);
     sign(converter, "-", Margin + 645, fractionMiddle);

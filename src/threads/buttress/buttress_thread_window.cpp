@@ -187,6 +187,8 @@ void ButtressThreadWindow::buildExternalTab(const ButtressWindowPlan& plan) {
 
     auto* Frame1 = ui::frame(page, QStringLiteral("Frame1"), QStringLiteral("三针直径计算"),
                              {Margin, Margin, BestWireWidth, TopHeight});
+    // It helps to choose the wire: the thread's own sizes are typed first.
+    ui::helperPanel(Frame1);
     Text15 = ui::labelledBox(Frame1, QStringLiteral("Text15"), QStringLiteral("输入螺距"), rowTop(0),
                              LeftInput, inch ? QStringLiteral("牙/寸") : QStringLiteral("mm/牙"),
                              {QString(), inch ? QStringLiteral("lblMD(17)") : QStringLiteral("Label1(0)")});

@@ -27,6 +27,8 @@ void putWire(ui::TextBox* wireBox, const std::string& text) {
 BestWireBoxes bestWireRows(QWidget* page, const BestWireNames& names, const ui::Twips& area,
                            const ui::RowColumns& columns, const InchBestWireCaptions& captions) {
     auto* frame = ui::frame(page, names.frame, captions.frame, area);
+    // It helps to choose the wire: the thread's own sizes are typed first.
+    ui::helperPanel(frame);
     BestWireBoxes boxes{};
     boxes.pitch = ui::labelledBox(frame, names.pitch, QStringLiteral("输入螺距"), rowTop(0), columns,
                                   captions.pitchUnit);

@@ -106,6 +106,7 @@ void Form19::buildInternalInputs(QWidget* page) {
 
     auto* bestWire = ui::frame(page, QStringLiteral("Frame4"), QStringLiteral("三针直径计算"),
                                {Margin, 3630, LeftColumnWidth, ui::grid::frameHeight(2)});
+    ui::helperPanel(bestWire);
     Text18 = ui::labelledBox(bestWire, QStringLiteral("Text18"), QStringLiteral("输入螺距"), rowTop(0),
                              InputColumns, QStringLiteral("mm/牙"));
     Text17 = ui::labelledBox(bestWire, QStringLiteral("Text17"), QStringLiteral("计算理论三针"), rowTop(1),

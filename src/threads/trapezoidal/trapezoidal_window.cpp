@@ -175,6 +175,7 @@ void Form19::buildExternalInputs(QWidget* page) {
 
     auto* bestWire = ui::frame(page, QStringLiteral("Frame2"), QStringLiteral("理论三针直径计算"),
                                {Margin, 3090, LeftColumnWidth, ui::grid::frameHeight(2)});
+    ui::helperPanel(bestWire);
     Text15 = ui::labelledBox(bestWire, QStringLiteral("Text15"), QStringLiteral("输入螺距"), rowTop(0),
                              InputColumns, QStringLiteral("mm/牙"));
     Text16 = ui::labelledBox(bestWire, QStringLiteral("Text16"), QStringLiteral("计算理论三针"), rowTop(1),

@@ -188,6 +188,7 @@ void WeightPanel::controls(const PanelControls& names, int left, int top, int wi
         density = ui::textBox(frame_, QString::fromUtf8(names.density),
                               {left + CaptionWidth, y, width - CaptionWidth, grid::BoxHeight},
                               QStringLiteral("7.85"));
+        ui::holdsDefault({density});
         y += grid::RowPitch;
     }
     if (names.density && names.densityNote) {
@@ -200,6 +201,7 @@ void WeightPanel::controls(const PanelControls& names, int left, int top, int wi
         count =
             ui::textBox(frame_, QString::fromUtf8(names.count),
                         {left + CaptionWidth, y, width - CaptionWidth, grid::BoxHeight}, QStringLiteral("1"));
+        ui::holdsDefault({count});
         y += grid::RowPitch;
     }
     // The panel's frame makes its two options one exclusive pair.

@@ -77,6 +77,9 @@ void Form48::buildDrawingFrame(QWidget* frame) {
     W17 = ui::textBox(frame, QStringLiteral("W17"), {2940, 2580, 735, H}, QStringLiteral("0"));
     ui::label(frame, QStringLiteral("Label1(0)"), QStringLiteral("输入只数"), {360, 3105, 900, 270});
     T12 = ui::textBox(frame, QStringLiteral("T12"), {420, 3390, 675, H}, QStringLiteral("1"));
+    // The density and the count stand before the length on the page, but the length is what the user
+    // types; they keep their defaults unless the user changes them.
+    ui::holdsDefault({W19, T12});
     T17 = ui::textBox(frame, QStringLiteral("T17"), {2160, 3210, 465, H});
     ui::label(frame, QStringLiteral("Label1(4)"), Diameter, {2910, 3255, 210, 270});
     T18 = ui::textBox(frame, QStringLiteral("T18"), {3120, 3210, 615, H});

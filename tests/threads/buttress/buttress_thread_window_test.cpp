@@ -1,6 +1,8 @@
 // The plan of the three buttress windows: which tab Text2 stands on, the boxes only the metric window
 // has, and the keyboard order of each tab (panel by panel, a frame's inputs then its own buttons, the
-// command frame after the inputs, each option group one stop at its checked option; then its results).
+// class options before the buttons that compute with them, the command frame after the inputs, the
+// best-wire helper after the buttons, each option group one stop at its checked option; then its
+// results).
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -49,18 +51,18 @@ TEST(ButtressThreadWindow, OnePlanThreeWindows) {
         {"Form35",
          1,
          true,
-         {"Text15", "t1", "t2", "txtd01", "Op8c", "Command2", "Command4"},
-         {"Text3", "Text4", "Command1", "Command3", "Op9A"}},
+         {"t1", "t2", "txtd01", "Op8c", "Command2", "Command4", "Text15"},
+         {"Text3", "Text4", "Op9A", "Command1", "Command3"}},
         {"Form37",
          0,
          false,
-         {"Text15", "t1", "t2", "txtd01", "Op3A", "Command2", "Command4"},
-         {"Text3", "Text4", "Command1", "Command3", "Op2B"}},
+         {"t1", "t2", "txtd01", "Op3A", "Command2", "Command4", "Text15"},
+         {"Text3", "Text4", "Op2B", "Command1", "Command3"}},
         {"Form38",
          0,
          false,
-         {"Text15", "t1", "t2", "txtd01", "Op4", "Command2", "Command4"},
-         {"Text3", "Text4", "Command1", "Command3", "Op1"}},
+         {"t1", "t2", "txtd01", "Op4", "Command2", "Command4", "Text15"},
+         {"Text3", "Text4", "Op1", "Command1", "Command3"}},
     };
     for (const WindowPlan& plan : plans) {
         ui::Window* window = ui::WindowRegistry::instance().open(plan.name);

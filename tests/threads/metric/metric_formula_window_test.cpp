@@ -1,5 +1,6 @@
 // The formula window's keyboard order: on each tab, Tab runs through the inputs frame by frame (an
-// option group is one stop), then the command buttons in their row, then the result boxes.
+// option group is one stop), then the command buttons in their row, the best-wire helper, then the
+// result boxes.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -40,11 +41,11 @@ TEST(FormulaWindowKeyboard, TabTakesInputsThenButtonsThenResults) {
     ASSERT_TRUE(tabs);
     const PageOrder pages[] = {
         {0,
-         {"txtd", "e", "txtd01", "Combo1", "Combo2", "Text4", "Command4", "Command3", "Command8"},
+         {"txtd", "e", "txtd01", "Combo1", "Combo2", "Command4", "Command3", "Command8", "Text4"},
          {"mm3", "mm4", "mm5", "mm6", "mm7", "mm8", "mm9", "mm10", "mm11", "mm12", "Text5", "Text6", "Text7",
           "Text8", "Text3"}},
         {1,
-         {"m3", "m4", "txtd02", "Combo4", "OpH", "m1", "Command5", "Command1", "Command2"},
+         {"m3", "m4", "txtd02", "Combo4", "OpH", "Command5", "Command1", "Command2", "m1"},
          {"m2",  "m6",  "m7",  "m8",  "m9",  "m10", "m11", "m12", "m13", "m14", "m15", "m16", "m17", "m18",
           "m19", "m20", "m21", "m22", "m23", "m24", "m25", "m26", "m27", "m28", "m29", "m50", "m51"}},
     };

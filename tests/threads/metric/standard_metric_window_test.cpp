@@ -1,5 +1,6 @@
 // Keyboard of the standard metric window: on every tab Tab runs through the input frames (an option
-// group is one stop), then the three command buttons of the command frame, then the results.
+// group is one stop), then the three command buttons of the command frame, the best-wire helper, then
+// the results.
 #include "threads/metric/standard_metric_window.h"
 
 #include <gtest/gtest.h>
@@ -34,10 +35,10 @@ TEST(StandardMetricWindowKeyboard, TabRunsThroughInputsThenButtonsThenResults) {
     window->show();
     const TabCase cases[] = {
         {0,
-         {"txtd", "txte", "txtd01", "Combo1", "Combo2", "Text4", "Command3", "Command4", "Command8", "mm3"}},
-        {1, {"txta", "txtb", "txtd02", "Combo4", "OpH", "m1", "Command1", "Command5", "Command2", "m6"}},
+         {"txtd", "txte", "txtd01", "Combo1", "Combo2", "Command3", "Command4", "Command8", "Text4", "mm3"}},
+        {1, {"txta", "txtb", "txtd02", "Combo4", "OpH", "Command1", "Command5", "Command2", "m1", "m6"}},
         {2,
-         {"txtZ", "txtX", "txtd03", "Combo5", "Combo3", "Text19", "Command6", "Command9", "Command7",
+         {"txtZ", "txtX", "txtd03", "Combo5", "Combo3", "Command6", "Command9", "Command7", "Text19",
           "Text24"}},
     };
     auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("SSTab1"));

@@ -40,10 +40,11 @@ TEST(UnifiedWindow, OpensOnTheExternalTabWithTheDesignOptions) {
 TEST(UnifiedWindow, TabRunsThroughTheExternalInputsThenButtonsThenResults) {
     test::RecordingServices services;
     Form20* window = ui::openWindow<Form20>();
-    QWidget* first = window->findChild<QWidget*>("txtsz10");
-    // Each option group is one stop, its checked option.
-    EXPECT_EQ(tabChain(first, 11), (QStringList{"txtsz10", "Op2", "txtw1", "txtw4", "txtd01", "Option4",
-                                                "Command9", "Command1", "Command4", "Command6", "txtsz30"}));
+    QWidget* first = window->findChild<QWidget*>("txtw1");
+    // Each option group is one stop, its checked option; the class frame above the sizes comes after
+    // them, the best-wire helper after the buttons.
+    EXPECT_EQ(tabChain(first, 11), (QStringList{"txtw1", "txtw4", "txtd01", "Op2", "Option4", "Command9",
+                                                "Command1", "Command4", "Command6", "txtsz10", "txtsz30"}));
     window->close();
 }
 
