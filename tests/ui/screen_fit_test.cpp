@@ -69,7 +69,7 @@ class ScrollingWindowTest : public ::testing::Test {
         QApplication::setActiveWindow(&window);
         test::settle();
     }
-    QScrollArea* scrollFrame() const { return window.scrollFrame(); }
+    QAbstractScrollArea* scrollFrame() const { return window.scrollFrame(); }
     // Whether the whole control is in the scroll frame's view.
     bool inView(const QWidget* control) const {
         const QWidget* viewport = scrollFrame()->viewport();
