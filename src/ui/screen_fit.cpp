@@ -91,14 +91,17 @@ class ScrollFrame : public QAbstractScrollArea {
         tabs_ = tabs;
         for (int i = 0; i < tabs->count(); ++i) {
             QWidget* tabPage = tabs->widget(i);
+            std::vector<QWidget*> controls;
+            for (QObject* child : tabPage->children()) {
+                auto* control = qobject_cast<QWidget*>(child);
+                if (control && !control->isWindow()) controls.push_back(control);
+            }
+            // An empty page has nothing to slide.
+            if (controls.empty()) continue;
             auto* sheet = new Sheet(tabPage);
             // As large as the whole designed page: it holds whatever the tab page holds.
             sheet->resize(page_->size());
-            const QObjectList controls = tabPage->children();
-            for (QObject* child : controls) {
-                auto* control = qobject_cast<QWidget*>(child);
-                if (control && control != sheet && !control->isWindow()) control->setParent(sheet);
-            }
+            for (QWidget* control : controls) control->setParent(sheet);
             sheets_.emplace_back(sheet);
         }
     }
