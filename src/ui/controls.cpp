@@ -253,6 +253,8 @@ CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}
 
 ComboBox::ComboBox(QWidget* parent, bool editable) : QComboBox(parent) {
     setEditable(editable);
+    // A wheel turned over it on the way down a page takes no keyboard from the box being typed in.
+    setFocusPolicy(Qt::StrongFocus);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(20);
     if (editable) {

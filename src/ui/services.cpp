@@ -13,8 +13,6 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "ui/window.h"
-
 namespace varnuk::ui {
 
 namespace {
@@ -89,10 +87,6 @@ std::unique_ptr<QMessageBox> messageBox(const QString& text, const QString& titl
                       0, 1, grid->columnCount());
     }
     return box;
-}
-
-QPixmap windowImage(QWidget* window) {
-    return designedPage(window)->grab();
 }
 
 Services& services() {

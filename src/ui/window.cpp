@@ -66,7 +66,7 @@ bool outsideVisibleArea(const QWidget* control) {
     // The window's own parts around its page (a scroll frame) are no controls.
     if (!page->isAncestorOf(control) || control->rect().isEmpty()) return false;
     // Positions only: a tab page that was never shown has no size of its own yet.
-    const QRect area(control->mapTo(page, QPoint(0, 0)), control->size());
+    const QRect area = designedPlace(control);
     return !area.intersects(page->rect());
 }
 

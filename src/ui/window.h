@@ -14,7 +14,7 @@
 #include <vector>
 
 class QAbstractButton;
-class QScrollArea;
+class QAbstractScrollArea;
 
 namespace varnuk::ui {
 
@@ -26,15 +26,16 @@ class Window : public QWidget {
     // Before the window first shows: fitToScreen.
     void setVisible(bool visible) override;
     // The scroll frame around the designed page, or nullptr where the window shows its page whole.
-    QScrollArea* scrollFrame() const { return scrollFrame_; }
+    QAbstractScrollArea* scrollFrame() const { return scrollFrame_; }
 
   private:
     // Where the designed page with the desktop's frame around it is larger than the available area
     // of the window's screen, the window's controls move onto a page of the designed size inside a
-    // scroll frame, and the window opens at the largest size that fits, inside that area. A window
+    // scroll frame, and the window opens at the largest size that fits, inside that area. Where the
+    // page is one tab dialog, its tab bar stays and only the tab pages scroll up and down. A window
     // that fits keeps its fixed size and its controls.
     void fitToScreen();
-    QScrollArea* scrollFrame_ = nullptr;
+    QAbstractScrollArea* scrollFrame_ = nullptr;
     bool fittedToScreen_ = false;
 
   public:
@@ -70,6 +71,9 @@ inline constexpr QMargins WindowFrameAllowance(8, 32, 8, 8);
 // scroll frame, else the window (or any other widget) itself.
 QWidget* designedPage(QWidget* window);
 const QWidget* designedPage(const QWidget* window);
+// A control's place on its window's designed page, where the window's code put it, however the
+// scroll frame has scrolled it.
+QRect designedPlace(const QWidget* control);
 
 // Whether no part of the control lies inside its window's designed page: a control placed there on
 // purpose (a hidden box holding a value) that nobody can see. A control that the scroll frame merely

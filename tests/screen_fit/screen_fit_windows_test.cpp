@@ -3,24 +3,29 @@
 // available area; a window whose designed page does not fit opens as large as fits with the whole
 // page in its scroll range, every control at its designed place on the page, found by its name, in
 // its Tab order and shown or hidden as before; a window that fits keeps its designed size and has
-// no scroll frame.
+// no scroll frame. In a scrolled tab window the tab bar stays and only the page under it scrolls;
+// the wheel scrolls the page past the controls that do not have the keyboard.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLayout>
+#include <QPointer>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <map>
 #include <vector>
 
 #include "app/start_up.h"
 #include "test_support.h"
+#include "ui/services.h"
 #include "ui/window.h"
 
 namespace varnuk {
@@ -81,6 +86,15 @@ DesignedWindow designedWindow(Window* window) {
     return designed;
 }
 
+// The width a desktop grants a window asked for `width` logical pixels at the device pixel ratio
+// `ratio`: at a fractional scale Qt asks it to size windows in steps of one logical pixel rounded to
+// device pixels (two at 150 %), and it rounds the size down to such a step.
+int grantedWidth(int width, qreal ratio) {
+    const int step = std::max(1, qRound(ratio));
+    const int device = qRound(width * ratio);
+    return qRound((device - device % step) / ratio);
+}
+
 QString describe(const QWidget* control) {
     return control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
                                            : control->objectName();
@@ -114,7 +128,7 @@ TEST_F(ScreenFitWindowsTest, EveryWindowFitsTheScreenAndScrollsWhereItsPageIsLar
         QWidget* page = ui::designedPage(window);
         EXPECT_EQ(page->size(), designed.page);
         const bool larger = designed.page.width() > room.width() || designed.page.height() > room.height();
-        if (const QScrollArea* frame = window->scrollFrame()) {
+        if (const QAbstractScrollArea* frame = window->scrollFrame()) {
             scrolled << name;
             EXPECT_TRUE(larger);
             const QScrollBar* across = frame->horizontalScrollBar();
@@ -124,6 +138,14 @@ TEST_F(ScreenFitWindowsTest, EveryWindowFitsTheScreenAndScrollsWhereItsPageIsLar
             // As large as fits: a direction that scrolls takes all the room there is.
             EXPECT_TRUE(across->maximum() == 0 || window->width() == room.width());
             EXPECT_TRUE(down->maximum() == 0 || window->height() == room.height());
+            // No horizontal bar where the screen has room for the page beside the vertical bar,
+            // also once the desktop has rounded the window's width.
+            const int bar = down->isVisible() ? down->width() : 0;
+            if (designed.page.width() + bar <= room.width()) {
+                EXPECT_FALSE(across->isVisible());
+                EXPECT_GE(grantedWidth(window->width(), window->devicePixelRatio()) - bar,
+                          designed.page.width());
+            }
         } else {
             EXPECT_FALSE(larger);
             EXPECT_EQ(window->size(), designed.page);
@@ -150,6 +172,123 @@ TEST_F(ScreenFitWindowsTest, EveryWindowFitsTheScreenAndScrollsWhereItsPageIsLar
     }
     // The tallest page of all, 916 pixels, fits no screen of these.
     EXPECT_TRUE(scrolled.contains(QStringLiteral("Form20"))) << scrolled.join(QLatin1Char(' ')).toStdString();
+}
+
+// The tab dialog that a scrolled window's page consists of, or nullptr.
+QTabWidget* tabDialogOn(QWidget* page) {
+    return page->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QRect placeIn(const QWidget* control, const QWidget* ancestor) {
+    return {control->mapTo(ancestor, QPoint(0, 0)), control->size()};
+}
+
+// Scrolled to its bottom, every tab page of a scrolled tab window shows its lowest control while the
+// tab captions stay where they were; nothing the window prints or refuses the focus moves with it.
+TEST_F(ScreenFitWindowsTest, InAScrolledTabWindowTheTabBarStaysAndOnlyThePageScrolls) {
+    QStringList tabWindows;
+    for (const QString& name : WindowRegistry::instance().names()) {
+        SCOPED_TRACE(name.toStdString());
+        Window* window = WindowRegistry::instance().open(name);
+        test::settle();
+        QAbstractScrollArea* frame = window->scrollFrame();
+        QTabWidget* tabs = frame ? tabDialogOn(ui::designedPage(window)) : nullptr;
+        if (!tabs) {
+            window->close();
+            test::settle();
+            continue;
+        }
+        tabWindows << name;
+        const QWidget* viewport = frame->viewport();
+        QScrollBar* down = frame->verticalScrollBar();
+        for (int index = 0; index < tabs->count(); ++index) {
+            SCOPED_TRACE(index);
+            tabs->setCurrentIndex(index);
+            down->setValue(0);
+            test::settle();
+            const QRect captions = placeIn(tabs->tabBar(), window);
+            const QImage image = ui::windowImage(window).toImage();
+            const QList<QWidget*> controls = tabs->currentWidget()->findChildren<QWidget*>();
+            std::map<QWidget*, bool> outside;
+            QWidget* lowest = nullptr;
+            for (QWidget* control : controls) {
+                outside[control] = ui::outsideVisibleArea(control);
+                // The named controls: the window's own, not the parts Qt or the frame make.
+                if (!control->isVisible() || outside[control] || control->objectName().isEmpty()) continue;
+                if (!lowest || ui::designedPlace(control).bottom() > ui::designedPlace(lowest).bottom())
+                    lowest = control;
+            }
+
+            down->setValue(down->maximum());
+            test::settle();
+            EXPECT_EQ(placeIn(tabs->tabBar(), window), captions);
+            EXPECT_TRUE(viewport->rect().contains(placeIn(tabs->tabBar(), viewport)));
+            if (lowest) {
+                // The page's lowest edge shows below the tab bar.
+                const QRect page = placeIn(tabs->currentWidget(), viewport) & viewport->rect();
+                const int bottom = placeIn(lowest, viewport).bottom();
+                EXPECT_TRUE(bottom >= page.top() && bottom <= page.bottom())
+                    << describe(lowest).toStdString();
+            }
+            EXPECT_EQ(ui::windowImage(window).toImage(), image);
+            for (QWidget* control : controls)
+                EXPECT_EQ(ui::outsideVisibleArea(control), outside[control])
+                    << describe(control).toStdString();
+        }
+        window->close();
+        test::settle();
+    }
+    EXPECT_TRUE(tabWindows.contains(QStringLiteral("Form20")))
+        << tabWindows.join(QLatin1Char(' ')).toStdString();
+}
+
+// Form20, taller than any of these screens, with the keyboard in its nominal size: a wheel turned
+// over the wire combo or the tab bar on the way down the page scrolls the page, and the wire, the
+// tab and the keyboard stay.
+TEST_F(ScreenFitWindowsTest, TheWheelScrollsPastTheWireComboAndTheTabBar) {
+    for (const char* over : {"txtd01", "qt_tabwidget_tabbar"}) {
+        SCOPED_TRACE(over);
+        Window* window = WindowRegistry::instance().open(QStringLiteral("Form20"));
+        QApplication::setActiveWindow(window);
+        test::settle();
+        ASSERT_NE(window->scrollFrame(), nullptr);
+        auto* wire = window->findChild<QComboBox*>(QStringLiteral("txtd01"));
+        auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        auto* size = window->findChild<QWidget*>(QStringLiteral("txtw1"));
+        size->setFocus();
+        const QString wireBefore = wire->currentText();
+        const int choiceBefore = wire->currentIndex();
+
+        test::turnWheel(window->findChild<QWidget*>(QString::fromLatin1(over)), -1);
+        EXPECT_GT(window->scrollFrame()->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), size);
+        EXPECT_EQ(wire->currentText(), wireBefore);
+        EXPECT_EQ(wire->currentIndex(), choiceBefore);
+        EXPECT_EQ(tabs->currentIndex(), 0);
+        window->close();
+        test::settle();
+    }
+}
+
+// On X11 a closed window stays the active window until the desktop's focus-out arrives, and the
+// wire list opened from the keyboard stays open: when the window is destroyed, the closing list
+// gives the keyboard back to a control of the window while the scroll frame around it is already
+// going. No handler of the frame may run then (the sanitizers report a call on it).
+TEST_F(ScreenFitWindowsTest, AWindowDestroyedWithAListOpenRunsNoHandlerOfItsGoneFrame) {
+    QPointer<Window> window = WindowRegistry::instance().open(QStringLiteral("Form20"));
+    QApplication::setActiveWindow(window);
+    test::settle();
+    ASSERT_NE(window->scrollFrame(), nullptr);
+    auto* wire = window->findChild<QComboBox*>(QStringLiteral("txtd01"));
+    wire->setFocus();
+    wire->showPopup();
+    window->close();
+    // As the desktop leaves them: the offscreen platform deactivates the window and closes the list
+    // at once.
+    QApplication::setActiveWindow(window);
+    wire->showPopup();
+    test::settle();
+    EXPECT_TRUE(window.isNull());
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QWheelEvent>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -70,7 +69,7 @@ class ScrollingWindowTest : public ::testing::Test {
         QApplication::setActiveWindow(&window);
         test::settle();
     }
-    QScrollArea* scrollFrame() const { return window.scrollFrame(); }
+    QAbstractScrollArea* scrollFrame() const { return window.scrollFrame(); }
     // Whether the whole control is in the scroll frame's view.
     bool inView(const QWidget* control) const {
         const QWidget* viewport = scrollFrame()->viewport();
@@ -175,19 +174,25 @@ TEST_F(ScrollingWindowTest, KeysReachTheWindowAsWithoutTheFrame) {
     EXPECT_EQ(clicks, 1);
 }
 
-// Scrolling through the page with the wheel must not change the inputs it passes over.
-TEST_F(ScrollingWindowTest, TheWheelOverAComboScrollsThePageAndLeavesItsChoice) {
+// Scrolling through the page with the wheel must change neither the inputs it passes over nor
+// where the keyboard is; a combo that has the keyboard takes the wheel itself.
+TEST_F(ScrollingWindowTest, TheWheelScrollsThePageUnlessTheControlUnderItHasTheKeyboard) {
     show();
     ASSERT_NE(scrollFrame(), nullptr);
-    grade->setCurrentIndex(1);
-    first->setFocus();
-    scrollFrame()->verticalScrollBar()->setValue(0);
-    const QPointF at = grade->rect().center();
-    QWheelEvent wheel(at, grade->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(grade, &wheel);
-    EXPECT_EQ(grade->currentIndex(), 1);
-    EXPECT_GT(scrollFrame()->verticalScrollBar()->value(), 0);
+    struct Case {
+        QWidget* keyboard;
+        bool scrolls;
+    };
+    for (const Case& c : {Case{first, true}, Case{grade, false}}) {
+        SCOPED_TRACE(c.keyboard->objectName().toStdString());
+        grade->setCurrentIndex(1);
+        c.keyboard->setFocus();
+        scrollFrame()->verticalScrollBar()->setValue(0);
+        test::turnWheel(grade, -1);
+        EXPECT_EQ(QApplication::focusWidget(), c.keyboard);
+        EXPECT_EQ(grade->currentIndex(), c.scrolls ? 1 : 2);
+        EXPECT_EQ(scrollFrame()->verticalScrollBar()->value() > 0, c.scrolls);
+    }
 }
 
 TEST_F(ScrollingWindowTest, PrintingShowsTheWholeDesignedPage) {
