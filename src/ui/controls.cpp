@@ -373,6 +373,14 @@ Drawing& Drawing::dimension(int x1, int y1, int x2, int y2, const QString& lette
     return *this;
 }
 
+std::vector<QLine> Drawing::dimensionLines() const {
+    std::vector<QLine> lines;
+    for (const Item& item : items_) {
+        if (item.kind == Kind::Dimension) lines.emplace_back(item.x1, item.y1, item.x2, item.y2);
+    }
+    return lines;
+}
+
 Drawing& Drawing::dimensionRun(int x1, int y1, int x2, int y2) {
     items_.push_back({Kind::DimensionRun, x1, y1, x2, y2, {}, penWidth_});
     update();

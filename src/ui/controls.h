@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLine>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -245,6 +246,10 @@ class Drawing : public QWidget, public LineArt {
     // An area kept free of every line, whenever it was drawn: a mark that stands in a line (the "￠"
     // before a diameter box) interrupts it there, on whatever background the drawing lies.
     Drawing& knockOut(const Twips& area);
+
+    // The dimension lines with their arrow heads, in the drawing's twips: what a box written onto the
+    // drawing should stand on one of, never two.
+    std::vector<QLine> dimensionLines() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
