@@ -190,6 +190,10 @@ void Label::mouseDoubleClickEvent(QMouseEvent* event) {
 
 Frame::Frame(QWidget* parent) : QGroupBox(parent) {}
 
+Container::Container(QWidget* parent) : Frame(parent) {}
+
+void Container::paintEvent(QPaintEvent*) {}
+
 namespace {
 
 // Enter on the main keyboard or the keypad, without Shift, Ctrl or Alt.
@@ -664,6 +668,10 @@ Frame* frame(QWidget* parent, const QString& name, const QString& caption, const
     auto* f = named(new Frame(parent), name, area);
     f->setTitle(caption);
     return f;
+}
+
+Container* container(QWidget* parent, const QString& name, const Twips& area) {
+    return named(new Container(parent), name, area);
 }
 
 CommandButton* button(QWidget* parent, const QString& name, const QString& caption, const Twips& area) {

@@ -124,6 +124,17 @@ class Frame : public QGroupBox {
     explicit Frame(QWidget* parent = nullptr);
 };
 
+// A frame without border or caption that holds other controls under its design name: it paints
+// nothing, so a page looks the same with its frames inside it.
+class Container : public Frame {
+    Q_OBJECT
+  public:
+    explicit Container(QWidget* parent = nullptr);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // Command button: Enter or Space on the focused button presses it (never the default button of its
 // frame).
 class CommandButton : public QPushButton {
@@ -337,6 +348,7 @@ TextBox* textBox(QWidget* parent, const QString& name, const Twips& area, const 
 TextArea* textArea(QWidget* parent, const QString& name, const Twips& area, const QString& text = {});
 Label* label(QWidget* parent, const QString& name, const QString& caption, const Twips& area);
 Frame* frame(QWidget* parent, const QString& name, const QString& caption, const Twips& area);
+Container* container(QWidget* parent, const QString& name, const Twips& area);
 CommandButton* button(QWidget* parent, const QString& name, const QString& caption, const Twips& area);
 OptionButton* optionButton(QWidget* parent, const QString& name, const QString& caption, const Twips& area,
                            bool checked = false);
