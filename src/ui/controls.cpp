@@ -17,6 +17,8 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -186,6 +188,44 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
 void Label::mouseDoubleClickEvent(QMouseEvent* event) {
     QLabel::mouseDoubleClickEvent(event);
     emit doubleClicked();
+}
+
+void Label::indentFollowingLines() {
+    indentFollowing_ = true;
+    update();
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    if (!indentFollowing_ || !wordWrap() || textFormat() == Qt::RichText) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QString shown = text();
+    qsizetype blanks = 0;
+    while (blanks < shown.size() && shown[blanks] == QLatin1Char(' ')) ++blanks;
+    const qreal indent = QFontMetricsF(font()).horizontalAdvance(shown.left(blanks));
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+
+    QTextLayout layout(shown, font());
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        const qreal left = line.lineNumber() == 0 ? 0 : indent;
+        line.setLineWidth(area.width() - left);
+        line.setPosition(QPointF(left, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    qreal top = area.top();
+    if (alignment() & Qt::AlignVCenter) top += (area.height() - height) / 2;
+    if (alignment() & Qt::AlignBottom) top += area.height() - height;
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    layout.draw(&painter, QPointF(area.left(), top));
 }
 
 Frame::Frame(QWidget* parent) : QGroupBox(parent) {}

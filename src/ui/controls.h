@@ -108,6 +108,9 @@ class Label : public QLabel {
     Q_OBJECT
   public:
     explicit Label(QWidget* parent = nullptr);
+    // A wrapping plain text whose first line starts with blanks: every following line starts where the
+    // first line's text does, so that a note of several lines reads as one indented block.
+    void indentFollowingLines();
   signals:
     void clicked();
     void doubleClicked();
@@ -115,6 +118,10 @@ class Label : public QLabel {
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    bool indentFollowing_ = false;
 };
 
 // Frame with an optional caption; its children are placed in twips relative to the frame.
