@@ -55,6 +55,8 @@ void Form34::buildRectangularBarTab(QWidget* page) {
     const TabFramePlan plan{
         .frame = "Frame1(0)",
         .caption = QStringLiteral("矩形产品重量"),
+        // Higher than the frame's corner: the sheet's drawing starts low on it, and the length box at
+        // its foot then clears the density note.
         .sheet = {390, -150},
         .density = "Text98",
         .compute = "Command9",
