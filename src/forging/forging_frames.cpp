@@ -45,8 +45,9 @@ TabFrame buildTabFrame(QWidget* page, const TabFramePlan& plan) {
     TabFrame tab{};
     tab.sheet = plan.sheet;
     tab.frame = ui::frame(page, QString::fromUtf8(plan.frame), plan.caption, FrameArea);
-    ui::Drawing* rule = ui::drawing(tab.frame, QString(), {0, 0, FrameArea.width, FrameArea.height});
-    rule->line(60, RuleTop, FrameArea.width - 60, RuleTop);
+    // The rule's own strip: a drawing under the density box would take it into the sheet's panel.
+    ui::Drawing* rule = ui::drawing(tab.frame, QString(), {0, RuleTop - 30, FrameArea.width, 60});
+    rule->line(60, 30, FrameArea.width - 60, 30);
     tab.drawing = ui::drawing(
         tab.frame, QString(),
         {plan.sheet.x(), plan.sheet.y(), FrameArea.width - plan.sheet.x(), BandTop - plan.sheet.y()});
