@@ -43,40 +43,30 @@ void Form34::buildDiscCylinderTab(QWidget* page) {
     const TabFramePlan plan{
         .frame = "Frame2(0)",
         .caption = QStringLiteral("盘柱类产品重量"),
-        .area = {720, 540, 5295, 5145},
+        .sheet = {345, 630},
         .density = "t89",
-        // Lower than the design's 690, so that the note over the box stands under the frame's top border.
-        .densityArea = {4080, 840, 615, ui::grid::BoxHeight},
-        .densityNoteArea = densityNoteAbove(4080, 840),
         .compute = "Command1",
         .clear = "Command2",
         .print = "Command18",
-        .computeArea = {1140, 3210, 675, 315},
-        .clearArea = {2490, 3210, 675, 315},
-        .printArea = {3840, 3210, 675, 315},
-        .ruleTop = 3750,
         .note1 = QStringLiteral("  1：本软件执行GB/T 15826.2-1995标准.锻件精度等级F。"),
-        .note1Area = {420, 3990, 4680, 480},
         .note2 = QStringLiteral("  2：本软件适用于零件尺寸符合0.1*D≤H≤D盘类.D<H<2.5*D柱类。"),
-        .note2Area = {390, 4500, 4710, 540},
     };
     const TabFrame tab = buildTabFrame(page, plan);
-    QWidget* f = tab.frame;
     drawDiscCylinder(tab.drawing);
     t89 = tab.density;
 
-    captionAbove(f, QStringLiteral("显示锻件直径"), 2040, 720, 1200);
+    captionAbove(tab, QStringLiteral("显示锻件直径"), 2040, 720, 1200);
     sizePair(tab, "Text5", "Text11", 1920, 720, 735, 2820, 405).into(Text5, Text11);
-    captionAbove(f, QStringLiteral("显示锻件高度"), 360, 1260, 1200);
+    captionAbove(tab, QStringLiteral("显示锻件高度"), 360, 1260, 1200);
     sizePair(tab, "Text6", "Text12", 390, 1260, 645, 1170, 315).into(Text6, Text12);
 
-    Text7 = box(f, "Text7", 3810, 1290, 735);
-    caption(f, QStringLiteral("输入产品高度H"), 3660, 1680, 1320);
-    captionAbove(f, QStringLiteral("输入产品直径D"), 1950, 1980, 1320);
-    Text9 = box(f, "Text9", 2190, 1980, 735);
+    Text7 = box(tab, "Text7", 3810, 1290, 735);
+    caption(tab, QStringLiteral("输入产品高度H"), 3660, 1680, 1320);
+    captionAbove(tab, QStringLiteral("输入产品直径D"), 1950, 1980, 1320);
+    Text9 = box(tab, "Text9", 2190, 1980, 735);
 
-    Text10 = weightBox(f, "Text10", QStringLiteral("显示锻件重量"), 1290, 2640);
-    Text8 = weightBox(f, "Text8", QStringLiteral("显示产品重量"), 3840, 2640);
+    Text10 = weightBox(tab, "Text10", QStringLiteral("显示锻件重量"), 1290, 2640);
+    Text8 = weightBox(tab, "Text8", QStringLiteral("显示产品重量"), 3840, 2640);
 
     connectTab(page, tab, &Form34::computeDiscCylinder,
                {Text10, Text11, Text12, Text5, Text6, Text7, Text8, Text9},

@@ -61,43 +61,34 @@ void Form34::buildDiscWithHoleTab(QWidget* page) {
     const TabFramePlan plan{
         .frame = "Frame2(4)",
         .caption = QStringLiteral("带孔圆盘类产品重量"),
-        .area = {510, 360, 5505, 5835},
+        .sheet = {285, 210},
         .density = "Text97",
-        .densityArea = {450, 1200, 615, ui::grid::BoxHeight},
-        .densityNoteArea = densityNoteAbove(450, 1200),
         .compute = "Command11",
         .clear = "Command10",
         .print = "Command22",
-        .computeArea = {1080, 3990, 675, 315},
-        .clearArea = {2610, 3990, 675, 315},
-        .printArea = {4140, 3990, 675, 315},
-        .ruleTop = 4500,
         .note1 = QStringLiteral("  1：本软件执行GB/T 15826.3-1995标准.锻件精度等级F。"),
-        .note1Area = {240, 4680, 5100, 300},
         .note2 = QStringLiteral("  2：本软件适用于零件尺寸符合0.1*D≤H≤1.5*D和.d≤0.5*D的带孔圆盘类."),
-        .note2Area = {240, 5040, 5100, 540},
     };
     const TabFrame tab = buildTabFrame(page, plan);
-    QWidget* f = tab.frame;
     drawDiscWithHole(tab.drawing);
     Text97 = tab.density;
 
-    captionAbove(f, QStringLiteral("显示锻件外圆直径"), 1860, 780, 1560);
+    captionAbove(tab, QStringLiteral("显示锻件外圆直径"), 1860, 780, 1560);
     sizePair(tab, "Text43", "Text42", 2040, 780, 735, 2940, 405).into(Text43, Text42);
-    captionAbove(f, QStringLiteral("显示锻件内孔直径"), 1830, 1590, 1560);
+    captionAbove(tab, QStringLiteral("显示锻件内孔直径"), 1830, 1590, 1560);
     sizePair(tab, "Text38", "Text37", 2010, 1590, 735, 2910, 405).into(Text38, Text37);
-    captionAbove(f, QStringLiteral("显示锻件高度"), 420, 2250, 1080);
+    captionAbove(tab, QStringLiteral("显示锻件高度"), 420, 2250, 1080);
     sizePair(tab, "Text41", "Text40", 420, 2250, 645, 1200, 315).into(Text41, Text40);
 
-    captionAbove(f, QStringLiteral("输入产品直径D"), 3840, 1260, 1320);
-    Text44 = box(f, "Text44", 3990, 1260, 735);
-    captionAbove(f, QStringLiteral("输入产品高度H"), 4050, 2280, 1320);
-    Text39 = box(f, "Text39", 4050, 2280, 735);
-    caption(f, QStringLiteral("输入内孔直径d"), 3000, 2850, 1320);
-    Text36 = box(f, "Text36", 4380, 2790, 735);
+    captionAbove(tab, QStringLiteral("输入产品直径D"), 3840, 1260, 1320);
+    Text44 = box(tab, "Text44", 3990, 1260, 735);
+    captionAbove(tab, QStringLiteral("输入产品高度H"), 4050, 2280, 1320);
+    Text39 = box(tab, "Text39", 4050, 2280, 735);
+    caption(tab, QStringLiteral("输入内孔直径d"), 3000, 2850, 1320);
+    Text36 = box(tab, "Text36", 4380, 2790, 735);
 
-    Text46 = weightBox(f, "Text46", QStringLiteral("显示锻件重量"), 1440, 3420);
-    Text45 = weightBox(f, "Text45", QStringLiteral("显示产品重量"), 3990, 3420);
+    Text46 = weightBox(tab, "Text46", QStringLiteral("显示锻件重量"), 1440, 3420);
+    Text45 = weightBox(tab, "Text45", QStringLiteral("显示产品重量"), 3990, 3420);
 
     connectTab(page, tab, &Form34::computeDiscWithHole,
                {Text44, Text39, Text36, Text43, Text42, Text41, Text40, Text38, Text37, Text45, Text46},

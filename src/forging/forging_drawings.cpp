@@ -94,59 +94,36 @@ void heightDimension(ui::Drawing* d, int top, int bottom, int from, int to, int 
     d->dimension(at, top, at, bottom);
 }
 
-TabFramePlan steppedPartPlan() {
-    return TabFramePlan{
-        .frame = nullptr,
-        .caption = {},
-        .area = {300, 240, 6120, 6240},
-        .density = nullptr,
-        .densityArea = {4980, 2400, 615, ui::grid::BoxHeight},
-        .densityNoteArea = densityNoteAbove(4980, 2400),
-        .compute = nullptr,
-        .clear = nullptr,
-        .print = nullptr,
-        .computeArea = {1200, 4530, 675, 315},
-        .clearArea = {2550, 4530, 675, 315},
-        .printArea = {3900, 4530, 675, 315},
-        .ruleTop = 5040,
-        .note1 = {},
-        .note1Area = {270, 5190, 5520, 300},
-        .note2 = {},
-        .note2Area = {270, 5610, 5520, 300},
-    };
-}
-
 void steppedPartBoxes(const TabFrame& tab, const SteppedPartNames& n) {
-    QWidget* f = tab.frame;
     drawSteppedPart(tab.drawing);
 
-    captionAbove(f, QStringLiteral("显示锻件直径"), 270, 750, 1200, n.bigCaptionName);
+    captionAbove(tab, QStringLiteral("显示锻件直径"), 270, 750, 1200, n.bigCaptionName);
     sizePair(tab, n.forgingBig.name, n.forgingBigTolerance.name, 270, 750, 735, 1170, 405, n.bigPlusMinusName)
         .into(n.forgingBig.member, n.forgingBigTolerance.member);
-    caption(f, QStringLiteral("显示锻件总长"), 1740, 405, 1140);
+    caption(tab, QStringLiteral("显示锻件总长"), 1740, 405, 1140);
     sizePair(tab, n.forgingTotal.name, n.forgingTotalTolerance.name, 2940, 360, 735, 3840, 405,
              n.totalPlusMinusName)
         .into(n.forgingTotal.member, n.forgingTotalTolerance.member);
-    caption(f, QStringLiteral("显示锻件长度"), 1680, 825, 1140);
+    caption(tab, QStringLiteral("显示锻件长度"), 1680, 825, 1140);
     sizePair(tab, n.forgingStep.name, n.forgingStepTolerance.name, 2880, 780, 735, 3780, 405,
              n.stepPlusMinusName)
         .into(n.forgingStep.member, n.forgingStepTolerance.member);
-    captionAbove(f, QStringLiteral("显示锻件直径"), 4440, 1260, 1200, n.smallCaptionName);
+    captionAbove(tab, QStringLiteral("显示锻件直径"), 4440, 1260, 1200, n.smallCaptionName);
     sizePair(tab, n.forgingSmall.name, n.forgingSmallTolerance.name, 4440, 1260, 735, 5340, 405,
              n.smallPlusMinusName)
         .into(n.forgingSmall.member, n.forgingSmallTolerance.member);
 
-    captionAbove(f, QStringLiteral("输入台阶长度"), 270, 1950, 1200);
-    n.stepLength.member = box(f, n.stepLength.name, 270, 1950, 735);
-    captionAbove(f, QStringLiteral("输入产品总长L"), 270, 2610, 1320);
-    n.totalLength.member = box(f, n.totalLength.name, 270, 2610, 735);
-    captionAbove(f, QStringLiteral("输入大端直径D"), 1140, 3510, 1320);
-    n.bigDiameter.member = box(f, n.bigDiameter.name, 1140, 3510, 735);
-    captionAbove(f, QStringLiteral("输入小端直径"), 4050, 3450, 1200);
-    n.smallDiameter.member = box(f, n.smallDiameter.name, 4050, 3450, 735);
+    captionAbove(tab, QStringLiteral("输入台阶长度"), 270, 1950, 1200);
+    n.stepLength.member = box(tab, n.stepLength.name, 270, 1950, 735);
+    captionAbove(tab, QStringLiteral("输入产品总长L"), 270, 2610, 1320);
+    n.totalLength.member = box(tab, n.totalLength.name, 270, 2610, 735);
+    captionAbove(tab, QStringLiteral("输入大端直径D"), 1140, 3510, 1320);
+    n.bigDiameter.member = box(tab, n.bigDiameter.name, 1140, 3510, 735);
+    captionAbove(tab, QStringLiteral("输入小端直径"), 4050, 3450, 1200);
+    n.smallDiameter.member = box(tab, n.smallDiameter.name, 4050, 3450, 735);
 
-    n.forgingWeight.member = weightBox(f, n.forgingWeight.name, QStringLiteral("显示锻件重量"), 1590, 3960);
-    n.productWeight.member = weightBox(f, n.productWeight.name, QStringLiteral("显示产品重量"), 4140, 3960);
+    n.forgingWeight.member = weightBox(tab, n.forgingWeight.name, QStringLiteral("显示锻件重量"), 1590, 3960);
+    n.productWeight.member = weightBox(tab, n.productWeight.name, QStringLiteral("显示产品重量"), 4140, 3960);
 }
 
 }  // namespace varnuk::forging

@@ -49,8 +49,8 @@ struct SteppedPartNames {
     QString totalPlusMinusName = {};
 };
 
-// The frame's area on its tab page and the places of its density box, buttons and notes.
-TabFramePlan steppedPartPlan();
+// Where the sheet of both stepped tabs stands in the frame.
+inline constexpr QPoint SteppedPartSheet{0, 0};
 
 // Draws the part and places the boxes with their labels.
 void steppedPartBoxes(const TabFrame& tab, const SteppedPartNames& names);

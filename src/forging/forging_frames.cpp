@@ -13,48 +13,76 @@ namespace {
 
 constexpr int MinPlusMinusGap = 210;
 
+// The frame on its page, the same on every tab.
+constexpr ui::Twips FrameArea{480, 240, 6120, 6570};
+// The band under the sheet: the density note with the box under it at the left, the buttons in a row
+// level with the box.
+constexpr int BandTop = 4440;
+constexpr int DensityNoteWidth = 1350;
+constexpr int DensityNoteHeight = 540;
+constexpr ui::Twips DensityNoteArea{270, BandTop, DensityNoteWidth, DensityNoteHeight};
+constexpr int DensityWidth = 615;
+constexpr ui::Twips DensityArea{DensityNoteArea.left + (DensityNoteWidth - DensityWidth) / 2,
+                                BandTop + DensityNoteHeight, DensityWidth, ui::grid::BoxHeight};
+constexpr int ButtonWidth = 675;
+constexpr int ButtonHeight = 315;
+constexpr int ButtonStep = 1200;
+constexpr ui::Twips ComputeArea{2220, DensityArea.top, ButtonWidth, ButtonHeight};
+constexpr ui::Twips ClearArea{ComputeArea.left + ButtonStep, DensityArea.top, ButtonWidth, ButtonHeight};
+constexpr ui::Twips PrintArea{ClearArea.left + ButtonStep, DensityArea.top, ButtonWidth, ButtonHeight};
+// The rule under the band, then the notes; the second may take two lines.
+constexpr int RuleTop = 5430;
+constexpr ui::Twips Note1Area{270, 5550, FrameArea.width - 540, 300};
+constexpr ui::Twips Note2Area{270, 5910, FrameArea.width - 540, 540};
+
+ui::Twips onSheet(const TabFrame& tab, int left, int top, int width, int height) {
+    return {tab.sheet.x() + left, tab.sheet.y() + top, width, height};
+}
+
 }  // namespace
 
 TabFrame buildTabFrame(QWidget* page, const TabFramePlan& plan) {
     TabFrame tab{};
-    tab.frame = ui::frame(page, QString::fromUtf8(plan.frame), plan.caption, plan.area);
-    tab.drawing = ui::drawing(tab.frame, QString(), {0, 0, plan.area.width, plan.area.height});
-    ui::label(tab.frame, plan.densityNoteName, DensityNote, plan.densityNoteArea);
+    tab.sheet = plan.sheet;
+    tab.frame = ui::frame(page, QString::fromUtf8(plan.frame), plan.caption, FrameArea);
+    // The rule's own strip: a drawing under the density box would take it into the sheet's panel.
+    ui::Drawing* rule = ui::drawing(tab.frame, QString(), {0, RuleTop - 30, FrameArea.width, 60});
+    rule->line(60, 30, FrameArea.width - 60, 30);
+    tab.drawing = ui::drawing(
+        tab.frame, QString(),
+        {plan.sheet.x(), plan.sheet.y(), FrameArea.width - plan.sheet.x(), BandTop - plan.sheet.y()});
+    ui::label(tab.frame, plan.densityNoteName, DensityNote, DensityNoteArea);
     tab.density =
-        ui::textBox(tab.frame, QString::fromUtf8(plan.density), plan.densityArea, QStringLiteral("7.85"));
+        ui::textBox(tab.frame, QString::fromUtf8(plan.density), DensityArea, QStringLiteral("7.85"));
     ui::holdsDefault({tab.density});
     tab.compute =
-        ui::button(tab.frame, QString::fromUtf8(plan.compute), QStringLiteral("计 算"), plan.computeArea);
-    tab.clear = ui::button(tab.frame, QString::fromUtf8(plan.clear), QStringLiteral("清 除"), plan.clearArea);
-    tab.print = ui::button(tab.frame, QString::fromUtf8(plan.print), QStringLiteral("打 印"), plan.printArea);
-    tab.drawing->line(60, plan.ruleTop, plan.area.width - 60, plan.ruleTop);
-    ui::label(tab.frame, plan.note1Name, plan.note1, plan.note1Area);
-    if (!plan.note2.isEmpty()) ui::label(tab.frame, plan.note2Name, plan.note2, plan.note2Area);
+        ui::button(tab.frame, QString::fromUtf8(plan.compute), QStringLiteral("计 算"), ComputeArea);
+    tab.clear = ui::button(tab.frame, QString::fromUtf8(plan.clear), QStringLiteral("清 除"), ClearArea);
+    tab.print = ui::button(tab.frame, QString::fromUtf8(plan.print), QStringLiteral("打 印"), PrintArea);
+    ui::label(tab.frame, plan.note1Name, plan.note1, Note1Area);
+    ui::label(tab.frame, plan.note2Name, plan.note2, Note2Area);
     return tab;
 }
 
-ui::TextBox* box(QWidget* frame, const char* name, int left, int top, int width) {
-    return ui::textBox(frame, QString::fromUtf8(name), {left, top, width, ui::grid::BoxHeight});
+ui::TextBox* box(const TabFrame& tab, const char* name, int left, int top, int width) {
+    return ui::textBox(tab.frame, QString::fromUtf8(name),
+                       onSheet(tab, left, top, width, ui::grid::BoxHeight));
 }
 
-ui::Label* caption(QWidget* frame, const QString& text, int left, int top, int width, const QString& name) {
-    return ui::label(frame, name, text, {left, top, width, ui::grid::LabelHeight});
+ui::Label* caption(const TabFrame& tab, const QString& text, int left, int top, int width,
+                   const QString& name) {
+    return ui::label(tab.frame, name, text, onSheet(tab, left, top, width, ui::grid::LabelHeight));
 }
 
-ui::Label* captionAbove(QWidget* frame, const QString& text, int left, int boxTop, int width,
+ui::Label* captionAbove(const TabFrame& tab, const QString& text, int left, int boxTop, int width,
                         const QString& name) {
-    return caption(frame, text, left, boxTop - ui::grid::LabelHeight, width, name);
-}
-
-ui::Twips densityNoteAbove(int left, int top) {
-    constexpr int width = 1350, height = 540;
-    return {left + 615 / 2 - width / 2, top - height, width, height};
+    return caption(tab, text, left, boxTop - ui::grid::LabelHeight, width, name);
 }
 
 SizePair sizePair(const TabFrame& tab, const char* sizeName, const char* toleranceName, int left, int top,
                   int width, int toleranceLeft, int toleranceWidth, const QString& plusMinusName) {
     SizePair pair{};
-    pair.size = box(tab.frame, sizeName, left, top, width);
+    pair.size = box(tab, sizeName, left, top, width);
     // "±" is a full-width sign in the CJK fonts: a narrower gap moves the tolerance box to the right.
     const int gap = std::max(toleranceLeft - (left + width), MinPlusMinusGap);
     // The pair stands on its dimension line, which breaks for the sign as it does for the boxes.
@@ -62,15 +90,15 @@ SizePair sizePair(const TabFrame& tab, const char* sizeName, const char* toleran
         ui::labelInLine(tab.drawing, plusMinusName, QStringLiteral("±"),
                         {left + width, top + ui::grid::LabelDrop, gap, ui::grid::LabelHeight});
     plusMinus->setAlignment(Qt::AlignCenter);
-    pair.tolerance = box(tab.frame, toleranceName, left + width + gap, top, toleranceWidth);
+    pair.tolerance = box(tab, toleranceName, left + width + gap, top, toleranceWidth);
     return pair;
 }
 
-ui::TextBox* weightBox(QWidget* frame, const char* name, const QString& text, int left, int top,
+ui::TextBox* weightBox(const TabFrame& tab, const char* name, const QString& text, int left, int top,
                        int captionWidth) {
-    caption(frame, text, left - captionWidth - 60, top + ui::grid::LabelDrop, captionWidth);
-    caption(frame, QStringLiteral("Kg"), left + 855 + 60, top + ui::grid::LabelDrop, 300);
-    return box(frame, name, left, top, 855);
+    caption(tab, text, left - captionWidth - 60, top + ui::grid::LabelDrop, captionWidth);
+    caption(tab, QStringLiteral("Kg"), left + 855 + 60, top + ui::grid::LabelDrop, 300);
+    return box(tab, name, left, top, 855);
 }
 
 void writeCell(std::span<const Allowance> allowances, std::initializer_list<CellWrite> writes) {

@@ -4,6 +4,7 @@
 // and the notes; and the compute engine every tab runs (allowance look-up, forging sizes, product
 // weight, forging weight read back from the result boxes, the "0.00" rewrite).
 
+#include <QPoint>
 #include <QString>
 #include <cstddef>
 #include <functional>
@@ -18,29 +19,22 @@
 
 namespace varnuk::forging {
 
-// Where a tab's frame and its fixed parts stand, in twips (the frame on its tab page, the rest in
-// the frame).
+// Every tab's frame stands at one place on its page, and in it, at one place on every tab, the
+// density box under its note beside the three buttons in a row, then a rule across the frame and the
+// two notes: the user finds them where they were on the tab before. Above them the tab's sheet
+// carries the drawing of its part with its boxes, at the place the tab's plan gives it.
 struct TabFramePlan {
     const char* frame;
     QString caption;
-    ui::Twips area;
-    // The density box with the note above it.
+    // Where the sheet's top left corner stands in the frame, in twips; the tab's drawing and its boxes
+    // are placed in the sheet's twips.
+    QPoint sheet;
     const char* density;
-    ui::Twips densityArea;
-    ui::Twips densityNoteArea;
-    // Compute, clear and print, side by side.
     const char* compute;
     const char* clear;
     const char* print;
-    ui::Twips computeArea;
-    ui::Twips clearArea;
-    ui::Twips printArea;
-    // The line across the frame above the notes, and the two notes.
-    int ruleTop;
     QString note1;
-    ui::Twips note1Area;
-    QString note2 = {};
-    ui::Twips note2Area = {};
+    QString note2;
     // The design names of the notes where they have one.
     QString note1Name = {};
     QString note2Name = {};
@@ -49,7 +43,8 @@ struct TabFramePlan {
 
 struct TabFrame {
     ui::Frame* frame;
-    ui::Drawing* drawing;  // the whole frame; the tab draws its part on it
+    ui::Drawing* drawing;  // the sheet; the tab draws its part on it
+    QPoint sheet;          // the sheet's place in the frame, in twips
     ui::TextBox* density;
     ui::CommandButton* compute;
     ui::CommandButton* clear;
@@ -60,16 +55,14 @@ inline const QString DensityNote = QStringLiteral("可输入各种材料的比�
 
 TabFrame buildTabFrame(QWidget* page, const TabFramePlan& plan);
 
-// A box of a tab at its twips, ui::grid::BoxHeight high.
-ui::TextBox* box(QWidget* frame, const char* name, int left, int top, int width);
-// A caption label at its twips, one line high.
-ui::Label* caption(QWidget* frame, const QString& text, int left, int top, int width,
+// A box of a tab at its twips on the sheet, ui::grid::BoxHeight high.
+ui::TextBox* box(const TabFrame& tab, const char* name, int left, int top, int width);
+// A caption label at its twips on the sheet, one line high.
+ui::Label* caption(const TabFrame& tab, const QString& text, int left, int top, int width,
                    const QString& name = {});
 // A caption standing just above a box whose top is `boxTop`.
-ui::Label* captionAbove(QWidget* frame, const QString& text, int left, int boxTop, int width,
+ui::Label* captionAbove(const TabFrame& tab, const QString& text, int left, int boxTop, int width,
                         const QString& name = {});
-// The note "可输入各种材料的比重进行计算" in two lines just above a density box at (left, top).
-ui::Twips densityNoteAbove(int left, int top);
 // A forging size and its tolerance box with "±" between them: the tolerance box starts at
 // `toleranceLeft`, the "±" stands centred in the gap.
 struct SizePair {
@@ -84,7 +77,7 @@ struct SizePair {
 SizePair sizePair(const TabFrame& tab, const char* sizeName, const char* toleranceName, int left, int top,
                   int width, int toleranceLeft, int toleranceWidth, const QString& plusMinusName = {});
 // A weight: its caption before the box, "Kg" after it.
-ui::TextBox* weightBox(QWidget* frame, const char* name, const QString& text, int left, int top,
+ui::TextBox* weightBox(const TabFrame& tab, const char* name, const QString& text, int left, int top,
                        int captionWidth = 1080);
 
 // One write of a matching cell: a forging size, the finished size plus (sign -1: less) the allowance

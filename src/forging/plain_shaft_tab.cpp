@@ -42,39 +42,30 @@ void Form34::buildPlainShaftTab(QWidget* page) {
     const TabFramePlan plan{
         .frame = "Frame2(1)",
         .caption = QStringLiteral("光轴类--圆形产品重量"),
-        .area = {570, 720, 5295, 5055},
+        .sheet = {345, 600},
         .density = "Text99",
-        .densityArea = {420, 2160, 615, ui::grid::BoxHeight},
-        .densityNoteArea = densityNoteAbove(420, 2160),
         .compute = "Command5",
         .clear = "Command4",
         .print = "Command24",
-        .computeArea = {1200, 3120, 675, 315},
-        .clearArea = {2430, 3120, 675, 315},
-        .printArea = {3660, 3120, 675, 315},
-        .ruleTop = 3630,
         .note1 = QStringLiteral("  1：本软件执行GB/T 15826.6-1995标准.锻件精度等级F。"),
-        .note1Area = {300, 3810, 4800, 540},
         .note2 = QStringLiteral("  2：本软件适用于零件尺寸符合L>2.5*D。"),
-        .note2Area = {270, 4410, 4800, 345},
     };
     const TabFrame tab = buildTabFrame(page, plan);
-    QWidget* f = tab.frame;
     drawPlainShaft(tab.drawing);
     Text99 = tab.density;
 
-    captionAbove(f, QStringLiteral("显示锻件长度"), 2070, 660, 1200);
+    captionAbove(tab, QStringLiteral("显示锻件长度"), 2070, 660, 1200);
     sizePair(tab, "Text20", "Text14", 2070, 660, 735, 2970, 405).into(Text20, Text14);
-    captionAbove(f, QStringLiteral("显示锻件直径"), 390, 1200, 1200);
+    captionAbove(tab, QStringLiteral("显示锻件直径"), 390, 1200, 1200);
     sizePair(tab, "Text19", "Text13", 540, 1200, 645, 1320, 315).into(Text19, Text13);
 
-    Text16 = box(f, "Text16", 3960, 1230, 735);
-    caption(f, QStringLiteral("输入产品直径D"), 3900, 1560, 1320);
-    Text17 = box(f, "Text17", 2340, 1920, 735);
-    caption(f, QStringLiteral("输入产品长度L"), 3135, 1935, 1320);
+    Text16 = box(tab, "Text16", 3960, 1230, 735);
+    caption(tab, QStringLiteral("输入产品直径D"), 3900, 1560, 1320);
+    Text17 = box(tab, "Text17", 2340, 1920, 735);
+    caption(tab, QStringLiteral("输入产品长度L"), 3135, 1935, 1320);
 
-    Text15 = weightBox(f, "Text15", QStringLiteral("显示锻件重量"), 1290, 2580);
-    Text18 = weightBox(f, "Text18", QStringLiteral("显示产品重量"), 3840, 2490);
+    Text15 = weightBox(tab, "Text15", QStringLiteral("显示锻件重量"), 1290, 2580);
+    Text18 = weightBox(tab, "Text18", QStringLiteral("显示产品重量"), 3840, 2490);
 
     connectTab(page, tab, &Form34::computePlainShaft,
                {Text13, Text14, Text15, Text16, Text17, Text18, Text19, Text20},

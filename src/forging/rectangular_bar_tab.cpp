@@ -42,11 +42,11 @@ void drawRectangularBar(ui::Drawing* d) {
 }
 
 // A weight box with its caption above it and "Kg" after it.
-ui::TextBox* weightBelowCaption(QWidget* f, const char* name, const QString& text, int left, int top,
+ui::TextBox* weightBelowCaption(const TabFrame& tab, const char* name, const QString& text, int left, int top,
                                 const QString& captionName, const QString& unitName) {
-    captionAbove(f, text, left, top, 1200, captionName);
-    caption(f, QStringLiteral("Kg"), left + 855 + 45, top + ui::grid::LabelDrop, 255, unitName);
-    return box(f, name, left, top, 855);
+    captionAbove(tab, text, left, top, 1200, captionName);
+    caption(tab, QStringLiteral("Kg"), left + 855 + 45, top + ui::grid::LabelDrop, 255, unitName);
+    return box(tab, name, left, top, 855);
 }
 
 }  // namespace
@@ -55,51 +55,44 @@ void Form34::buildRectangularBarTab(QWidget* page) {
     const TabFramePlan plan{
         .frame = "Frame1(0)",
         .caption = QStringLiteral("矩形产品重量"),
-        .area = {720, 330, 5325, 5865},
+        // Higher than the frame's corner: the sheet's drawing starts low on it, and the length box at
+        // its foot then clears the density note.
+        .sheet = {390, -150},
         .density = "Text98",
-        .densityArea = {4560, 2790, 615, ui::grid::BoxHeight},
-        .densityNoteArea = {4365, 1950, 945, 840},
         .compute = "Command9",
         .clear = "Command8",
         .print = "Command23",
-        .computeArea = {2880, 3930, 675, 315},
-        .clearArea = {3870, 4140, 675, 315},
-        .printArea = {3870, 3630, 675, 315},
-        .ruleTop = 4620,
         .note1 = QStringLiteral("  1：本软件执行GB/T 15826.6-1995标准.锻件精度等级F。"),
-        .note1Area = {390, 4770, 4800, 540},
         .note2 = QStringLiteral("  2：本软件适用于零件尺寸符合L>2.5*D。"),
-        .note2Area = {360, 5370, 4800, 345},
         .note1Name = ui::arrayName("Label1", 62),
         .note2Name = ui::arrayName("Label1", 63),
         .densityNoteName = ui::arrayName("Label1", 137),
     };
     const TabFrame tab = buildTabFrame(page, plan);
-    QWidget* f = tab.frame;
     drawRectangularBar(tab.drawing);
     Text98 = tab.density;
 
-    caption(f, QStringLiteral("显示锻件宽度"), 1980, 525, 1080, ui::arrayName("Label1", 44));
+    caption(tab, QStringLiteral("显示锻件宽度"), 1980, 525, 1080, ui::arrayName("Label1", 44));
     sizePair(tab, "Text32", "Text27", 3120, 510, 735, 4020, 405, ui::arrayName("Label1", 39))
         .into(Text32, Text27);
-    captionAbove(f, QStringLiteral("显示锻件高度"), 3390, 1440, 1200, ui::arrayName("Label1", 40));
+    captionAbove(tab, QStringLiteral("显示锻件高度"), 3390, 1440, 1200, ui::arrayName("Label1", 40));
     sizePair(tab, "Text34", "Text35", 3390, 1440, 735, 4290, 405, ui::arrayName("Label1", 60))
         .into(Text34, Text35);
-    captionAbove(f, QStringLiteral("显示锻件长度"), 840, 2730, 1200, ui::arrayName("Label1", 37));
+    captionAbove(tab, QStringLiteral("显示锻件长度"), 840, 2730, 1200, ui::arrayName("Label1", 37));
     sizePair(tab, "Text26", "Text4", 840, 2730, 735, 1740, 405, ui::arrayName("Label1", 36))
         .into(Text26, Text4);
 
     // Left of its box, clear of the arrow of the forging's width.
-    captionAbove(f, QStringLiteral("输入产品高度"), 270, 960, 1200, ui::arrayName("Label1", 35));
-    Text33 = box(f, "Text33", 420, 960, 735);
-    captionAbove(f, QStringLiteral("输入产品宽度D"), 150, 1890, 1320, ui::arrayName("Label1", 59));
-    Text29 = box(f, "Text29", 420, 1890, 735);
-    captionAbove(f, QStringLiteral("输入产品长度L"), 1110, 4080, 1320, ui::arrayName("Label1", 58));
-    Text30 = box(f, "Text30", 1110, 4080, 735);
+    captionAbove(tab, QStringLiteral("输入产品高度"), 270, 960, 1200, ui::arrayName("Label1", 35));
+    Text33 = box(tab, "Text33", 420, 960, 735);
+    captionAbove(tab, QStringLiteral("输入产品宽度D"), 150, 1890, 1320, ui::arrayName("Label1", 59));
+    Text29 = box(tab, "Text29", 420, 1890, 735);
+    captionAbove(tab, QStringLiteral("输入产品长度L"), 1110, 4080, 1320, ui::arrayName("Label1", 58));
+    Text30 = box(tab, "Text30", 1110, 4080, 735);
 
-    Text28 = weightBelowCaption(f, "Text28", QStringLiteral("显示锻件重量"), 3150, 2430,
+    Text28 = weightBelowCaption(tab, "Text28", QStringLiteral("显示锻件重量"), 3150, 2430,
                                 ui::arrayName("Label1", 41), ui::arrayName("Label1", 42));
-    Text31 = weightBelowCaption(f, "Text31", QStringLiteral("显示产品重量"), 3150, 3210,
+    Text31 = weightBelowCaption(tab, "Text31", QStringLiteral("显示产品重量"), 3150, 3210,
                                 ui::arrayName("Label1", 43), ui::arrayName("Label1", 61));
 
     connectTab(page, tab, &Form34::computeRectangularBar,

@@ -52,45 +52,34 @@ void Form34::buildRingTab(QWidget* page) {
     const TabFramePlan plan{
         .frame = "Frame2(2)",
         .caption = QStringLiteral("圆环类产品重量"),
-        .area = {510, 390, 5595, 5775},
+        .sheet = {255, 0},
         .density = "Text101",
-        // Lower than the design's 750, and the compute button lower than its 240, so that the note over
-        // the box and the button stand under the frame's top border.
-        .densityArea = {2310, 840, 615, ui::grid::BoxHeight},
-        .densityNoteArea = densityNoteAbove(2310, 840),
         .compute = "Command12",
         .clear = "Command13",
         .print = "Command19",
-        .computeArea = {3570, 300, 675, 315},
-        .clearArea = {3570, 690, 675, 315},
-        .printArea = {4470, 510, 675, 315},
-        .ruleTop = 4380,
         .note1 = QStringLiteral("  1：本软件执行GB/T 15826.4-1995标准.锻件精度等级F。"),
-        .note1Area = {300, 4530, 5040, 540},
         .note2 = QStringLiteral("  2：本软件适用于零件尺寸符合0.2*(D-d)≤H≤D圆环类。"),
-        .note2Area = {300, 5100, 5040, 540},
     };
     const TabFrame tab = buildTabFrame(page, plan);
-    QWidget* f = tab.frame;
     drawRing(tab.drawing);
     Text101 = tab.density;
 
-    captionAbove(f, QStringLiteral("显示锻件外圆直径"), 330, 900, 1560);
+    captionAbove(tab, QStringLiteral("显示锻件外圆直径"), 330, 900, 1560);
     sizePair(tab, "Text50", "Text51", 390, 900, 645, 1260, 405).into(Text50, Text51);
-    captionAbove(f, QStringLiteral("显示锻件内孔直径"), 330, 1710, 1560);
+    captionAbove(tab, QStringLiteral("显示锻件内孔直径"), 330, 1710, 1560);
     sizePair(tab, "Text55", "Text56", 390, 1710, 645, 1260, 405).into(Text55, Text56);
-    captionAbove(f, QStringLiteral("显示锻件高度"), 390, 2670, 1200);
+    captionAbove(tab, QStringLiteral("显示锻件高度"), 390, 2670, 1200);
     sizePair(tab, "Text52", "Text53", 390, 2670, 645, 1290, 375).into(Text52, Text53);
 
-    captionAbove(f, QStringLiteral("输入产品直径D"), 4050, 1680, 1320);
-    txtText49 = box(f, "txtText49", 4170, 1680, 735);
-    captionAbove(f, QStringLiteral("输入产品高度H"), 4170, 2700, 1320);
-    txtText54 = box(f, "txtText54", 4170, 2700, 735);
-    caption(f, QStringLiteral("输入内孔直径d"), 2790, 3225, 1320);
-    txtText57 = box(f, "txtText57", 4170, 3210, 735);
+    captionAbove(tab, QStringLiteral("输入产品直径D"), 4050, 1680, 1320);
+    txtText49 = box(tab, "txtText49", 4170, 1680, 735);
+    captionAbove(tab, QStringLiteral("输入产品高度H"), 4170, 2700, 1320);
+    txtText54 = box(tab, "txtText54", 4170, 2700, 735);
+    caption(tab, QStringLiteral("输入内孔直径d"), 2790, 3225, 1320);
+    txtText57 = box(tab, "txtText57", 4170, 3210, 735);
 
-    Text47 = weightBox(f, "Text47", QStringLiteral("显示锻件重量"), 1500, 3840);
-    Text48 = weightBox(f, "Text48", QStringLiteral("显示产品重量"), 4050, 3840);
+    Text47 = weightBox(tab, "Text47", QStringLiteral("显示锻件重量"), 1500, 3840);
+    Text48 = weightBox(tab, "Text48", QStringLiteral("显示产品重量"), 4050, 3840);
 
     connectTab(
         page, tab, &Form34::computeRing,

@@ -15,17 +15,19 @@ namespace varnuk {
 using namespace forging;
 
 void Form34::buildShortSteppedTab(QWidget* page) {
-    TabFramePlan plan = steppedPartPlan();
-    plan.frame = "Frame3";
-    plan.caption = QStringLiteral("台阶类产品重量");
-    plan.density = "Text94";
-    plan.compute = "Command28";
-    plan.clear = "Command29";
-    plan.print = "Command27";
-    plan.note1 = QStringLiteral("  1：本软件参照GB/T 15826.2-1995标准.锻件精度等级F。");
-    plan.note2 = QStringLiteral("  2：本软件适用于零件尺寸符合L/D<2.5。");
-    plan.note1Name = ui::arrayName("Label1", 128);
-    plan.note2Name = ui::arrayName("Label1", 115);
+    const TabFramePlan plan{
+        .frame = "Frame3",
+        .caption = QStringLiteral("台阶类产品重量"),
+        .sheet = SteppedPartSheet,
+        .density = "Text94",
+        .compute = "Command28",
+        .clear = "Command29",
+        .print = "Command27",
+        .note1 = QStringLiteral("  1：本软件参照GB/T 15826.2-1995标准.锻件精度等级F。"),
+        .note2 = QStringLiteral("  2：本软件适用于零件尺寸符合L/D<2.5。"),
+        .note1Name = ui::arrayName("Label1", 128),
+        .note2Name = ui::arrayName("Label1", 115),
+    };
     const TabFrame tab = buildTabFrame(page, plan);
     Text94 = tab.density;
 

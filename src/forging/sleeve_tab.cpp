@@ -52,49 +52,42 @@ void Form34::buildSleeveTab(QWidget* page) {
     const TabFramePlan plan{
         .frame = "Frame2(5)",
         .caption = QStringLiteral("套筒类产品重量"),
-        .area = {570, 210, 5505, 6165},
+        .sheet = {300, 0},
         .density = "Text95",
-        .densityArea = {4560, 2310, 615, ui::grid::BoxHeight},
-        .densityNoteArea = {4050, 1740, 1380, 540},
         .compute = "Command15",
         .clear = "Command14",
         .print = "Command20",
-        .computeArea = {2610, 390, 675, 315},
-        .clearArea = {3600, 390, 675, 315},
-        .printArea = {4590, 390, 675, 315},
-        .ruleTop = 4920,
         .note1 = QStringLiteral("  1：本软件执行GB/T 15826.5-1995标准.锻件精度等级F。"),
-        .note1Area = {300, 5040, 5040, 480},
         .note2 = QStringLiteral("  2：本软件适用于零件尺寸符合D<H≤2D和d>0.5*D柱类。"),
-        .note2Area = {300, 5550, 5040, 495},
         .note1Name = ui::arrayName("Label1", 110),
         .note2Name = ui::arrayName("Label1", 113),
         .densityNoteName = ui::arrayName("Label1", 134),
     };
     const TabFrame tab = buildTabFrame(page, plan);
-    QWidget* f = tab.frame;
     drawSleeve(tab.drawing);
     Text95 = tab.density;
 
-    caption(f, QStringLiteral("显示锻件外圆直径"), 270, 360, 1560, ui::arrayName("Label1", 104));
+    caption(tab, QStringLiteral("显示锻件外圆直径"), 270, 360, 1560, ui::arrayName("Label1", 104));
     sizePair(tab, "Text65", "Text64", 330, 630, 645, 1200, 405, ui::arrayName("Label1", 103))
         .into(Text65, Text64);
-    caption(f, QStringLiteral("显示锻件内孔直径"), 180, 1170, 1560, ui::arrayName("Label1", 102));
+    caption(tab, QStringLiteral("显示锻件内孔直径"), 180, 1170, 1560, ui::arrayName("Label1", 102));
     sizePair(tab, "Text60", "Text59", 330, 1440, 645, 1200, 405, ui::arrayName("Label1", 56))
         .into(Text60, Text59);
-    captionAbove(f, QStringLiteral("显示锻件高度"), 360, 3060, 1200, ui::arrayName("Label1", 92));
+    captionAbove(tab, QStringLiteral("显示锻件高度"), 360, 3060, 1200, ui::arrayName("Label1", 92));
     sizePair(tab, "Text63", "Text62", 330, 3060, 645, 1230, 375, ui::arrayName("Label1", 91))
         .into(Text63, Text62);
 
-    caption(f, QStringLiteral("输入产品直径D"), 3840, 1140, 1335, ui::arrayName("Label1", 105));
-    Text66 = box(f, "Text66", 4110, 1410, 735);
-    captionAbove(f, QStringLiteral("输入产品高度H"), 3930, 3060, 1320, ui::arrayName("Label1", 57));
-    Text61 = box(f, "Text61", 4170, 3060, 735);
-    caption(f, QStringLiteral("输入内孔直径d"), 2760, 3885, 1320, ui::arrayName("Label1", 47));
-    Text58 = box(f, "Text58", 4200, 3840, 735);
+    caption(tab, QStringLiteral("输入产品直径D"), 3840, 1140, 1335, ui::arrayName("Label1", 105));
+    Text66 = box(tab, "Text66", 4110, 1410, 735);
+    // The bore between the diameter and the height, so that the weights stand as high as on the
+    // stepped tabs, clear of the buttons under them.
+    captionAbove(tab, QStringLiteral("输入内孔直径d"), 3990, 2310, 1320, ui::arrayName("Label1", 47));
+    Text58 = box(tab, "Text58", 4170, 2310, 735);
+    captionAbove(tab, QStringLiteral("输入产品高度H"), 3930, 3060, 1320, ui::arrayName("Label1", 57));
+    Text61 = box(tab, "Text61", 4170, 3060, 735);
 
-    Text68 = weightBox(f, "Text68", QStringLiteral("显示锻件重量"), 1440, 4440);
-    Text67 = weightBox(f, "Text67", QStringLiteral("显示产品重量"), 3990, 4440);
+    Text68 = weightBox(tab, "Text68", QStringLiteral("显示锻件重量"), 1440, 3960);
+    Text67 = weightBox(tab, "Text67", QStringLiteral("显示产品重量"), 3990, 3960);
 
     connectTab(page, tab, &Form34::computeSleeve,
                {Text65, Text64, Text60, Text59, Text63, Text62, Text68, Text67, Text58, Text61, Text66},

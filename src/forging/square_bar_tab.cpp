@@ -42,46 +42,37 @@ void Form34::buildSquareBarTab(QWidget* page) {
     const TabFramePlan plan{
         .frame = "Frame1(6)",
         .caption = QStringLiteral("方形产品重量"),
-        .area = {630, 600, 5325, 4965},
+        .sheet = {390, 300},
         .density = "Text96",
-        .densityArea = {1860, 1530, 615, ui::grid::BoxHeight},
-        .densityNoteArea = densityNoteAbove(1860, 1530),
         .compute = "Command6",
         .clear = "Command7",
         .print = "Command21",
-        .computeArea = {1170, 2730, 675, 315},
-        .clearArea = {2520, 2730, 675, 315},
-        .printArea = {3870, 2730, 675, 315},
-        .ruleTop = 3750,
         .note1 = QStringLiteral("  1：本软件执行GB/T 15826.6-1995标准.锻件精度等级F。"),
-        .note1Area = {300, 3870, 4800, 525},
         .note2 = QStringLiteral("  2：本软件适用于零件尺寸符合L>2.5*D。"),
-        .note2Area = {270, 4470, 4800, 345},
         .note1Name = ui::arrayName("Label1", 66),
         .note2Name = ui::arrayName("Label1", 65),
         .densityNoteName = ui::arrayName("Label1", 135),
     };
     const TabFrame tab = buildTabFrame(page, plan);
-    QWidget* f = tab.frame;
     drawSquareBar(tab.drawing);
     Text96 = tab.density;
 
-    captionAbove(f, QStringLiteral("显示锻件边长"), 1230, 630, 1200, ui::arrayName("Label1", 26));
+    captionAbove(tab, QStringLiteral("显示锻件边长"), 1230, 630, 1200, ui::arrayName("Label1", 26));
     sizePair(tab, "Text1", "Text24", 1230, 630, 735, 2130, 405, ui::arrayName("Label1", 30))
         .into(Text1, Text24);
-    captionAbove(f, QStringLiteral("显示锻件长度"), 3300, 780, 1200, ui::arrayName("Label1", 24));
+    captionAbove(tab, QStringLiteral("显示锻件长度"), 3300, 780, 1200, ui::arrayName("Label1", 24));
     sizePair(tab, "Text2", "Text25", 3300, 780, 735, 4200, 405, ui::arrayName("Label1", 38))
         .into(Text2, Text25);
 
-    captionAbove(f, QStringLiteral("输入产品边长A"), 1620, 2190, 1320, ui::arrayName("Label1", 23));
-    Text22 = box(f, "Text22", 1620, 2190, 735);
+    captionAbove(tab, QStringLiteral("输入产品边长A"), 1620, 2190, 1320, ui::arrayName("Label1", 23));
+    Text22 = box(tab, "Text22", 1620, 2190, 735);
     // The caption of L stands on L's line, which breaks for it, inside its extension lines.
     const ui::Twips lengthCaption{3390, 2130 - ui::grid::LabelHeight, 1320, ui::grid::LabelHeight};
     ui::labelInLine(tab.drawing, ui::arrayName("Label1", 25), QStringLiteral("输入产品长度L"), lengthCaption);
-    Text21 = box(f, "Text21", 3570, 2130, 735);
+    Text21 = box(tab, "Text21", 3570, 2130, 735);
 
-    Text23 = weightBox(f, "Text23", QStringLiteral("显示锻件重量"), 1410, 3240);
-    Text3 = weightBox(f, "Text3", QStringLiteral("显示产品重量"), 3960, 3240);
+    Text23 = weightBox(tab, "Text23", QStringLiteral("显示锻件重量"), 1410, 3240);
+    Text3 = weightBox(tab, "Text3", QStringLiteral("显示产品重量"), 3960, 3240);
 
     connectTab(page, tab, &Form34::computeSquareBar,
                {Text22, Text21, Text1, Text24, Text2, Text25, Text3, Text23},

@@ -14,18 +14,20 @@ namespace varnuk {
 using namespace forging;
 
 void Form34::buildSteppedShaftTab(QWidget* page) {
-    TabFramePlan plan = steppedPartPlan();
-    plan.frame = "Frame5";
-    plan.caption = QStringLiteral("台阶轴类产品重量");
-    plan.density = "Text100";
-    plan.compute = "Command16";
-    plan.clear = "Command3";
-    plan.print = "Command17";
-    plan.note1 = QStringLiteral("  1：本软件执行GB/T 15826.7-1995标准.锻件精度等级F。");
-    plan.note2 = QStringLiteral("  2：本软件适用于零件尺寸符合L/D>2.5。");
-    plan.note1Name = ui::arrayName("Label1", 48);
-    plan.note2Name = ui::arrayName("Label1", 114);
-    plan.densityNoteName = ui::arrayName("Label1", 139);
+    const TabFramePlan plan{
+        .frame = "Frame5",
+        .caption = QStringLiteral("台阶轴类产品重量"),
+        .sheet = SteppedPartSheet,
+        .density = "Text100",
+        .compute = "Command16",
+        .clear = "Command3",
+        .print = "Command17",
+        .note1 = QStringLiteral("  1：本软件执行GB/T 15826.7-1995标准.锻件精度等级F。"),
+        .note2 = QStringLiteral("  2：本软件适用于零件尺寸符合L/D>2.5。"),
+        .note1Name = ui::arrayName("Label1", 48),
+        .note2Name = ui::arrayName("Label1", 114),
+        .densityNoteName = ui::arrayName("Label1", 139),
+    };
     const TabFrame tab = buildTabFrame(page, plan);
     Text100 = tab.density;
 

@@ -17,6 +17,8 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -190,7 +192,49 @@ void Label::mouseDoubleClickEvent(QMouseEvent* event) {
     emit doubleClicked();
 }
 
+void Label::indentFollowingLines() {
+    indentFollowing_ = true;
+    update();
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    if (!indentFollowing_ || !wordWrap() || textFormat() == Qt::RichText) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QString shown = text();
+    qsizetype blanks = 0;
+    while (blanks < shown.size() && shown[blanks] == QLatin1Char(' ')) ++blanks;
+    const qreal indent = QFontMetricsF(font()).horizontalAdvance(shown.left(blanks));
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+
+    QTextLayout layout(shown, font());
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        const qreal left = line.lineNumber() == 0 ? 0 : indent;
+        line.setLineWidth(area.width() - left);
+        line.setPosition(QPointF(left, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    qreal top = area.top();
+    if (alignment() & Qt::AlignVCenter) top += (area.height() - height) / 2;
+    if (alignment() & Qt::AlignBottom) top += area.height() - height;
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    layout.draw(&painter, QPointF(area.left(), top));
+}
+
 Frame::Frame(QWidget* parent) : QGroupBox(parent) {}
+
+Container::Container(QWidget* parent) : Frame(parent) {}
+
+void Container::paintEvent(QPaintEvent*) {}
 
 namespace {
 
@@ -373,6 +417,14 @@ Drawing& Drawing::dimension(int x1, int y1, int x2, int y2, const QString& lette
     items_.push_back({Kind::Dimension, x1, y1, x2, y2, letter, penWidth_});
     update();
     return *this;
+}
+
+std::vector<QLine> Drawing::dimensionLines() const {
+    std::vector<QLine> lines;
+    for (const Item& item : items_) {
+        if (item.kind == Kind::Dimension) lines.emplace_back(item.x1, item.y1, item.x2, item.y2);
+    }
+    return lines;
 }
 
 Drawing& Drawing::dimensionRun(int x1, int y1, int x2, int y2) {
@@ -658,6 +710,10 @@ Frame* frame(QWidget* parent, const QString& name, const QString& caption, const
     auto* f = named(new Frame(parent), name, area);
     f->setTitle(caption);
     return f;
+}
+
+Container* container(QWidget* parent, const QString& name, const Twips& area) {
+    return named(new Container(parent), name, area);
 }
 
 CommandButton* button(QWidget* parent, const QString& name, const QString& caption, const Twips& area) {

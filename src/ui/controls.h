@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLine>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -108,6 +109,9 @@ class Label : public QLabel {
     Q_OBJECT
   public:
     explicit Label(QWidget* parent = nullptr);
+    // A wrapping plain text whose first line starts with blanks: every following line starts where the
+    // first line's text does, so that a note of several lines reads as one indented block.
+    void indentFollowingLines();
   signals:
     void clicked();
     void doubleClicked();
@@ -115,6 +119,10 @@ class Label : public QLabel {
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    bool indentFollowing_ = false;
 };
 
 // Frame with an optional caption; its children are placed in twips relative to the frame.
@@ -122,6 +130,17 @@ class Frame : public QGroupBox {
     Q_OBJECT
   public:
     explicit Frame(QWidget* parent = nullptr);
+};
+
+// A frame without border or caption that holds other controls under its design name: it paints
+// nothing, so a page looks the same with its frames inside it.
+class Container : public Frame {
+    Q_OBJECT
+  public:
+    explicit Container(QWidget* parent = nullptr);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Command button: Enter or Space on the focused button presses it (never the default button of its
@@ -249,6 +268,10 @@ class Drawing : public QWidget, public LineArt {
     // before a diameter box) interrupts it there, on whatever background the drawing lies.
     Drawing& knockOut(const Twips& area);
 
+    // The dimension lines with their arrow heads, in the drawing's twips: what a box written onto the
+    // drawing should stand on one of, never two.
+    std::vector<QLine> dimensionLines() const;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -335,6 +358,7 @@ TextBox* textBox(QWidget* parent, const QString& name, const Twips& area, const 
 TextArea* textArea(QWidget* parent, const QString& name, const Twips& area, const QString& text = {});
 Label* label(QWidget* parent, const QString& name, const QString& caption, const Twips& area);
 Frame* frame(QWidget* parent, const QString& name, const QString& caption, const Twips& area);
+Container* container(QWidget* parent, const QString& name, const Twips& area);
 CommandButton* button(QWidget* parent, const QString& name, const QString& caption, const Twips& area);
 OptionButton* optionButton(QWidget* parent, const QString& name, const QString& caption, const Twips& area,
                            bool checked = false);

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
+#include <vector>
 
 #include "forging/forging_window.h"
 #include "test_support.h"
@@ -84,6 +85,49 @@ TEST_F(ForgingWindowTest, EveryTabHoldsItsFrameNotesDensityBoxAndButtons) {
             ASSERT_NE(button, nullptr) << name;
             EXPECT_EQ(button->text(), QString::fromUtf8(caption));
         }
+    }
+}
+
+const QLabel* labelWithText(const QWidget* frame, const QString& text) {
+    for (const QLabel* label : frame->findChildren<QLabel*>()) {
+        if (label->text() == text) return label;
+    }
+    return nullptr;
+}
+
+// The user turning from tab to tab finds the density box with its note and the three buttons where
+// they were.
+TEST_F(ForgingWindowTest, TheDensityAndTheButtonsStandAtOnePlaceOnEveryTab) {
+    auto* tabs = control<ui::TabDialog>(QStringLiteral("SSTab1"));
+    std::vector<QRect> first;
+    for (int i = 0; i < 9; ++i) {
+        const TabPlan& plan = Tabs[i];
+        SCOPED_TRACE(plan.caption);
+        tabs->setCurrentIndex(i);
+        test::settle();
+        const QWidget* frame = tabs->widget(i)->findChild<ui::Frame*>(QString::fromUtf8(plan.frame));
+        ASSERT_NE(frame, nullptr);
+        const QWidget* controls[] = {
+            frame->findChild<ui::TextBox*>(QString::fromUtf8(plan.density)),
+            labelWithText(frame, QStringLiteral("可输入各种材料的比重进行计算")),
+            frame->findChild<ui::CommandButton*>(QString::fromUtf8(plan.compute)),
+            frame->findChild<ui::CommandButton*>(QString::fromUtf8(plan.clear)),
+            frame->findChild<ui::CommandButton*>(QString::fromUtf8(plan.print)),
+        };
+        std::vector<QRect> place;
+        for (const QWidget* c : controls) {
+            ASSERT_NE(c, nullptr);
+            place.emplace_back(c->mapTo(window, QPoint()), c->size());
+        }
+        if (first.empty()) {
+            first = place;
+        } else {
+            EXPECT_EQ(place, first);
+        }
+        // The buttons stand in one row, level with the density box under its note.
+        EXPECT_EQ(place[2].top(), place[0].top());
+        EXPECT_EQ(place[4].top(), place[0].top());
+        EXPECT_LE(place[1].bottom(), place[0].top());
     }
 }
 

@@ -340,6 +340,49 @@ TEST(DrawingInk, LeavesOutDimensionsAndLeadersAndDrawsDashesThrough) {
     EXPECT_EQ(inkedPixels(toPixels(1350)), 0);
 }
 
+// The left edge of the text on each line a label shows, in pixels, top line first.
+std::vector<int> lineStarts(QWidget* label) {
+    const QImage image = label->grab().toImage();
+    const QRgb paper = image.pixel(image.width() - 1, image.height() - 1);
+    std::vector<int> starts;
+    bool inLine = false;
+    for (int y = 0; y < image.height(); ++y) {
+        int first = -1;
+        for (int x = 0; x < image.width() && first < 0; ++x) {
+            if (qGray(image.pixel(x, y)) + 64 < qGray(paper)) first = x;
+        }
+        if (first < 0) {
+            inLine = false;
+        } else if (!inLine) {
+            starts.push_back(first);
+            inLine = true;
+        } else {
+            starts.back() = std::min(starts.back(), first);
+        }
+    }
+    return starts;
+}
+
+TEST(LabelLines, FollowingLinesStartWhereTheIndentedFirstLineDoes) {
+    const QString text = QStringLiteral("    注:1、当最大直径大于0.1时提高尺寸。") +
+                         QString(21, QLatin1Char(' ')) + QStringLiteral("2、本软件执行标准。");
+    for (const bool indented : {false, true}) {
+        SCOPED_TRACE(indented ? "indented" : "plain");
+        Window window(QStringLiteral("TestWindow"), QStringLiteral("t"), 9000, 2000);
+        Label* note = label(&window, QString(), text, {0, 0, 4200, 900});
+        if (indented) note->indentFollowingLines();
+        const std::vector<int> starts = lineStarts(note);
+        ASSERT_EQ(starts.size(), 2u);
+        const int blanks = QFontMetrics(note->font()).horizontalAdvance(QStringLiteral("    "));
+        if (indented) {
+            EXPECT_NEAR(starts[1], starts[0], 1);
+        } else {
+            EXPECT_NEAR(starts[0] - starts[1], blanks, 2);
+        }
+        EXPECT_EQ(note->text(), text);
+    }
+}
+
 TEST(ComboBoxText, AWrittenTextShowsFromItsFirstCharacter) {
     Window window(QStringLiteral("TestWindow"), QStringLiteral("t"), 3000, 2000);
     ComboBox* combo = comboBox(&window, QStringLiteral("Combo1"), {0, 0, 600, 300}, {"3", "4"});

@@ -150,23 +150,45 @@ ui::TextBox* box(QWidget* parent, const QString& name, int left, int top, int wi
     return ui::textBox(parent, name, {left, top, width, BoxHeight});
 }
 
+// The design names of a series row's labels: the caption, the dash between the inch limits, "英寸",
+// the tolerance's sign and "mm".
+struct SeriesRowLabels {
+    QString caption;
+    QString dash;
+    QString inch;
+    QString sign;
+    QString unit;
+};
+
 // A series row: no "0" label; the tolerance box a little below the row (external) or above it
 // (internal), with its sign before it and "mm" after it.
 void seriesRow(QWidget* frame, const QString& caption, int top, Side side, ui::TextBox** boxes,
-               int firstIndex) {
+               int firstIndex, const SeriesRowLabels& names) {
     const LimitColumns& c = SeriesColumns;
-    ui::rowLabel(frame, caption, Margin, top, c.captionWidth);
+    ui::rowLabel(frame, caption, Margin, top, c.captionWidth, names.caption);
     const auto name = [&](int i) { return QStringLiteral("N%1").arg(firstIndex + i); };
     boxes[0] = box(frame, name(0), c.first(), top, c.limitWidth);
-    sign(frame, "-", c.dash(), top);
+    sign(frame, "-", c.dash(), top)->setObjectName(names.dash);
     boxes[1] = box(frame, name(1), c.second(), top, c.limitWidth);
-    ui::rowLabel(frame, QStringLiteral("英寸"), c.inch(), top, 420);
+    ui::rowLabel(frame, QStringLiteral("英寸"), c.inch(), top, 420, names.inch);
     boxes[2] = box(frame, name(2), c.millimetres(), top, c.limitWidth);
     const int toleranceTop = top + (side == Side::External ? ToleranceOffset : -ToleranceOffset);
-    sign(frame, side == Side::External ? "-" : "+", c.sign(), toleranceTop);
+    sign(frame, side == Side::External ? "-" : "+", c.sign(), toleranceTop)->setObjectName(names.sign);
     boxes[3] = box(frame, name(3), c.tolerance(), toleranceTop, c.toleranceWidth);
-    ui::rowLabel(frame, QStringLiteral("mm"), c.unit(), toleranceTop, 360);
+    ui::rowLabel(frame, QStringLiteral("mm"), c.unit(), toleranceTop, 360, names.unit);
 }
+
+// The labels of the external rows (major, pitch, minor diameter), then of the internal rows.
+const SeriesRowLabels ExternalSeriesLabels[3] = {
+    {"lblMadt(1)", "Label15(6)", "Label25(20)", "Label15(19)", "Label12(5)"},
+    {"lblPat1(1)", "Label15(7)", "Label25(21)", "Label15(20)", "Label12(8)"},
+    {"lblins1(1)", "Label15(18)", "Label25(22)", "Label15(21)", "Label12(9)"},
+};
+const SeriesRowLabels InternalSeriesLabels[3] = {
+    {"lblMadt(0)", "Label15(3)", "Label25(17)", "Label5n(3)", "Label12(10)"},
+    {"lblPat1(0)", "Label15(4)", "Label25(18)", "Label5n(4)", "Label12(11)"},
+    {"lblins1(0)", "Label15(5)", "Label25(19)", "Label5n(5)", "Label12(12)"},
+};
 
 void write(ui::TextBox* box, double value) {
     ui::writeNumber(box, value);
@@ -452,14 +474,14 @@ void Form18::buildSeriesPage(QWidget* page) {
     const char* rowCaptions[] = {"大径", "中径", "小径"};
     for (int r = 0; r < 3; ++r) {
         seriesRow(external, QString::fromUtf8(rowCaptions[r]), FirstRow + r * SeriesRowPitch, Side::External,
-                  &N[2 + 4 * r], 2 + 4 * r);
+                  &N[2 + 4 * r], 2 + 4 * r, ExternalSeriesLabels[r]);
     }
     auto* internal = ui::frame(page, ui::arrayName("Fra32", 2), QStringLiteral("内螺纹参数(STUB ACME螺纹)"),
                                {SeriesX, SeriesInternalTop, SeriesWidth, SeriesFrameHeight});
     for (int r = 0; r < 3; ++r) {
         seriesRow(internal, QString::fromUtf8(rowCaptions[r]),
                   FirstRow + 2 * ToleranceOffset + r * SeriesRowPitch, Side::Internal, &N[14 + 4 * r],
-                  14 + 4 * r);
+                  14 + 4 * r, InternalSeriesLabels[r]);
     }
 
     auto* knowledge = ui::frame(page, ui::arrayName("Frame3", 1), QStringLiteral("有关知识"),

@@ -22,6 +22,7 @@ using ui::Twips;
 using ui::grid::BoxHeight;
 using ui::grid::FirstRow;
 using ui::grid::LabelHeight;
+using ui::grid::Margin;
 
 namespace {
 
@@ -88,8 +89,14 @@ void zeroOver(QWidget* frame, int boxLeft, int boxTop) {
 // Tab 2 "校对螺纹塞规参数": the six check plugs of the GO and NOT GO ring gauges of an external ISO
 // thread.
 void Form15::buildCheckPlugTab(QWidget* page) {
+    // Frame9 holds the tab's five frames at their places on the page, and the requirements that stand
+    // between them, so that the keyboard takes the tab as it would without the container.
+    auto* Frame9 = ui::container(
+        page, QStringLiteral("Frame9"),
+        {0, 0, BestWireFrame.left + BestWireFrame.width + Margin, lowerBandTop() + LowerBandHeight + Margin});
+
     const thread_frames::ThreadInputs inputs =
-        thread_frames::threadInputFrame(page,
+        thread_frames::threadInputFrame(Frame9,
                                         {ui::arrayName("Frame3", 2), QStringLiteral("txtZ"),
                                          QStringLiteral("txtX"), QStringLiteral("txtd03")},
                                         inputFrameLayout());
@@ -98,19 +105,19 @@ void Form15::buildCheckPlugTab(QWidget* page) {
     txtd03 = inputs.wire;
 
     auto* Frame12 =
-        ui::frame(page, QStringLiteral("Frame12"), QStringLiteral("选择公差级别"), toleranceFrame());
+        ui::frame(Frame9, QStringLiteral("Frame12"), QStringLiteral("选择公差级别"), toleranceFrame());
     Combo5 = ui::labelledCombo(Frame12, QStringLiteral("Combo5"), {}, FirstRow, GradeColumns,
                                itemList(GradeItemsToNine));
     Combo3 = ui::labelledCombo(Frame12, QStringLiteral("Combo3"), {}, FirstRow, SecondChoiceColumns,
                                itemList(ExternalPositionItems));
 
     Text24 = ui::textArea(
-        page, QStringLiteral("Text24"),
+        Frame9, QStringLiteral("Text24"),
         {RequirementsLeft, RequirementsTop, RequirementsWidth, upperBandBottom() - RequirementsTop},
         GaugeRequirements);
 
     const thread_frames::CommandButtons commands =
-        thread_frames::commandFrame(page,
+        thread_frames::commandFrame(Frame9,
                                     {ui::arrayName("Frame3", 4), QStringLiteral("Command6"),
                                      QStringLiteral("Command9"), QStringLiteral("Command7")},
                                     commandFrameArea());
@@ -119,13 +126,13 @@ void Form15::buildCheckPlugTab(QWidget* page) {
     Command7 = commands.print;
 
     const thread_frames::BestWireBoxes bestWire = thread_frames::bestWireFrame(
-        page, {QStringLiteral("Frame10"), QStringLiteral("Text19"), QStringLiteral("Text101")}, BestWireFrame,
-        BestWireColumns);
+        Frame9, {QStringLiteral("Frame10"), QStringLiteral("Text19"), QStringLiteral("Text101")},
+        BestWireFrame, BestWireColumns);
     Text19 = bestWire.pitch;
     Text101 = bestWire.wire;
 
-    auto* Frame11 =
-        ui::frame(page, QStringLiteral("Frame11"), QString(), lowerBandFrame(GridFrameLeft, GridFrameWidth));
+    auto* Frame11 = ui::frame(Frame9, QStringLiteral("Frame11"), QString(),
+                              lowerBandFrame(GridFrameLeft, GridFrameWidth));
     checkPlugGrid = Frame11;
     const auto caption = [Frame11](const char* text, int left, int width, Qt::Alignment alignment) {
         ui::label(Frame11, QString(), QString::fromUtf8(text), {left, CaptionRow, width, LabelHeight})

@@ -211,13 +211,14 @@ void Form32::buildMetricTab(QWidget* page) {
         empirical, QStringLiteral("Image1"),
         {GroupWidth + 2 * Margin, 300, FullWidth - GroupWidth - 3 * Margin, empiricalHeight - 420}));
 
-    // The two notes, one a line.
+    // The two notes, one a line, the second indented as the first.
     const QString raise = QStringLiteral("  注:1、当最大直径-最小直径大于0.1时，应通过提高最小直径尺寸。");
     const QString standard = QStringLiteral("2、本软件执行GB/T18685-2002标准。");
-    ui::breakBetweenPhrases(
+    ui::Label* notes =
         ui::label(page, QStringLiteral("Label6"), raise + QString(21, QLatin1Char(' ')) + standard,
-                  {Margin, empiricalTop + empiricalHeight + Margin, FullWidth, 2 * LabelHeight + 60}),
-        {raise, standard});
+                  {Margin, empiricalTop + empiricalHeight + Margin, FullWidth, 2 * LabelHeight + 60});
+    ui::breakBetweenPhrases(notes, {raise, standard});
+    notes->indentFollowingLines();
 }
 
 void Form32::buildUnifiedTab(QWidget* page) {

@@ -66,11 +66,14 @@ std::vector<ui::TextBox*> formulaRow(QWidget* frame, int top, const QString& cap
 }  // namespace
 
 void Form19::buildInternalTab(QWidget* page) {
-    buildInternalInputs(page);
-    buildPlugFrame(page);
-    trapezoidal_drawings::internalProfilePicture(page, QStringLiteral("Image1"),
+    // Every control of the tab stands in the container Frame5, at its place on the page.
+    auto* Frame5 =
+        ui::container(page, QStringLiteral("Frame5"), {0, 0, RightLeft + RightWidth + Margin, PageHeight});
+    buildInternalInputs(Frame5);
+    buildPlugFrame(Frame5);
+    trapezoidal_drawings::internalProfilePicture(Frame5, QStringLiteral("Image1"),
                                                  {RightLeft, 5430, 5400, 4200});
-    ui::label(page, ui::arrayName("Label2", 1), largeLeadAngleNote(),
+    ui::label(Frame5, ui::arrayName("Label2", 1), largeLeadAngleNote(),
               {RightLeft + 5640, 5550, RightWidth - 5640, 3 * LabelHeight});
 
     ui::onClick(Command1, [this] { computeInternalThread(); });
@@ -82,9 +85,9 @@ void Form19::buildInternalTab(QWidget* page) {
     ui::printWindow(Command3, this);
 }
 
-void Form19::buildInternalInputs(QWidget* page) {
+void Form19::buildInternalInputs(QWidget* tab) {
     using ui::grid::rowTop;
-    auto* inputs = ui::frame(page, ui::arrayName("Frame3", 5), QStringLiteral("输入螺纹尺寸"),
+    auto* inputs = ui::frame(tab, ui::arrayName("Frame3", 5), QStringLiteral("输入螺纹尺寸"),
                              {Margin, 120, LeftColumnWidth, 2370});
     Text3 = ui::labelledBox(inputs, QStringLiteral("Text3"), QStringLiteral("公称直径Tr"), rowTop(0),
                             InputColumns, QStringLiteral("mm"));
@@ -97,14 +100,14 @@ void Form19::buildInternalInputs(QWidget* page) {
         ui::labelledCombo(inputs, QStringLiteral("txtd02"), QStringLiteral("选择实际三针"), rowTop(3) + 330,
                           InputColumns, thread_frames::wireSizeItems(), QStringLiteral("mm"));
 
-    auto* commands = ui::frame(page, ui::arrayName("Frame3", 7), QStringLiteral("命令"),
+    auto* commands = ui::frame(tab, ui::arrayName("Frame3", 7), QStringLiteral("命令"),
                                {Margin, 2610, LeftColumnWidth, 900});
     const CommandRow row = commandRow(commands, {"Command6", "Command1", "Command3"}, FirstRow);
     Command6 = row.clear;
     Command1 = row.compute;
     Command3 = row.print;
 
-    auto* bestWire = ui::frame(page, QStringLiteral("Frame4"), QStringLiteral("三针直径计算"),
+    auto* bestWire = ui::frame(tab, QStringLiteral("Frame4"), QStringLiteral("三针直径计算"),
                                {Margin, 3630, LeftColumnWidth, ui::grid::frameHeight(2)});
     ui::helperPanel(bestWire);
     Text18 = ui::labelledBox(bestWire, QStringLiteral("Text18"), QStringLiteral("输入螺距"), rowTop(0),
@@ -113,7 +116,7 @@ void Form19::buildInternalInputs(QWidget* page) {
                              InputColumns, QStringLiteral("mm"));
     thread_frames::showBestWire(Text18, Text17, 30, 3.1415);
 
-    auto* limits = ui::frame(page, ui::arrayName("Frame3", 3), QStringLiteral("内螺纹参数"),
+    auto* limits = ui::frame(tab, ui::arrayName("Frame3", 3), QStringLiteral("内螺纹参数"),
                              {Margin, 5010, LeftColumnWidth, 2805});
     const auto options = optionRow(limits, {{"Op7", "7H"}, {"Op8", "8H"}, {"Op9", "9H"}}, 960, FirstRow, 900);
     Op7 = options[0], Op8 = options[1], Op9 = options[2];
@@ -127,8 +130,8 @@ void Form19::buildInternalInputs(QWidget* page) {
     ui::selfFormatting(txtT10, "0.00");
 }
 
-void Form19::buildPlugFrame(QWidget* page) {
-    auto* gauges = ui::frame(page, ui::arrayName("Frame3", 6), QStringLiteral("螺纹规参数"),
+void Form19::buildPlugFrame(QWidget* tab) {
+    auto* gauges = ui::frame(tab, ui::arrayName("Frame3", 6), QStringLiteral("螺纹规参数"),
                              {RightLeft, 120, RightWidth, 5190});
     ui::label(gauges, QString(), QStringLiteral("螺通规"), {PlugColumns.valueLeft, 330, 1320, LabelHeight});
     ui::label(gauges, QString(), QStringLiteral("螺止规"),

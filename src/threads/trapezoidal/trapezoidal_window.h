@@ -31,8 +31,9 @@ class Form19 : public ui::Window {
     void buildExternalResults(QWidget* page);
     void buildRingFrames(QWidget* page);
     void buildInternalTab(QWidget* page);
-    void buildInternalInputs(QWidget* page);
-    void buildPlugFrame(QWidget* page);
+    // Both build into the container Frame5 that holds the internal tab's controls.
+    void buildInternalInputs(QWidget* tab);
+    void buildPlugFrame(QWidget* tab);
 
     trapezoidal::ExternalClass selectedExternalClass() const;
     trapezoidal::InternalClass selectedInternalClass() const;

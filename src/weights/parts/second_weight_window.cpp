@@ -301,8 +301,10 @@ void Form17::buildValvesPage(QWidget* page) {
     WeightPanel combined(page, QStringLiteral("Frame1(4)"), QStringLiteral("组合阀重量计算"), LowerPanel,
                          PanelSketch);
     ui::Drawing* e = combined.sketch();
-    const Twips block{2000, 700, 3000, 900}, upper{2500, 1600, 2000, 1000}, lower{2100, 2600, 2800, 700},
-        bore{3200, 700, 600, 2600};
+    // The bore is wide enough for the diameters' boxes to stand in it, each on its own line, with the
+    // bore's arrows inside it: no line runs through a wall to reach a box.
+    const Twips block{2000, 700, 3000, 900}, upper{2300, 1600, 2400, 1000}, lower{2100, 2600, 2800, 700},
+        bore{2750, 700, 1500, 2600};
     ui::section(e, {block, upper, lower}, {bore});
     e->dashedLine(3500, 600, 3500, 3400);
     // A diameter carries "Φ" here.
@@ -311,9 +313,18 @@ void Form17::buildValvesPage(QWidget* page) {
     combined.sketchLabel(QStringLiteral("X"), 3150, 245, 200);
     auto* x = combined.box("x", 3400, 200);
     e->arrow(2700, 515, 2700, 700);
-    // The bore and the upper cylinder with their boxes out at the left, the lower one under it all.
-    auto* c = combined.dimensionBeyond("c", 3800, 1100, 3200, 1100, phi, bore.left - block.left + 90);
-    auto* b = combined.dimensionBeyond("b", 4500, 2100, 2500, 2100, phi);
+    // The bore and the upper cylinder across the part, their boxes in the bore, where the axis breaks
+    // for them; the lower one under it all.
+    const int axis = bore.left + bore.width / 2;
+    const auto acrossInBore = [&](const char* name, const Twips& feature, int y) {
+        combined.dimensionLine(feature.left, y, feature.left + feature.width, y,
+                               parts::WeightPanel::coveredAlong(true, true));
+        e->knockOut({axis - parts::DimensionBoxWidth / 2, y - ui::grid::BoxHeight / 2,
+                     parts::DimensionBoxWidth, ui::grid::BoxHeight});
+        return combined.boxAt(name, axis, y, {}, phi);
+    };
+    auto* c = acrossInBore("c", bore, 1100);
+    auto* b = acrossInBore("b", upper, 2100);
     e->line(2100, 3360, 2100, 3590).line(4900, 3360, 4900, 3590);
     combined.dimensionLine(2100, 3500, 4900, 3500, parts::WeightPanel::coveredAlong(true, true));
     // n's box right of the axis, whose centre line comes out under the cylinder.
@@ -324,7 +335,7 @@ void Form17::buildValvesPage(QWidget* page) {
     combined.dimensionLine(5700, 1600, 5700, 3300, 0);
     auto* a = combined.boxAt("a", 5700, 2100);
     auto* s = combined.dimension("s", 6600, 2600, 6600, 3300);
-    e->line(4560, 1600, 5900, 1600).line(4960, 2600, 6800, 2600).line(4960, 3300, 6800, 3300);
+    e->line(4760, 1600, 5900, 1600).line(4960, 2600, 6800, 2600).line(4960, 3300, 6800, 3300);
     combined.sketchLabel(QStringLiteral("上部是长方体"), 5300, 800, 1600);
     combined.sketchLabel(QStringLiteral("下部是圆柱体`"), 7000, 1900, 1800);
     combined.column({.output = "m",

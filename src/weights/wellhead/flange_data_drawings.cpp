@@ -53,9 +53,9 @@ const int DetailFlankInset = static_cast<int>(
 // Dimension lines.
 constexpr int BoreDimension = 4725;
 constexpr int HubDimension = 2760;
-constexpr int RaisedFaceDimension = 5820;
-constexpr int BoltCircleDimension = 6292;
-constexpr int OutsideDimension = 6795;
+constexpr int RaisedFaceDimension = 5790;
+constexpr int BoltCircleDimension = 6390;
+constexpr int OutsideDimension = 6990;
 constexpr int GrooveOuterDimension = 5120;
 constexpr int GroovePitchDimension = 5300;
 constexpr int BasicThicknessDimension = 5805;
@@ -228,7 +228,8 @@ void drawEnlargedGroove(ui::Drawing* d) {
 }  // namespace
 
 void drawFlangeSection(QWidget* frame) {
-    auto* d = ui::drawing(frame, QStringLiteral("Image1"), {0, 0, 7395, 7725});
+    auto* d = ui::drawing(frame, QStringLiteral("Image1"),
+                          {0, 0, frame->width() * ui::TwipsPerPixel, frame->height() * ui::TwipsPerPixel});
     drawOutline(d);
     drawDimensions(d);
     drawEnlargedGroove(d);

@@ -19,7 +19,7 @@ constexpr int WindowWidth = 8520;
 constexpr int WindowHeight = 9120;
 constexpr Twips TabArea{60, 60, 8400, 9000};
 
-constexpr Twips Frame14Area{630, 540, 7395, 7725};
+constexpr Twips Frame14Area{630, 540, 7500, 7725};
 constexpr Twips Frame12Area{240, 300, 2070, 4965};
 constexpr Twips Fra22Area{225, 5340, 2115, 2235};
 constexpr Twips CommandFrameArea{4770, 6840, 2475, 735};
@@ -31,7 +31,9 @@ constexpr Twips Frame15Area{390, 60, 7575, 8415};
 // over the caption of the next, which stands over the command frame. Off the lines and the section they
 // stood on: Text2 a little right of the back face's extension line, Text19 and Text28 up between the
 // outside diameter's and the bolt holes' extension lines, the ring number Text16 out of the section
-// under the bolt holes' line, right of the face, Text22 down under the outside diameter's line.
+// under the bolt holes' line, right of the face, Text22 down under the outside diameter's line. The
+// raised face's, the bolt circle's and the outside diameter's boxes are wider than their lines stand
+// apart: each stands on its own line alone, the bolt circle's above the other two.
 struct FieldBox {
     const char* name;
     int left;
@@ -43,9 +45,9 @@ constexpr int BoltHoleBoxHeight = 285;
 constexpr FieldBox FieldBoxes[wellhead::FlangeFieldCount] = {
     {"Text1", 4425, 3195, 600},                       // maxBore
     {"Text2", 3480, 6030, 600},                       // totalThickness
-    {"Text3", 6405, 3195, 780},                       // outsideDiameter
-    {"Text4", 5805, 2805, 1095},                      // boltCircleDiameter
-    {"Text5", 5415, 3240, 870},                       // raisedFaceDiameter
+    {"Text3", 6600, 3195, 780},                       // outsideDiameter
+    {"Text4", 5850, 2805, 1095},                      // boltCircleDiameter
+    {"Text5", 5355, 3195, 870},                       // raisedFaceDiameter
     {"Text6", 2445, 3180, 630},                       // hubDiameter
     {"Text7", 3540, 5670, 600},                       // basicThickness
     {"Text16", 4500, 1925, 660},                      // ringNumber

@@ -61,8 +61,8 @@ void Form48::buildDrawingFrame(QWidget* frame) {
     W12 = ui::textBox(frame, QStringLiteral("W12"), {3780, 495, 735, H});
     ui::label(frame, QStringLiteral("Label1(1)"), QStringLiteral("注：两端法兰尺寸一致"),
               {4620, 180, 900, 870});
-    // The left flange's, the bore's and the body's diameters stand just above the axis (1890), off its
-    // centre line; the right flange's stands beyond the line's end.
+    // The four diameters stand in one row just above the axis (1890), off its centre line; the right
+    // flange's beyond the line's end.
     constexpr int AboveAxis = 1530;
     ui::labelInLine(section, QStringLiteral("Label1(97)"), Diameter, {435, AboveAxis + 45, 195, 270});
     W13 = ui::textBox(frame, QStringLiteral("W13"), {630, AboveAxis, 735, H});
@@ -70,8 +70,8 @@ void Form48::buildDrawingFrame(QWidget* frame) {
     W14 = ui::textBox(frame, QStringLiteral("W14"), {1710, AboveAxis, 735, H});
     ui::labelInLine(section, QStringLiteral("Label1(99)"), Diameter, {2475, AboveAxis + 60, 195, 270});
     W15 = ui::textBox(frame, QStringLiteral("W15"), {2670, AboveAxis, 735, H});
-    ui::labelInLine(section, QStringLiteral("Label1(100)"), Diameter, {4545, 1785, 195, 270});
-    W16 = ui::textBox(frame, QStringLiteral("W16"), {4740, 1740, 735, H});
+    ui::labelInLine(section, QStringLiteral("Label1(100)"), Diameter, {4545, AboveAxis + 45, 195, 270});
+    W16 = ui::textBox(frame, QStringLiteral("W16"), {4740, AboveAxis, 735, H});
     // Between the flanges, over the length line: clear of the flanges' faces.
     ui::label(frame, QStringLiteral("Label1(5)"), QStringLiteral("输入长度"), {2175, 2625, 720, 270});
     W17 = ui::textBox(frame, QStringLiteral("W17"), {2940, 2580, 735, H}, QStringLiteral("0"));

@@ -75,9 +75,10 @@ void TeeCrossWeightWindow::buildComputeFrame(QWidget* frame) {
               {1680, 2850, 1950, 270});
     w64 = ui::textBox(frame, QStringLiteral("w64"), {2130, 3150, 915, H});
     ui::label(frame, QStringLiteral("Label1(62)"), QStringLiteral("Kg"), {3075, 3195, 330, 270});
+    // Both buttons on one row (the design had the clear button 30 twips higher).
     Commandw60 =
         ui::button(frame, QStringLiteral("Commandw60"), QStringLiteral("计 算"), {960, 3690, 675, 315});
-    Command4 = ui::button(frame, QStringLiteral("Command4"), QStringLiteral("清 除"), {2310, 3660, 675, 315});
+    Command4 = ui::button(frame, QStringLiteral("Command4"), QStringLiteral("清 除"), {2310, 3690, 675, 315});
 }
 
 // 计 算. A key without a row in this window empties the seven boxes rather than leave the body and

@@ -7,8 +7,10 @@
 
 #include <QComboBox>
 #include <QStringList>
+#include <QTabWidget>
 
 #include "test_support.h"
+#include "ui/controls.h"
 
 namespace varnuk {
 namespace {
@@ -51,6 +53,25 @@ TEST(StandardMetricWindowKeyboard, TabRunsThroughInputsThenButtonsThenResults) {
             << "tab " << c.page;
     }
     delete window;
+}
+
+// The check-plug tab's five frames, and the requirements between them, stand in the container
+// Frame9 that the tab's design names; the frames keep their places on the page.
+TEST(StandardMetricWindowFrames, TheCheckPlugTabHoldsItsFramesInFrame9) {
+    test::RecordingServices services;
+    Form15 window;
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    ASSERT_NE(tabs, nullptr);
+    QWidget* page = tabs->widget(2);
+    auto* holder = page->findChild<ui::Frame*>(QStringLiteral("Frame9"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->pos(), QPoint(0, 0));
+    for (const char* name : {"Frame3(2)", "Frame12", "Frame3(4)", "Frame10", "Frame11", "Text24"}) {
+        const QWidget* inside =
+            holder->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(inside, nullptr) << name;
+        EXPECT_TRUE(holder->rect().contains(inside->geometry())) << name;
+    }
 }
 
 }  // namespace

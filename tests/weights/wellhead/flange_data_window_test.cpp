@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <memory>
 
 #include "layout_check.h"
@@ -94,6 +95,36 @@ TEST_F(FlangeDataWindowTest, EveryRowsTextsFitTheirBoxes) {
                 << name.toStdString() << " " << box->text().toStdString();
         }
     }
+}
+
+// A box written onto the section reads as the size of the one dimension line it stands on: lying over
+// a second line too, it could be either's. The lines are counted where they pass under the box, arrow
+// heads included.
+TEST_F(FlangeDataWindowTest, EveryBoxOnTheSectionStandsOnOneDimensionLineAtMost) {
+    auto* section = control<ui::Drawing>(QStringLiteral("Image1"));
+    QWidget* frame = section->parentWidget();
+    const std::vector<QLine> lines = section->dimensionLines();
+    ASSERT_FALSE(lines.empty());
+    int onLines = 0;
+    for (const ui::TextBox* box : frame->findChildren<ui::TextBox*>(Qt::FindDirectChildrenOnly)) {
+        const QRect area(box->mapTo(frame, QPoint()) * ui::TwipsPerPixel, box->size() * ui::TwipsPerPixel);
+        int crossed = 0;
+        for (const QLine& line : lines) {
+            const bool upright = line.x1() == line.x2();
+            const int at = upright ? line.x1() : line.y1();
+            const int from = upright ? std::min(line.y1(), line.y2()) : std::min(line.x1(), line.x2());
+            const int to = upright ? std::max(line.y1(), line.y2()) : std::max(line.x1(), line.x2());
+            const bool across =
+                upright ? at > area.left() && at < area.right() : at > area.top() && at < area.bottom();
+            const bool along =
+                upright ? from < area.bottom() && to > area.top() : from < area.right() && to > area.left();
+            if (across && along) ++crossed;
+        }
+        EXPECT_LE(crossed, 1) << box->objectName().toStdString();
+        if (crossed == 1) ++onLines;
+    }
+    // The bore, hub, raised face, bolt circle and outside diameter stand on their lines.
+    EXPECT_GE(onLines, 5);
 }
 
 // The weight windows arrange their pressure options in columns: two of three, or three of two.
