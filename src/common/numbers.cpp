@@ -155,27 +155,6 @@ std::string_view trimBlanks(std::string_view text) {
     return text;
 }
 
-// The blanks a user may leave around a typed size: spaces, tabs, line breaks and the ideographic
-// space (U+3000, E3 80 80) a Chinese input method types.
-std::string_view trimInputBlanks(std::string_view text) {
-    constexpr std::string_view IdeographicSpace = "\xE3\x80\x80";
-    auto blankAtFront = [&] {
-        if (text.starts_with(IdeographicSpace)) return IdeographicSpace.size();
-        return !text.empty() && (isBlank(text.front()) || text.front() == '\r' || text.front() == '\n')
-                   ? std::size_t{1}
-                   : std::size_t{0};
-    };
-    auto blankAtBack = [&] {
-        if (text.ends_with(IdeographicSpace)) return IdeographicSpace.size();
-        return !text.empty() && (isBlank(text.back()) || text.back() == '\r' || text.back() == '\n')
-                   ? std::size_t{1}
-                   : std::size_t{0};
-    };
-    while (const std::size_t n = blankAtFront()) text.remove_prefix(n);
-    while (const std::size_t n = blankAtBack()) text.remove_suffix(n);
-    return text;
-}
-
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -185,20 +164,25 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// The text without `unit` at its end (its letters in any case), or nullopt where it does not end in it.
+std::optional<std::string_view> beforeUnit(std::string_view text, std::string_view unit) {
+    if (text.size() < unit.size() || !equalsIgnoringAsciiCase(text.substr(text.size() - unit.size()), unit))
+        return std::nullopt;
+    return text.substr(0, text.size() - unit.size());
+}
+
+// "in", ", ″ (U+2033), ＂ (U+FF02) and 英寸 are all the inch mark; "mm" and 毫米 the millimetre's.
+constexpr std::string_view InchMarks[] = {"in", "\"", "\xE2\x80\xB3", "\xEF\xBC\x82",
+                                          "\xE8\x8B\xB1\xE5\xAF\xB8"};
+constexpr std::string_view MillimetreMarks[] = {"mm", "\xE6\xAF\xAB\xE7\xB1\xB3"};
+
 // The text without one unit at its end: millimetres or inches, in letters, marks or Chinese.
 std::string_view withoutUnit(std::string_view text) {
-    // ", ″ (U+2033) and ＂ (U+FF02) are all the inch mark.
-    static constexpr std::string_view Units[] = {"mm",
-                                                 "in",
-                                                 "\"",
-                                                 "\xE2\x80\xB3",
-                                                 "\xEF\xBC\x82",
-                                                 "\xE6\xAF\xAB\xE7\xB1\xB3",
-                                                 "\xE8\x8B\xB1\xE5\xAF\xB8"};
-    for (std::string_view unit : Units) {
-        if (text.size() >= unit.size() &&
-            equalsIgnoringAsciiCase(text.substr(text.size() - unit.size()), unit))
-            return text.substr(0, text.size() - unit.size());
+    for (std::string_view unit : MillimetreMarks) {
+        if (const auto rest = beforeUnit(text, unit)) return *rest;
+    }
+    for (std::string_view unit : InchMarks) {
+        if (const auto rest = beforeUnit(text, unit)) return *rest;
     }
     return text;
 }
@@ -364,6 +348,32 @@ LeadingNumber leadingNumber(std::string_view original) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
+
+std::string_view trimInputBlanks(std::string_view text) {
+    constexpr std::string_view IdeographicSpace = "\xE3\x80\x80";
+    auto blankAtFront = [&] {
+        if (text.starts_with(IdeographicSpace)) return IdeographicSpace.size();
+        return !text.empty() && (isBlank(text.front()) || text.front() == '\r' || text.front() == '\n')
+                   ? std::size_t{1}
+                   : std::size_t{0};
+    };
+    auto blankAtBack = [&] {
+        if (text.ends_with(IdeographicSpace)) return IdeographicSpace.size();
+        return !text.empty() && (isBlank(text.back()) || text.back() == '\r' || text.back() == '\n')
+                   ? std::size_t{1}
+                   : std::size_t{0};
+    };
+    while (const std::size_t n = blankAtFront()) text.remove_prefix(n);
+    while (const std::size_t n = blankAtBack()) text.remove_suffix(n);
+    return text;
+}
+
+std::optional<std::string_view> beforeInchMark(std::string_view text) {
+    for (std::string_view mark : InchMarks) {
+        if (const auto rest = beforeUnit(text, mark)) return trimInputBlanks(*rest);
+    }
+    return std::nullopt;
+}
 
 double lenientNumber(std::string_view original) {
     const LeadingNumber leading = leadingNumber(original);

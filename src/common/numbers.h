@@ -19,6 +19,14 @@ constexpr double inchesToMm(double inches) {
     return inches * MillimetresPerInch;
 }
 
+// The text without the blanks a user may leave around a typed size: spaces, tabs, line breaks and
+// the ideographic space (U+3000) a Chinese input method types.
+std::string_view trimInputBlanks(std::string_view text);
+
+// The figures before an inch mark at the end of a typed size (", ″, ＂, "in" in any case, 英寸), the
+// blanks around them dropped; nullopt where the text ends in no inch mark.
+std::optional<std::string_view> beforeInchMark(std::string_view text);
+
 // The leading number of the text; blanks, tabs and line feeds anywhere are dropped first. A text
 // without a leading number gives 0. Stops (CalculationStopped) only on a value beyond the double range.
 double lenientNumber(std::string_view text);

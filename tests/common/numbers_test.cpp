@@ -401,6 +401,30 @@ TEST(LenientSize, StopsOnEverythingElseWithTheBoxsMessage) {
 }
 
 // What a change event computes from: the number, or none where its result is emptied.
+// The figures of a size typed with its inch mark, as a table of sizes looks them up.
+TEST(BeforeInchMark, GivesTheFiguresBeforeAnyInchMark) {
+    struct Case {
+        const char* text;
+        std::optional<std::string_view> figures;
+    };
+    const Case cases[] = {
+        {"1\"", "1"},
+        {"1\xE2\x80\xB3", "1"},  // ″
+        {"1\xEF\xBC\x82", "1"},  // ＂
+        {"1in", "1"},
+        {"1 IN", "1"},
+        {"1 \xE8\x8B\xB1\xE5\xAF\xB8", "1"},  // 英寸
+        {"1-1/8\"", "1-1/8"},
+        {"\xE3\x80\x80"
+         "1\"",
+         "1"},  // an ideographic space before the figures
+        {"1", std::nullopt},
+        {"1mm", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(beforeInchMark(trimInputBlanks(c.text)), c.figures) << c.text;
+}
+
 TEST(LiveNumber, GivesTheNumberOrNoneByItsReading) {
     constexpr auto Lenient = LiveReading::Lenient;
     constexpr auto Strict = LiveReading::Strict;
