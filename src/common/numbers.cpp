@@ -375,6 +375,10 @@ std::optional<std::string_view> beforeInchMark(std::string_view text) {
     return std::nullopt;
 }
 
+double boxValue(double value) {
+    return strictNumber(defaultNumberText(value));
+}
+
 double lenientNumber(std::string_view original) {
     const LeadingNumber leading = leadingNumber(original);
     if (!leading.found) return 0.0;

@@ -91,6 +91,11 @@ std::string defaultNumberText(long long value, bool blankLed = false);
 // A text is read with strictNumber (stopping where it is no number) and written as a double.
 std::string defaultNumberText(std::string_view text, bool blankLed);
 
+// The value a box gives back, read with strictNumber, after defaultNumberText wrote `value` into it:
+// the value to 15 significant digits. A calculation that reads a result back from its box uses it
+// where the value must be known before the box is written.
+double boxValue(double value);
+
 // The blank-led variant, spelled out where a window's steps name it.
 inline std::string blankLedNumberText(double value) {
     return defaultNumberText(value, true);

@@ -180,11 +180,6 @@ double number(const ui::TextBox* box) {
     return strictNumber(box->str());
 }
 
-// What number(box) gives after write(box, value): the value to its default text's 15 digits.
-double shown(double value) {
-    return strictNumber(defaultNumberText(value));
-}
-
 }  // namespace
 
 Form21::Form21() : Window(Name, QStringLiteral("21.ACME螺纹(ASME B1.5-1997)"), WindowWidth, WindowHeight) {
@@ -437,7 +432,7 @@ void Form21::computeExternalThread() {
     const double T = acmePitchDiameterTolerance(acmeClass, D, n);
     // M and the lead angle from the pitch maximum in mm as w11 shows it. A wire that cannot stand on
     // the flanks over the crest gives no M.
-    const double pitchMaximumShownMm = shown(inchesToMm(pitchMaximum));
+    const double pitchMaximumShownMm = boxValue(inchesToMm(pitchMaximum));
     const std::string overWire =
         wireCanMeasure(AcmeProfile, P, w)
             ? acmeExternalOverWireText(inchesToMm(pitchMaximum), pitchMaximumShownMm, w, P)

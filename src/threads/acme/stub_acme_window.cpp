@@ -199,11 +199,6 @@ double number(const ui::TextBox* box) {
     return strictNumber(box->str());
 }
 
-// What number(box) gives after write(box, value): the value to its default text's 15 digits.
-double shown(double value) {
-    return strictNumber(defaultNumberText(value));
-}
-
 // Writes the box's formula value, then the standard size's fixed value where there is one.
 void writeLimit(ui::TextBox* box, double value, StubAcmeLimit limit, double D, double n) {
     write(box, value);
@@ -515,9 +510,9 @@ void Form18::computeStubAcme() {
     const double T = strictNumber(tolerance.t);
     const StubAcmeWorkedLimits limits = stubAcmeLimits(D, n, T, tolerance.minorTolerance, G);
     const double P = threadsPerInchPitch(n);
-    const double s11 = shown(limits.pitchMaximumMm);
+    const double s11 = boxValue(limits.pitchMaximumMm);
     const double s22 =
-        shown(stubAcmeOverride(StubAcmeLimit::s22, D, n).value_or(limits.internalPitchMaximum));
+        boxValue(stubAcmeOverride(StubAcmeLimit::s22, D, n).value_or(limits.internalPitchMaximum));
     OverWirePlan plan{.measured = wireCanMeasure(StubAcmeProfile, P, w),
                       // The external thread's lead angle chooses the method for the gauges too; it is
                       // compared unrounded.
@@ -530,8 +525,9 @@ void Form18::computeStubAcme() {
         // The GO plug's large-angle value measures from the formula's minimum pitch diameter (s23),
         // not from A7; the NOT GO plug's from A3.
         plan.goLarge =
-            stubAcmeLargeLeadAngleM(shown(limits.internalPitchMm), w, P, StubAcmeWireOrdinate::Double);
-        plan.notGoLarge = stubAcmeLargeLeadAngleM(shown(inchesToMm(s22)), w, P, StubAcmeWireOrdinate::Double);
+            stubAcmeLargeLeadAngleM(boxValue(limits.internalPitchMm), w, P, StubAcmeWireOrdinate::Double);
+        plan.notGoLarge =
+            stubAcmeLargeLeadAngleM(boxValue(inchesToMm(s22)), w, P, StubAcmeWireOrdinate::Double);
     }
     const double leadAngle = acmeLeadAngle(P, s11);
 

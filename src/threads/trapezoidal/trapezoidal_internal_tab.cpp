@@ -220,8 +220,7 @@ void Form19::computeInternalThread() {
     // The lead angle and both plugs' M are worked before the first write, each M from its plug's
     // pitch diameter as its box will show it: a basic pitch diameter of 0 stops the click with every
     // box as it was. A wire that cannot stand on both flanks over the crest gives neither plug an M.
-    const auto shown = [](double value) { return strictNumber(defaultNumberText(value)); };
-    const PlugOverWire overWire = plugOverWire(D2, shown(limits.goPitch), shown(limits.notGoPitch), P,
+    const PlugOverWire overWire = plugOverWire(D2, boxValue(limits.goPitch), boxValue(limits.notGoPitch), P,
                                                starts->starts, measuringWire(P, wire));
 
     ui::writeText(Text65, Text3->str());

@@ -31,10 +31,6 @@ double roundedTo(double x, int decimals) {
     return strictNumber(formatNumber(x, Patterns[decimals]));
 }
 
-double boxValue(double x) {
-    return strictNumber(defaultNumberText(x));
-}
-
 UnifiedToolData unifiedToolData(float P) {
     const double pitch = static_cast<double>(P);
     return {pitch * 0.63145 * mm, pitch * 0.16 * mm};

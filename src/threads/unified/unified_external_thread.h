@@ -18,8 +18,6 @@ namespace varnuk::unified {
 
 // The value x written with `decimals` decimals and read back.
 double roundedTo(double x, int decimals);
-// The value a box gives back after x was written into it as default text.
-double boxValue(double x);
 
 struct ExternalThreadInput {
     double D;  // nominal diameter, in
