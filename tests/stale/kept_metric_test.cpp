@@ -1,7 +1,10 @@
+#include "metric_inputs.h"
 #include "stale_results.h"
 
 namespace varnuk::test {
 namespace {
+
+using namespace metric_inputs;
 
 // Form15's external tab and check plugs after M16x2 6h, its internal tab after M16x2 6H, all with
 // wire 1.157; Form22's external tab after M10x1.25 6g with wire 0.724 and its internal tab after
@@ -9,12 +12,6 @@ namespace {
 // a click that wrote before its stop would show the new thread's values.
 const std::vector<Input> External15 = {
     {"txtd", "16"}, {"txte", "2"}, {"Combo1", "6"}, {"Combo2", "h"}, {"txtd01", "1.157"}};
-const std::vector<Input> Internal15 = {{"txta", "16"}, {"txtb", "2"}, {"Combo4", "6"}, {"txtd02", "1.157"}};
-const std::vector<Input> CheckPlugs15 = {
-    {"txtZ", "16"}, {"txtX", "2"}, {"Combo5", "6"}, {"Combo3", "h"}, {"txtd03", "1.157"}};
-const std::vector<Input> External22 = {
-    {"txtd", "10"}, {"e", "1.25"}, {"Combo1", "6"}, {"Combo2", "g"}, {"txtd01", "0.724"}};
-const std::vector<Input> Internal22 = {{"m3", "16"}, {"m4", "2"}, {"Combo4", "6"}, {"txtd02", "1.157"}};
 
 constexpr char Input[] = "请输入参数";
 constexpr char Diameter[] = "请输入公称直径";

@@ -1,7 +1,10 @@
+#include "metric_inputs.h"
 #include "stale_results.h"
 
 namespace varnuk::test {
 namespace {
+
+using namespace metric_inputs;
 
 // Form15's external tab after M16x2 6g, its internal tab after M16x2 6H and its check plugs after
 // M16x2 6h; Form22's external tab after M10x1.25 6g and its internal tab after M16x2 6H. Every row
@@ -9,12 +12,6 @@ namespace {
 // pitch, a diameter and pitch without a tolerance, or a thread beyond the gauge tables.
 const std::vector<Input> External15 = {
     {"txtd", "16"}, {"txte", "2"}, {"Combo1", "6"}, {"Combo2", "g"}, {"txtd01", "1.157"}};
-const std::vector<Input> Internal15 = {{"txta", "16"}, {"txtb", "2"}, {"Combo4", "6"}, {"txtd02", "1.157"}};
-const std::vector<Input> CheckPlugs15 = {
-    {"txtZ", "16"}, {"txtX", "2"}, {"Combo5", "6"}, {"Combo3", "h"}, {"txtd03", "1.157"}};
-const std::vector<Input> External22 = {
-    {"txtd", "10"}, {"e", "1.25"}, {"Combo1", "6"}, {"Combo2", "g"}, {"txtd01", "0.724"}};
-const std::vector<Input> Internal22 = {{"m3", "16"}, {"m4", "2"}, {"Combo4", "6"}, {"txtd02", "1.157"}};
 
 std::vector<Input> external15(const char* d, const char* P, const char* grade, const char* position) {
     return {{"txtd", d}, {"txte", P}, {"Combo1", grade}, {"Combo2", position}, {"txtd01", "1.157"}};
