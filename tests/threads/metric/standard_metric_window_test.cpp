@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTabWidget>
 
+#include "container_expectations.h"
 #include "test_support.h"
 #include "ui/controls.h"
 
@@ -65,13 +66,7 @@ TEST(StandardMetricWindowFrames, TheCheckPlugTabHoldsItsFramesInFrame9) {
     QWidget* page = tabs->widget(2);
     auto* holder = page->findChild<ui::Frame*>(QStringLiteral("Frame9"), Qt::FindDirectChildrenOnly);
     ASSERT_NE(holder, nullptr);
-    EXPECT_EQ(holder->pos(), QPoint(0, 0));
-    for (const char* name : {"Frame3(2)", "Frame12", "Frame3(4)", "Frame10", "Frame11", "Text24"}) {
-        const QWidget* inside =
-            holder->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-        ASSERT_NE(inside, nullptr) << name;
-        EXPECT_TRUE(holder->rect().contains(inside->geometry())) << name;
-    }
+    test::expectHoldsInPlace(holder, {"Frame3(2)", "Frame12", "Frame3(4)", "Frame10", "Frame11", "Text24"});
 }
 
 }  // namespace

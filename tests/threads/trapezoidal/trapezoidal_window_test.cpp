@@ -5,6 +5,7 @@
 
 #include <QTabWidget>
 
+#include "container_expectations.h"
 #include "test_support.h"
 #include "ui/controls.h"
 
@@ -24,14 +25,8 @@ TEST(TrapezoidalWindowFrames, TheInternalTabHoldsEveryControlInFrame5) {
     auto* holder = qobject_cast<ui::Frame*>(onPage.front());
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(holder->objectName(), QStringLiteral("Frame5"));
-    EXPECT_EQ(holder->pos(), QPoint(0, 0));
-    for (const char* name :
-         {"Frame3(5)", "Frame3(7)", "Frame4", "Frame3(3)", "Frame3(6)", "Image1", "Label2(1)"}) {
-        const QWidget* inside =
-            holder->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-        ASSERT_NE(inside, nullptr) << name;
-        EXPECT_TRUE(holder->rect().contains(inside->geometry())) << name;
-    }
+    test::expectHoldsInPlace(
+        holder, {"Frame3(5)", "Frame3(7)", "Frame4", "Frame3(3)", "Frame3(6)", "Image1", "Label2(1)"});
 }
 
 }  // namespace
