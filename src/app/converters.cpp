@@ -38,7 +38,7 @@ Row converterRow(QWidget* frame, int top, const QString& caption, const char* in
 // Single-precision length conversion: the value and its product are held as floats; the result is
 // written with seven significant digits, then re-read and rounded to three decimals.
 void convertLength(const Row& row, double factor, bool divideByFactor) {
-    ui::liveResult(row.input, row.result, LiveReading::Lenient, [=](double number) {
+    ui::liveResult(row.input, row.result, Accept::AnyNumber, [=](double number) {
         const float value = toSingle(number);
         const float converted = toSingle(divideByFactor ? static_cast<double>(value) / factor
                                                         : static_cast<double>(value) * factor);
@@ -66,7 +66,7 @@ ui::Frame* buildPoundKgConverter(QWidget* parent, int left, int top) {
                             {left, top, ConverterWidth, PoundKgConverterHeight});
     const Row row = converterRow(frame, 300, QStringLiteral("输入磅"), "Text12", QStringLiteral("LBS"),
                                  "Text13", QStringLiteral("Kg"));
-    ui::liveResult(row.input, row.result, LiveReading::Strict, [row](double pounds) {
+    ui::liveResult(row.input, row.result, Accept::AnyNumber, [row](double pounds) {
         ui::writeNumber(row.result, pounds * KilogramsPerPound, "0.000");
     });
     return frame;

@@ -461,18 +461,24 @@ std::optional<double> tryLenientSize(std::string_view original) {
     return value;
 }
 
-std::optional<double> liveNumber(std::string_view text, LiveReading reading) {
-    std::optional<double> value;
-    if (reading == LiveReading::Strict) {
-        value = tryStrictNumber(text);
-    } else {
-        // The ASCII forms and the full-width ones a Chinese input method types.
-        for (std::string_view mark : {"/", ",", "\xEF\xBC\x8F", "\xEF\xBC\x8C"}) {
-            if (text.find(mark) != std::string_view::npos) return std::nullopt;
-        }
-        value = leadingNumber(text).value;
+std::optional<double> liveNumber(std::string_view original) {
+    std::string buffer;
+    std::string_view text = trimInputBlanks(asciiForms(original, buffer));
+    if (text.empty()) return std::nullopt;
+    // "牙" (a thread) after a count of threads per inch, as a user says it, in place of a unit.
+    if (const auto count = beforeUnit(text, "\xE7\x89\x99")) {
+        const std::optional<double> value = tryStrictNumber(trimInputBlanks(*count));
+        if (!value || std::fabs(*value) >= LargestInput) return std::nullopt;
+        return value;
     }
-    if (!value || std::fabs(*value) >= LargestInput) return std::nullopt;
+    return tryLenientSize(text);
+}
+
+double accepted(double value, Accept accept, const std::string& message) {
+    // A NaN is no number of any kind: every comparison with it is false.
+    if (!(value == value)) stopWith(message);
+    if (accept == Accept::Size && !(value > 0)) stopWith(message);
+    if (accept == Accept::Amount && !(value >= 0)) stopWith(message);
     return value;
 }
 

@@ -50,16 +50,24 @@ double lenientSize(std::string_view text, const std::string& message = {});
 // lenientSize without the stop: nullopt where lenientSize would stop.
 std::optional<double> tryLenientSize(std::string_view text);
 
-// How a change event reads its box: its leading number, as lenientNumber does ("2.5mm" is 2.5), or
-// the whole text as one number, as strictNumber does.
-enum class LiveReading { Lenient, Strict };
-
 // The number a change event (a live converter, a best-wire box) computes from, or nullopt where its
 // text gives none; the result it drives is then emptied, since it would stand beside an input that
-// does not give it. None: an empty text, a text without a leading number ("abc", "-") or, read
-// strictly, anything but one number; a fraction or a comma in a lenient read ("1/2" is no inch, and
-// no 1); a magnitude of LargestInput or more, and a number beyond the double range.
-std::optional<double> liveNumber(std::string_view text, LiveReading reading);
+// does not give it. It reads as a click's lenient read does (tryLenientSize): one number, blanks
+// around it, at most one unit after it, where a count of threads may also end in "牙" ("10牙" is 10).
+// None: an empty text (an emptied box gives no number, not a 0), a text that is not one number
+// ("abc", "-", "12abc", "2 2", a fraction, a comma), and a magnitude of LargestInput or more.
+std::optional<double> liveNumber(std::string_view text);
+
+// What a number read for a click may be. A size of the thing computed (a diameter, a pitch, threads
+// per inch, a module, a count of starts or coils, a part's side, length, width or height, a density)
+// is above 0: a size of 0 or less is no size. An amount of work (a length to machine, a depth, an
+// allowance, a feed, a speed, a count of passes) may be 0 — nothing to do — but not below it. A
+// number that is neither (a deviation, an angle, a number to convert) may be any number.
+enum class Accept { AnyNumber, Size, Amount };
+
+// The value where `accept` takes it; else the calculation stops with `message`, as for a text that is
+// no number.
+double accepted(double value, Accept accept, const std::string& message = {});
 
 // The whole text as a number, blanks around it allowed. Stops on anything else and on overflow.
 double strictNumber(std::string_view text);

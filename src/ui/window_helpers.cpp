@@ -96,27 +96,30 @@ void printWindow(QAbstractButton* button, QWidget* window) {
     });
 }
 
-double requireNumber(const QWidget* box, const std::string& message) {
+double requireNumber(const QWidget* box, const std::string& message, Accept accept) {
     const std::optional<double> value = tryStrictNumber(textOf(box));
     if (!value || std::fabs(*value) >= LargestInput) stopWith(message);
-    return *value;
+    return accepted(*value, accept, message);
 }
 
-void requireNumbers(std::initializer_list<const QWidget*> boxes, const std::string& message) {
-    for (const QWidget* box : boxes) requireNumber(box, message);
+void requireNumbers(std::initializer_list<const QWidget*> boxes, const std::string& message, Accept accept) {
+    for (const QWidget* box : boxes) requireNumber(box, message, accept);
 }
 
-double lenientRead(const QWidget* box, const std::string& message) {
-    return lenientSize(textOf(box), message);
+double lenientRead(const QWidget* box, const std::string& message, Accept accept) {
+    return accepted(lenientSize(textOf(box), message), accept, message);
 }
 
-float lenientReadSingle(const QWidget* box, const std::string& message) {
-    return toSingle(lenientRead(box, message));
+float lenientReadSingle(const QWidget* box, const std::string& message, Accept accept) {
+    // A size too small for single precision becomes 0 there, which is no size.
+    const float value = toSingle(lenientRead(box, message, accept));
+    accepted(value, accept, message);
+    return value;
 }
 
-bool checkNumericInputs(std::initializer_list<const QWidget*> boxes, const QString& message) {
+bool checkNumericInputs(std::initializer_list<const QWidget*> boxes, const QString& message, Accept accept) {
     try {
-        requireNumbers(boxes);
+        requireNumbers(boxes, {}, accept);
     } catch (const CalculationStopped&) {
         showMessage(message);
         return false;
@@ -144,12 +147,12 @@ void writeText(QWidget* box, const std::string& text) {
     setTextOf(box, text);
 }
 
-void liveResult(TextBox* input, TextBox* result, LiveReading reading, std::function<void(double)> show) {
+void liveResult(TextBox* input, TextBox* result, Accept accept, std::function<void(double)> show) {
     onChange(input, [=] {
-        const std::optional<double> value = liveNumber(input->str(), reading);
+        const std::optional<double> value = liveNumber(input->str());
         if (!value) return writeText(result, {});
         try {
-            show(*value);
+            show(accepted(*value, accept));
         } catch (const CalculationStopped&) {
             writeText(result, {});
             throw;

@@ -53,23 +53,48 @@ void clearTab(QAbstractButton* button, std::initializer_list<QWidget*> boxes);
 void printWindow(QAbstractButton* button, QWidget* window);
 
 // Reading the boxes a click computes from; each stops the calculation with `message` where its box
-// holds no number it accepts (the event guard shows it; an empty message lets the guard decide), and
-// at a magnitude of LargestInput or more, which is no size, count or density.
+// holds no number it accepts (the event guard shows it; an empty message lets the guard decide), at
+// a magnitude of LargestInput or more, which is no size, count or density, and where the number is
+// not what `accept` takes: a size of 0 or less, an amount below 0 (see Accept). Read every input of a
+// click this way before its first write, so that a stop leaves the earlier click's results together.
 //
 // requireNumber: the whole text is one number, blanks around it allowed (strictNumber).
-double requireNumber(const QWidget* box, const std::string& message = {});
+double requireNumber(const QWidget* box, const std::string& message = {}, Accept accept = Accept::AnyNumber);
 // The same test for several boxes in order, before anything is read or written.
-void requireNumbers(std::initializer_list<const QWidget*> boxes, const std::string& message = {});
+void requireNumbers(std::initializer_list<const QWidget*> boxes, const std::string& message = {},
+                    Accept accept = Accept::AnyNumber);
 // lenientRead: the click's form of a lenient read (lenientSize): one number with blanks around it and
-// at most one unit after it; an empty box reads 0. Change events read with liveNumber instead.
-double lenientRead(const QWidget* box, const std::string& message = {});
+// at most one unit after it; an empty box reads 0, which is no size. Change events read with
+// liveNumber instead.
+double lenientRead(const QWidget* box, const std::string& message = {}, Accept accept = Accept::AnyNumber);
 // lenientRead held in single precision: the sizes of the panels and tabs whose results keep the
 // rounding of single-precision sizes.
-float lenientReadSingle(const QWidget* box, const std::string& message = {});
+float lenientReadSingle(const QWidget* box, const std::string& message = {},
+                        Accept accept = Accept::AnyNumber);
+
+// The size of the thing computed, above 0: a diameter, pitch, threads per inch, module, count of
+// starts or coils, a part's side, length, width or height, a density.
+inline double requireSize(const QWidget* box, const std::string& message = {}) {
+    return requireNumber(box, message, Accept::Size);
+}
+inline double lenientReadSize(const QWidget* box, const std::string& message = {}) {
+    return lenientRead(box, message, Accept::Size);
+}
+inline float lenientReadSingleSize(const QWidget* box, const std::string& message = {}) {
+    return lenientReadSingle(box, message, Accept::Size);
+}
+// An amount of work, 0 or more: a length to machine, a depth, an allowance, a feed, a speed, a count.
+inline double requireAmount(const QWidget* box, const std::string& message = {}) {
+    return requireNumber(box, message, Accept::Amount);
+}
+inline double lenientReadAmount(const QWidget* box, const std::string& message = {}) {
+    return lenientRead(box, message, Accept::Amount);
+}
 
 // The input test a compute button names: requireNumbers over its key boxes, showing `message` at the
 // first box that fails and returning false; the handler then returns without computing.
-bool checkNumericInputs(std::initializer_list<const QWidget*> boxes, const QString& message);
+bool checkNumericInputs(std::initializer_list<const QWidget*> boxes, const QString& message,
+                        Accept accept = Accept::AnyNumber);
 
 // Writing results. writeNumber writes the value's default text, or the value rounded with `pattern`;
 // a value that is not finite stops the calculation instead of being written. writeText writes a
@@ -82,10 +107,10 @@ void writeWeight(QWidget* box, double weight, const char* pattern = nullptr);
 void writeText(QWidget* box, const std::string& text);
 
 // A live result (a converter, a best-wire box): on every change of `input`'s text, typed or written,
-// its number, read as `reading` says (liveNumber), goes to `show`, which writes `result`. Where the
-// text gives no number, or `show` stops (0 threads per inch), `result` is emptied, silently: a
-// result never stands beside an input that no longer gives it.
-void liveResult(TextBox* input, TextBox* result, LiveReading reading, std::function<void(double)> show);
+// its number (liveNumber) goes to `show`, which writes `result`. Where the text gives no number, a
+// number `accept` does not take (a pitch of 0 or less for a best wire), or `show` stops, `result` is
+// emptied, silently: a result never stands beside an input that no longer gives it.
+void liveResult(TextBox* input, TextBox* result, Accept accept, std::function<void(double)> show);
 
 // listRowLookup, the rule of every list-driven table: the table has one row per list item, in item
 // order, and a row is found by the position of the selected item, never by its text (two items

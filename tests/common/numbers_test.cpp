@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -425,62 +426,91 @@ TEST(BeforeInchMark, GivesTheFiguresBeforeAnyInchMark) {
     for (const Case& c : cases) EXPECT_EQ(beforeInchMark(trimInputBlanks(c.text)), c.figures) << c.text;
 }
 
-TEST(LiveNumber, GivesTheNumberOrNoneByItsReading) {
-    constexpr auto Lenient = LiveReading::Lenient;
-    constexpr auto Strict = LiveReading::Strict;
+TEST(LiveNumber, ReadsAsAClickReadsASizeWithThreadsCountedInYa) {
     constexpr std::optional<double> None;
     struct Case {
         const char* text;
-        LiveReading reading;
         std::optional<double> expected;
     };
     const Case cases[] = {
-        // The leading number of a lenient read, blanks dropped first, as lenientNumber reads it.
-        {"10牙", Lenient, 10},
-        {"2.5mm", Lenient, 2.5},
-        {"2 2", Lenient, 22},
-        {"12abc", Lenient, 12},
-        {"-1", Lenient, -1},
-        {"0", Lenient, 0},
-        {"1e", Lenient, 1},
-        {"１０", Lenient, 10},
-        {"999999999.9", Lenient, 999999999.9},
-        // Texts without a leading number: an emptied box is one of them, not a 0.
-        {"", Lenient, None},
-        {"  ", Lenient, None},
-        {"abc", Lenient, None},
-        {"-", Lenient, None},
-        {".", Lenient, None},
-        {"mm5", Lenient, None},
+        // One number, blanks around it, at most one unit after it; a count of threads may end in 牙.
+        {"10牙", 10},
+        {" 13 牙 ", 13},
+        {"2.5mm", 2.5},
+        {"2.5 毫米", 2.5},
+        {"1\"", 1},
+        {" 37 ", 37},
+        {"-1", -1},
+        {"0", 0},
+        {"１０", 10},
+        {"２.５", 2.5},
+        {"999999999.9", 999999999.9},
+        // An emptied box gives no number, not a 0.
+        {"", None},
+        {"  ", None},
+        // Anything but one number: no leading digits taken from it.
+        {"abc", None},
+        {"-", None},
+        {".", None},
+        {"mm5", None},
+        {"12abc", None},
+        {"12 12", None},
+        {"2 2", None},
+        {"1e", None},
+        {"5kg", None},
+        {"牙", None},
+        {"10牙牙", None},
+        {"10mm牙", None},
         // A fraction is no inch count to read as its numerator; a comma no decimal point.
-        {"1/0", Lenient, None},
-        {"7/16", Lenient, None},
-        {"７／１６", Lenient, None},
-        {"1,5", Lenient, None},
+        {"1/0", None},
+        {"1/2", None},
+        {"7/16", None},
+        {"７／１６", None},
+        {"1,5", None},
         // 1e9 or more is no size or pitch, and beyond the double range there is no value at all.
-        {"5e9", Lenient, None},
-        {"1e9", Lenient, None},
-        {"-1000000000", Lenient, None},
-        {"-6e226", Lenient, None},
-        {"1e400", Lenient, None},
-        // The strict read takes the whole text as one number, blanks around it allowed.
-        {" 37 ", Strict, 37},
-        {"-5", Strict, -5},
-        {"0", Strict, 0},
-        {"２.５", Strict, 2.5},
-        {"", Strict, None},
-        {"-", Strict, None},
-        {"abc", Strict, None},
-        {"5kg", Strict, None},
-        {"2 2", Strict, None},
-        {"1/0", Strict, None},
-        {"5e9", Strict, None},
-        {"-6e226", Strict, None},
-        {"1e309", Strict, None},
+        {"5e9", None},
+        {"1e9", None},
+        {"-1000000000", None},
+        {"-6e226", None},
+        {"1e400", None},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("text \"") + c.text + (c.reading == Strict ? "\" strict" : "\" lenient"));
-        EXPECT_EQ(liveNumber(c.text, c.reading), c.expected);
+        SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+        EXPECT_EQ(liveNumber(c.text), c.expected);
+    }
+}
+
+TEST(Accepted, SizesAreAbove0AmountsAre0OrMore) {
+    struct Case {
+        double value;
+        Accept accept;
+        bool taken;
+    };
+    const Case cases[] = {
+        {-1e300, Accept::AnyNumber, true},
+        {0, Accept::AnyNumber, true},
+        {0.001, Accept::Size, true},
+        {0, Accept::Size, false},
+        {-0.0, Accept::Size, false},
+        {-5, Accept::Size, false},
+        {0, Accept::Amount, true},
+        {-0.0, Accept::Amount, true},
+        {2, Accept::Amount, true},
+        {-0.001, Accept::Amount, false},
+        {std::nan(""), Accept::AnyNumber, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " as " << static_cast<int>(c.accept));
+        if (c.taken) {
+            EXPECT_EQ(accepted(c.value, c.accept, "请输入参数"), c.value);
+            continue;
+        }
+        try {
+            accepted(c.value, c.accept, "请输入直径");
+            ADD_FAILURE() << "no stop";
+        } catch (const CalculationStopped& stop) {
+            EXPECT_EQ(stop.message(), "请输入直径");
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -63,6 +64,35 @@ inline KeptCase everyBox(std::string title, std::string window, int page, std::s
                std::move(button), std::move(message)};
     for (const std::string& box : boxes) c.good.push_back({box, value});
     return c;
+}
+
+// A box that gives the size of the thing computed, and the message the window shows for it.
+struct SizeBox {
+    std::string box;
+    std::string message = "请输入参数";
+};
+
+// No impossible size: for each size box, a case with "0" in it and one with "-5", typed over a good
+// click that has `value` in every box it reads; each stops with the box's message before any write.
+inline std::vector<KeptCase> impossibleSizes(const std::string& title, const std::string& window, int page,
+                                             const std::string& button, const std::vector<std::string>& boxes,
+                                             const std::vector<SizeBox>& sizes,
+                                             const std::string& value = "10") {
+    std::vector<KeptCase> cases;
+    for (const SizeBox& size : sizes) {
+        for (const char* impossible : {"0", "-5"}) {
+            cases.push_back(everyBox(title + ": " + size.box + " " + impossible, window, page, button, boxes,
+                                     {size.box, impossible}, value, size.message));
+        }
+    }
+    return cases;
+}
+
+// Several lists of cases as one.
+inline std::vector<KeptCase> joined(std::initializer_list<std::vector<KeptCase>> lists) {
+    std::vector<KeptCase> all;
+    for (const auto& list : lists) all.insert(all.end(), list.begin(), list.end());
+    return all;
 }
 
 inline void PrintTo(const KeptCase& c, std::ostream* os) {

@@ -186,6 +186,46 @@ TEST_F(HelpersTest, ClickReadersStopWithTheBoxsMessageOnTextsTheyDoNotTakeAndOnH
     EXPECT_EQ(services.messages.log[0].text, QStringLiteral("请输入公称直径"));
 }
 
+TEST_F(HelpersTest, SizeReadersStopOnSizesOf0OrLessAmountReadersOnAmountsBelow0) {
+    TextBox* box = textBox(&window, QStringLiteral("Text1"), {0, 0, 1000, 300});
+    constexpr std::optional<double> Stop;
+    struct Case {
+        const char* text;
+        std::optional<double> size;         // requireSize
+        std::optional<double> lenientSize;  // lenientReadSize
+        std::optional<double> amount;       // lenientReadAmount
+    };
+    const Case cases[] = {
+        {"12.5", 12.5, 12.5, 12.5}, {"0.001", 0.001, 0.001, 0.001},
+        {"0", Stop, Stop, 0},       {"-0", Stop, Stop, -0.0},
+        {"", Stop, Stop, 0},        {"-5", Stop, Stop, Stop},
+        {"-5mm", Stop, Stop, Stop}, {"12mm", Stop, 12, 12},
+        {"abc", Stop, Stop, Stop},  {"-1e-300", Stop, Stop, Stop},
+    };
+    auto read = [](const std::function<double()>& reader) -> std::optional<double> {
+        try {
+            return reader();
+        } catch (const CalculationStopped& stop) {
+            EXPECT_EQ(stop.message(), "请输入直径");
+            return std::nullopt;
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+        box->put(c.text);
+        EXPECT_EQ(read([&] { return requireSize(box, "请输入直径"); }), c.size);
+        EXPECT_EQ(read([&] { return lenientReadSize(box, "请输入直径"); }), c.lenientSize);
+        EXPECT_EQ(read([&] { return lenientReadAmount(box, "请输入直径"); }), c.amount);
+    }
+    // A size that single precision cannot hold becomes 0 there, which is no size either.
+    box->put("1e-50");
+    EXPECT_EQ(read([&] { return lenientReadSingleSize(box, "请输入直径"); }), Stop);
+    box->put("0");
+    EXPECT_FALSE(checkNumericInputs({box}, QStringLiteral("请输入公称直径"), Accept::Size));
+    ASSERT_EQ(services.messages.log.size(), 1u);
+    EXPECT_EQ(services.messages.log[0].text, QStringLiteral("请输入公称直径"));
+}
+
 TEST_F(HelpersTest, HugeResultsAreWrittenInExponentFormWhateverThePattern) {
     TextBox* formatted = textBox(&window, QStringLiteral("Text1"), {0, 0, 3000, 300});
     TextBox* plain = textBox(&window, QStringLiteral("Text2"), {0, 400, 3000, 300});

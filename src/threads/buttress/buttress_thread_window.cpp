@@ -143,7 +143,7 @@ ButtressThreadWindow::ButtressThreadWindow(const ButtressWindowPlan& plan)
 
     ui::onClick(Command2, [this] { computeExternalThread(); });
     ui::onClick(Command1, [this] { computeInternalThread(); });
-    ui::liveResult(Text15, Text16, LiveReading::Strict, [this](double pitch) { showBestWire(pitch); });
+    ui::liveResult(Text15, Text16, Accept::Size, [this](double pitch) { showBestWire(pitch); });
     ui::printWindow(Command4, this);
     ui::printWindow(Command3, this);
     ui::selfFormatting({t9, Text16}, "0.000");

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+
+#include "common/numbers.h"
 
 namespace varnuk {
 
@@ -14,6 +17,17 @@ double radians(double degrees) {
 
 }  // namespace
 
+WireProfile gaugeProfile(const WireProfile& thread, double pitch, double majorDiameter,
+                         double pitchDiameter) {
+    WireProfile gauge = thread;
+    gauge.crestHeight = (majorDiameter - pitchDiameter) / 2 / pitch;
+    // A crest cut below where the rounding of a rounded crest begins is flat.
+    const double halfIncluded = radians(thread.flankAngle1 + thread.flankAngle2) / 2;
+    const double roundingStart = thread.crestHeight - thread.crestRadius * (1 - std::sin(halfIncluded));
+    if (gauge.crestHeight <= roundingStart) gauge.crestRadius = 0;
+    return gauge;
+}
+
 WireRange measuringWireRange(const WireProfile& profile, double pitch) {
     const double a1 = radians(profile.flankAngle1);
     const double a2 = radians(profile.flankAngle2);
@@ -24,19 +38,43 @@ WireRange measuringWireRange(const WireProfile& profile, double pitch) {
     // Heights above the groove's sharp vertex, × P: the pitch line at H / 2, H = P / (tan a1 + tan a2).
     const double pitchLine = 0.5 / (std::tan(a1) + std::tan(a2));
     const double crest = pitchLine + profile.crestHeight;
+    const double root = pitchLine - profile.rootDepth;
     // A rounded crest leaves the straight flank r (1 − sin β) below the crest's top.
     const double flankTop = crest - profile.crestRadius * (1 - std::sin(halfIncluded));
-    // A wire of diameter w: its top stands (w / 2)(cos tilt / sin half + 1) above the vertex; it
-    // touches the steeper flank highest, (w / 2) cot(half) cos(steeper flank angle) above the vertex.
-    const double topPerWire = (std::cos(tilt) / std::sin(halfIncluded) + 1) / 2;
+    // A wire of diameter w: its centre stands (w / 2) cos tilt / sin half above the vertex, its top w / 2
+    // higher and its lowest point w / 2 lower; it touches the steeper flank highest,
+    // (w / 2) cot(half) cos(steeper flank angle) above the vertex.
+    const double centrePerWire = std::cos(tilt) / std::sin(halfIncluded) / 2;
+    const double topPerWire = centrePerWire + 0.5;
+    const double lowestPerWire = centrePerWire - 0.5;
     const double contactPerWire = std::cos(std::min(a1, a2)) / std::tan(halfIncluded) / 2;
-    return {crest / topPerWire * pitch, flankTop / contactPerWire * pitch};
+    const double overCrest = crest / topPerWire;
+    const double clearOfRoot = root / lowestPerWire;
+    return {std::max(overCrest, clearOfRoot) * pitch, flankTop / contactPerWire * pitch};
 }
 
 bool wireCanMeasure(const WireProfile& profile, double pitch, double wire) {
     if (!(pitch > 0) || !(wire > 0) || !std::isfinite(pitch) || !std::isfinite(wire)) return false;
     const WireRange range = measuringWireRange(profile, pitch);
     return wire >= range.minimum && wire <= range.maximum;
+}
+
+std::optional<WireRange> commonWireRange(std::initializer_list<WireRange> ranges) {
+    WireRange common{0, std::numeric_limits<double>::infinity()};
+    for (const WireRange& range : ranges) {
+        common.minimum = std::max(common.minimum, range.minimum);
+        common.maximum = std::min(common.maximum, range.maximum);
+    }
+    if (ranges.size() == 0 || !(common.minimum <= common.maximum)) return std::nullopt;
+    return common;
+}
+
+std::string wireRangeNote(const WireRange& rangeMm) {
+    // Inward to the thousandth, so that every wire the note names measures: the smallest limit up,
+    // the largest down. The tolerance keeps a limit that is a whole thousandth where it is.
+    const double smallest = std::ceil(rangeMm.minimum * 1000 - 1e-6) / 1000;
+    const double largest = std::floor(rangeMm.maximum * 1000 + 1e-6) / 1000;
+    return "三针须在 " + formatNumber(smallest, "0.000") + "–" + formatNumber(largest, "0.000") + " 之间";
 }
 
 }  // namespace varnuk

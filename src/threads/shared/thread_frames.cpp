@@ -39,7 +39,7 @@ BestWireBoxes bestWireRows(QWidget* page, const BestWireNames& names, const ui::
 // The inch form of showBestWire, for inchBestWireFrame.
 void showInchBestWire(ui::TextBox* threadsPerInchBox, ui::TextBox* wireBox, double profileAngleDegrees,
                       const InchBestWireForm& form) {
-    ui::liveResult(threadsPerInchBox, wireBox, form.reading, [=](double threadsPerInch) {
+    ui::liveResult(threadsPerInchBox, wireBox, Accept::Size, [=](double threadsPerInch) {
         putWire(wireBox, inchBestWireText(threadsPerInch, profileAngleDegrees, BestWirePi, form.precision));
     });
 }
@@ -47,7 +47,7 @@ void showInchBestWire(ui::TextBox* threadsPerInchBox, ui::TextBox* wireBox, doub
 }  // namespace
 
 void showBestWire(ui::TextBox* pitchBox, ui::TextBox* wireBox, double profileAngleDegrees, double pi) {
-    ui::liveResult(pitchBox, wireBox, LiveReading::Strict, [=](double pitch) {
+    ui::liveResult(pitchBox, wireBox, Accept::Size, [=](double pitch) {
         putWire(wireBox, defaultNumberText(bestWireDiameter(pitch, profileAngleDegrees, pi)));
     });
 }
@@ -87,6 +87,16 @@ BestWireBoxes inchBestWireFrame(QWidget* page, const BestWireNames& names, const
     const BestWireBoxes boxes = bestWireRows(page, names, area, columns, captions);
     showInchBestWire(boxes.pitch, boxes.wire, profileAngleDegrees, form);
     return boxes;
+}
+
+ui::Label* wireNote(QWidget* parent, const QString& name, const ui::Twips& area) {
+    auto* note = ui::label(parent, name, QString(), area);
+    note->setWordWrap(false);
+    return note;
+}
+
+void showWireNote(ui::Label* note, const std::optional<WireRange>& refusedRangeMm) {
+    note->setText(refusedRangeMm ? QString::fromStdString(wireRangeNote(*refusedRangeMm)) : QString());
 }
 
 CommandButtons commandFrame(QWidget* page, const CommandNames& names, const ui::Twips& area,

@@ -5,8 +5,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "common/numbers.h"
+#include "threads/shared/measuring_wires.h"
 #include "threads/shared/three_wire.h"
 #include "ui/layout.h"
 
@@ -17,16 +19,15 @@ QStringList wireSizeItems();
 
 // On every change of the pitch box (keystroke by keystroke) writes bestWireDiameter of its number
 // into the wire box, as default text and then with the pattern "0.000". The frame works alone: it
-// reads no other box. A pitch text that is not one number (or one of 1e9 or more) empties the wire
-// box quietly (ui::liveResult).
+// reads no other box. A pitch text that is not one number (or one of 1e9 or more), or a pitch of 0
+// or less, empties the wire box quietly (ui::liveResult).
 void showBestWire(ui::TextBox* pitchBox, ui::TextBox* wireBox, double profileAngleDegrees = 60,
                   double pi = BestWirePi);
 
-// How an inch best-wire box reads its threads per inch and forms the wire. Most read leniently
-// ("10牙" is 10; a fraction is no number of threads) and work in single precision; the Unified
-// check-plug tab reads the whole text as one number and works in double precision.
+// How an inch best-wire box forms the wire: most work in single precision; the Unified check-plug
+// tab works in double precision. Every best-wire box reads its pitch or threads per inch as
+// ui::liveResult does ("10牙" is 10; a fraction, "12abc", or a count of 0 or less gives no wire).
 struct InchBestWireForm {
-    LiveReading reading = LiveReading::Lenient;
     WirePrecision precision = WirePrecision::Single;
 };
 
@@ -81,6 +82,13 @@ struct InchBestWireCaptions {
 BestWireBoxes inchBestWireFrame(QWidget* page, const BestWireNames& names, const ui::Twips& area,
                                 double profileAngleDegrees, const ui::RowColumns& columns = {},
                                 const InchBestWireCaptions& captions = {}, const InchBestWireForm& form = {});
+
+// The note beside an over-wire value M: one line of text, empty while the chosen wire measures. Where
+// it cannot, showWireNote names the wires that can ("三针须在 1.011–2.020 之间", wireRangeNote); the
+// next click that gives M empties it again. The note is part of the window, so a print shows it.
+ui::Label* wireNote(QWidget* parent, const QString& name, const ui::Twips& area);
+// Shows the range that measures (mm) where the wire cannot give M; nullopt empties the note.
+void showWireNote(ui::Label* note, const std::optional<WireRange>& refusedRangeMm);
 
 // The command frame "命令": "后计算", "先清除" and "再打印" (or the window's own captions), evenly
 // spread over the frame, in the order the window gives (the formula window puts "先清除" first).

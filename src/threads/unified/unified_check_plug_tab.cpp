@@ -64,7 +64,7 @@ void Form20::buildCheckPlugTab(QWidget* page) {
     const thread_frames::BestWireBoxes bestWire = thread_frames::inchBestWireFrame(
         Frame12, {QStringLiteral("Frame5"), QStringLiteral("Text120"), QStringLiteral("Text1010")},
         {Margin, BestWireTop, 4560, BestWireHeight}, 60, wireColumns,
-        {.frame = QStringLiteral("理论三针直径计算")}, {LiveReading::Strict, WirePrecision::Double});
+        {.frame = QStringLiteral("理论三针直径计算")}, {WirePrecision::Double});
     Text120 = bestWire.pitch, Text1010 = bestWire.wire;
 
     // The diameter as whole inches and a fraction: numerator over denominator.
