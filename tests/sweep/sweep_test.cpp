@@ -1,7 +1,8 @@
 // The robustness sweep: every registered window meets hostile texts in its boxes and has every
 // button pressed after each. Nothing may crash, no handler may fail unexpectedly, no box may show
 // an infinity or a NaN or a text longer than 24 characters that nobody typed, no box of a window that
-// weighs parts or forgings may show a weight below 0, and the window must stay open.
+// weighs parts or forgings may show a weight below 0, no box of any window may show a size, weight,
+// time or wire below 0 from an impossible input, and the window must stay open.
 //
 // Each box gets a few of the hostile texts, rotating through the list so that every text reaches
 // some box of every window; the sample per box shrinks with the window's boxes times buttons, which
@@ -82,6 +83,24 @@ const std::set<QString> WeighingWindows = {
 // and a size far beyond the others (a bore wider than the part, a step longer than the shaft, a wall
 // thicker than the tube).
 const QStringList LopsidedTexts = {QStringLiteral("-1"), QStringLiteral("100")};
+
+// The impossible-input pass gives each box of every window in turn one of these while every other box
+// holds its plain "1" or its default, and presses the compute buttons of the box's page: a size or
+// amount below 0, a size of 0, an emptied box (which reads 0). A click either stops before its first
+// write or computes something that exists: no box may then show a size, weight, time or wire below 0
+// that nobody typed. A box that shows a number below 0 after the plain click already (a deviation, a
+// coordinate left of the centre) is no such box.
+const QStringList ImpossibleTexts = {QStringLiteral("-100"), QStringLiteral("0"), QString()};
+
+// The converters turn any number into another: a negative inch is a negative millimetre.
+const std::set<std::pair<QString, QString>> ConvertsAnyNumber = {
+    {QStringLiteral("frmMain"), QStringLiteral("txtT1")},
+    {QStringLiteral("frmMain"), QStringLiteral("txtT3")},
+    {QStringLiteral("frmMain"), QStringLiteral("Text12")},
+    {QStringLiteral("frmLogin"), QStringLiteral("txtT1")},
+    {QStringLiteral("frmLogin"), QStringLiteral("txtT3")},
+    {QStringLiteral("frmLogin"), QStringLiteral("Text12")},
+};
 
 // About this many button presses per window; every box still gets at least one text, and together
 // the boxes of a window get every text. VARNUK_SWEEP_PRESSES sets another figure for a deeper run.
@@ -311,6 +330,64 @@ class Sweep : public testing::TestWithParam<std::string> {
         return true;
     }
 
+    // The texts of the window's boxes that show a number below 0.
+    std::set<const QWidget*> negativeBoxes() const {
+        std::set<const QWidget*> negative;
+        for (const QLineEdit* edit : window_->findChildren<QLineEdit*>()) {
+            if (qobject_cast<const QComboBox*>(edit->parentWidget())) continue;
+            const std::optional<double> value = tryStrictNumber(edit->text().toStdString());
+            if (value && *value < 0) negative.insert(edit);
+        }
+        return negative;
+    }
+
+    // Each box of the window in turn meets the impossible texts, the rest of its page as the fill left
+    // it, and the page's buttons but its clear buttons are pressed. The plain clicks first show which
+    // boxes may hold a number below 0 from good inputs.
+    bool computeNothingImpossible(const std::vector<QPointer<QWidget>>& boxes,
+                                  const std::vector<QPointer<QAbstractButton>>& buttons) {
+        std::set<const QWidget*> mayBeNegative;
+        for (const auto& button : buttons) {
+            if (!button || !button->isEnabled() || clears(button)) continue;
+            button->click();
+            settle();
+            if (!survived(QStringLiteral("the plain click of ") + nameOf(button))) return false;
+            const std::set<const QWidget*> negative = negativeBoxes();
+            mayBeNegative.insert(negative.begin(), negative.end());
+        }
+        forgetRecords();
+        for (const auto& box : boxes) {
+            if (!box || !box->isEnabled() || ConvertsAnyNumber.count({name_, box->objectName()})) continue;
+            const QWidget* page = pageOf(box);
+            const QString previous = textOf(box);
+            for (const QString& text : ImpossibleTexts) {
+                typeInto(box, text);
+                const QString setting = QStringLiteral("%1 = \"%2\"").arg(nameOf(box), text);
+                for (const auto& button : buttons) {
+                    if (!button || !button->isEnabled() || clears(button) || pageOf(button) != page) continue;
+                    button->click();
+                    settle();
+                    const QString step = setting + QStringLiteral(", then ") + nameOf(button);
+                    if (!survived(step)) return false;
+                    for (const QWidget* negative : negativeBoxes()) {
+                        const auto* edit = qobject_cast<const QLineEdit*>(negative);
+                        if (mayBeNegative.count(negative) || reported_.count(negative) ||
+                            typedOrDesigned(negative, edit->text()))
+                            continue;
+                        reported_.insert(negative);
+                        ADD_FAILURE()
+                            << name_.toStdString() << "." << nameOf(negative).toStdString() << " shows \""
+                            << edit->text().toStdString() << "\", below 0: " << step.toStdString();
+                    }
+                }
+                forgetRecords();
+                if (!box) return true;
+            }
+            typeInto(box, previous);
+        }
+        return true;
+    }
+
     // Every window a button opened counts too.
     void checkEveryWindow(const QString& step) {
         for (ui::Window* window : ui::WindowRegistry::instance().openWindows())
@@ -365,6 +442,7 @@ TEST_P(Sweep, HostileInputLeavesWindowWorking) {
     }
     ASSERT_TRUE(survived(QStringLiteral("filling the empty boxes with 1")));
     if (!weighLopsided(boxes, buttons)) return;
+    if (!computeNothingImpossible(boxes, buttons)) return;
 
     for (int b = 0; b < boxCount; ++b) {
         QPointer<QWidget> box = boxes[b];
