@@ -252,25 +252,27 @@ void Form13::buildNotes() {
     }
 }
 
+// Every input is a size of the joint or a property of its material, above 0: a 0 gives a bolt of no
+// size or divides by zero, and a value below 0 computes only where a second one cancels its sign.
 void Form13::computeStaticBolt() {
-    const double stiffness = ui::requireNumber(m6);
-    const double preload = ui::requireNumber(m7);
-    const double bore = ui::requireNumber(m2);
-    const double pressure = ui::requireNumber(m1);
-    const double bolts = ui::requireNumber(m3);
-    const double yieldStrength = ui::requireNumber(m5);
+    const double stiffness = ui::requireSize(m6);
+    const double preload = ui::requireSize(m7);
+    const double bore = ui::requireSize(m2);
+    const double pressure = ui::requireSize(m1);
+    const double bolts = ui::requireSize(m3);
+    const double yieldStrength = ui::requireSize(m5);
     const double d1 = staticBoltMinorDiameter({pressure, bore, bolts}, stiffness, preload, yieldStrength);
     ui::writeNumber(m4, d1);
 }
 
 void Form13::computeFatigueBolt() {
-    const double bore = ui::requireNumber(m2);
-    const double pressure = ui::requireNumber(m1);
-    const double bolts = ui::requireNumber(m3);
-    const double stressConcentration = ui::requireNumber(m9);
-    const double sizeFactor = ui::requireNumber(m8);
-    const double fatigueStrength = ui::requireNumber(m11);
-    const double stiffness = ui::requireNumber(m6);
+    const double bore = ui::requireSize(m2);
+    const double pressure = ui::requireSize(m1);
+    const double bolts = ui::requireSize(m3);
+    const double stressConcentration = ui::requireSize(m9);
+    const double sizeFactor = ui::requireSize(m8);
+    const double fatigueStrength = ui::requireSize(m11);
+    const double stiffness = ui::requireSize(m6);
     const double d1 = fatigueBoltMinorDiameter({pressure, bore, bolts}, stiffness, stressConcentration,
                                                sizeFactor, fatigueStrength);
     ui::writeNumber(m10, d1);

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/calculation_stop.h"
 #include "common/checked.h"
@@ -56,29 +60,56 @@ namespace {
 
 // Reading and writing the cells of one calculation. A cell this calculation has not written holds
 // what the user typed, and a size of LargestInput or more is none; a cell it has written is read back
-// as written, however large the result.
+// as written, however large the result. A cell that holds a size (a side, a leg, a width) gives one
+// above 0 whoever wrote it: a typed 0 or less is no size, and neither is a result that shows as 0.000
+// when a later step reads it back. The writes wait until the calculation has run to its end, so that
+// a stop anywhere leaves every box as it was.
 template <class Cell>
 class Sheet {
   public:
-    explicit Sheet(TextCells<Cell>& cells) : cells_(cells) {}
+    Sheet(TextCells<Cell>& cells, std::initializer_list<Cell> sizes = {}) : cells_(cells), sizes_(sizes) {}
 
     double number(Cell cell) const {
-        const double value = strictNumber(cells_.text(cell));
-        if (!written_.contains(cell) && std::fabs(value) >= LargestInput) throw CalculationStopped();
+        const double value = strictNumber(text(cell));
+        if (!written(cell) && std::fabs(value) >= LargestInput) throw CalculationStopped();
+        if (sizes_.contains(cell)) accepted(value, Accept::Size);
         return value;
     }
-    bool bothEmpty(Cell a, Cell b) const { return cells_.text(a).empty() && cells_.text(b).empty(); }
+    bool bothEmpty(Cell a, Cell b) const { return text(a).empty() && text(b).empty(); }
     void writeDefault(Cell cell, double value) { write(cell, defaultNumberText(value)); }
     void writeRounded(Cell cell, double value) { write(cell, formatNumber(finite(value), "0.000")); }
 
+    // Every result into its box, in the order the steps wrote them.
+    void commit() {
+        for (const auto& [cell, text] : pending_) cells_.write(cell, text);
+        pending_.clear();
+    }
+
   private:
+    const std::string* pendingText(Cell cell) const {
+        for (const auto& [written, text] : pending_) {
+            if (written == cell) return &text;
+        }
+        return nullptr;
+    }
+    bool written(Cell cell) const { return pendingText(cell) != nullptr; }
+    std::string text(Cell cell) const {
+        const std::string* pending = pendingText(cell);
+        return pending ? *pending : cells_.text(cell);
+    }
     void write(Cell cell, const std::string& text) {
-        cells_.write(cell, text);
-        written_.insert(cell);
+        for (auto& [written, pending] : pending_) {
+            if (written == cell) {
+                pending = text;
+                return;
+            }
+        }
+        pending_.emplace_back(cell, text);
     }
 
     TextCells<Cell>& cells_;
-    std::set<Cell> written_;
+    std::set<Cell> sizes_;
+    std::vector<std::pair<Cell, std::string>> pending_;
 };
 
 double squared(double x) {
@@ -98,6 +129,7 @@ void dmsToDecimalDegrees(TextCells<DmsCell>& cells) {
     const double degrees = sheet.number(Degrees);
     const double minutes = sheet.number(Minutes);
     sheet.writeDefault(Decimal, decimalDegrees(degrees, minutes, seconds));
+    sheet.commit();
 }
 
 DmsParts dmsParts(double decimalDegrees) {
@@ -133,12 +165,19 @@ void decimalDegreesToDms(TextCells<DmsCell>& cells) {
     sheet.writeDefault(Degrees, parts.degrees);
     sheet.writeDefault(Minutes, parts.minutes);
     sheet.writeDefault(Seconds, parts.seconds);
+    sheet.commit();
 }
 
 void solveRightTriangle(TextCells<TriangleCell>& cells) {
     using enum TriangleCell;
-    Sheet sheet(cells);
-    const auto angleA = [&] { return finite(sheet.number(AngleA) * 3.1415926 / 180); };
+    Sheet sheet(cells, {LegA, LegB, HypotenuseC});
+    const auto angleA = [&] {
+        // The angle between a leg and the hypotenuse of a right triangle: any other gives no triangle,
+        // and legs of no length or below 0.
+        const double degrees = sheet.number(AngleA);
+        if (!(degrees > 0 && degrees < 90)) throw CalculationStopped();
+        return finite(degrees * 3.1415926 / 180);
+    };
     if (sheet.bothEmpty(HypotenuseC, LegB)) {
         const double A = angleA();
         sheet.writeRounded(LegB, sheet.number(LegA) * std::tan(A));
@@ -169,11 +208,12 @@ void solveRightTriangle(TextCells<TriangleCell>& cells) {
             LegA, power(finite(squared(sheet.number(HypotenuseC)) - squared(sheet.number(LegB))), 1.0 / 2));
         sheet.writeRounded(AngleA, angleOfLegs(sheet.number(LegB), sheet.number(LegA)));
     }
+    sheet.commit();
 }
 
 void solveHexagon(TextCells<HexagonCell>& cells) {
     using enum HexagonCell;
-    Sheet sheet(cells);
+    Sheet sheet(cells, {Side, AcrossCorners, AcrossFlats});
     if (sheet.bothEmpty(AcrossFlats, AcrossCorners)) {
         const double s = sheet.number(Side);
         sheet.writeRounded(AcrossFlats, 2 * s * std::sin(HexagonAngle));
@@ -187,6 +227,7 @@ void solveHexagon(TextCells<HexagonCell>& cells) {
         sheet.writeRounded(AcrossCorners, sheet.number(AcrossFlats) / 2 / std::sin(HexagonAngle) * 2);
         sheet.writeRounded(Side, sheet.number(AcrossCorners) / 2);
     }
+    sheet.commit();
 }
 
 }  // namespace varnuk

@@ -50,9 +50,9 @@ inline constexpr double HexagonAngle = 188.495556 / 180;
 
 // The boxes of a calculation that reads back what it writes. A step reads a box's text (strictly: a
 // text that is no number stops, and so does a typed size of LargestInput or more) and writes its
-// result as text, so a later step reads the rounded value an earlier step wrote, whatever its size,
-// and a stop leaves the earlier steps' texts written. The window hands over its boxes, a test plain
-// strings.
+// result as text, so a later step reads the rounded value an earlier step wrote, whatever its size.
+// The boxes receive the texts only once the last step has run: a stop anywhere leaves every box as it
+// was. The window hands over its boxes, a test plain strings.
 template <class Cell>
 class TextCells {
   public:
@@ -84,12 +84,15 @@ void decimalDegreesToDms(TextCells<DmsCell>& cells);
 // The right triangle: leg a along the bottom, leg b upright, hypotenuse c and the angle A between a
 // and c, in degrees. Six blocks in a fixed order, each for one pair of unknown boxes; a block runs
 // only where both its boxes are empty and fills them rounded to "0.000", so with two sizes given
-// exactly one block runs, and later blocks read back the rounded texts.
+// exactly one block runs, and later blocks read back the rounded texts. A side of 0 or less, given or
+// read back (a hypotenuse no longer than the given leg leaves the other leg 0), and an angle A that is
+// not between 0° and 90° give no triangle: the calculation stops.
 enum class TriangleCell { LegA, LegB, HypotenuseC, AngleA };
 void solveRightTriangle(TextCells<TriangleCell>& cells);
 
 // The regular hexagon: side s, width across corners D, width across flats S. Three blocks in a
-// fixed order with the rule of the right triangle: any one size gives the other two.
+// fixed order with the rule of the right triangle: any one size gives the other two, and a size of 0
+// or less stops.
 enum class HexagonCell { Side, AcrossCorners, AcrossFlats };
 void solveHexagon(TextCells<HexagonCell>& cells);
 

@@ -496,8 +496,8 @@ void Form6::solveHexagon() {
 }
 
 void Form6::computeHypotenuse() {
-    const double a = ui::requireNumber(Text2);
-    const double b = ui::requireNumber(Text3);
+    const double a = ui::requireSize(Text2);
+    const double b = ui::requireSize(Text3);
     ui::writeNumber(Text4, hypotenuseOf(a, b));
     ui::formatOwnText(Text4, "0.000");
 }

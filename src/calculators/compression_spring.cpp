@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/band_lookup.h"
+#include "common/calculation_stop.h"
 #include "common/checked.h"
 
 namespace varnuk {
@@ -35,6 +36,10 @@ SpringDesign designSpring(const SpringInput& input) {
     const double F1 = input.minLoad;
     const double F2 = input.maxLoad;
     const double stroke = input.stroke;
+
+    // A wire as thick as the coil leaves no hole, and loads that do not rise give no rate: the
+    // formulas would still give numbers, loads and heights below 0 among them.
+    if (!(d < D2) || !(F1 < F2)) throw CalculationStopped();
 
     SpringDesign s{};
     s.springIndex = toSingle(divide(D2, d));

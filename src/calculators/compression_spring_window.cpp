@@ -278,19 +278,24 @@ void Form14::buildSketch() {
 }
 
 void Form14::computeSpring() {
+    // The smallest working load may be 0, a spring fitted without preload; every other input is a
+    // size of the spring or of its material.
     SpringInput input{};
-    input.meanDiameter = ui::lenientReadSingle(txtCombo1);
-    input.wireDiameter = ui::lenientReadSingle(txtCombo2);
-    input.shearModulus = ui::lenientReadSingle(txtA10);
-    input.installedHeight = ui::lenientReadSingle(txtA12);
-    input.minLoad = ui::lenientReadSingle(txtA13);
-    input.maxLoad = ui::lenientReadSingle(txtA14);
-    input.stroke = ui::lenientReadSingle(txtA21);
+    input.meanDiameter = ui::lenientReadSingleSize(txtCombo1);
+    input.wireDiameter = ui::lenientReadSingleSize(txtCombo2);
+    input.shearModulus = ui::lenientReadSingleSize(txtA10);
+    input.installedHeight = ui::lenientReadSingleSize(txtA12);
+    input.minLoad = ui::lenientReadSingle(txtA13, {}, Accept::Amount);
+    input.maxLoad = ui::lenientReadSingleSize(txtA14);
+    input.stroke = ui::lenientReadSingleSize(txtA21);
 
     // Everything is computed before the first box is written: a stop leaves every box as it was.
     const SpringDesign s = designSpring(input);
 
-    // Written in this order, each with a leading blank; the self-formatting boxes then round their own text.
+    // Written in this order, each with a leading blank; the self-formatting boxes then round their own
+    // text. Every result is a size, a count, a load or the pitch's helix angle: one below 0 (a stroke
+    // longer than the installed height, a free length shorter than the solid height) is none, and
+    // its box is emptied.
     const std::pair<ui::TextBox*, float> results[] = {
         {txtA1, s.solidLoad},        {txtA2, input.maxLoad},   {txtA3, input.minLoad},
         {txtA4, s.solidHeight},      {txtA5, s.workingHeight}, {txtA6, input.installedHeight},
@@ -298,7 +303,7 @@ void Form14::computeSpring() {
         {txtA15, s.developedLength}, {txtA16, s.activeCoils},  {txtA170, s.totalCoils},
         {txtA20, s.springIndex},     {txtA22, s.slenderness},  {txtA25, s.helixAngle},
     };
-    for (const auto& [box, value] : results) ui::writeText(box, blankLedNumberText(value));
+    for (const auto& [box, value] : results) ui::writeText(box, value < 0 ? "" : blankLedNumberText(value));
 }
 
 }  // namespace varnuk

@@ -136,21 +136,31 @@ double pitchOf(PitchUnit unit, double typed) {
     return unit == PitchUnit::ThreadsPerInch ? threadsPerInchPitch(typed) : typed;
 }
 
+// A wire or an M below 0 is no size, whatever the profile angle that led to it (past 180° the
+// cosine of the half angle turns) or a pitch diameter too small for the pitch: its box is emptied.
+void writeSize(ui::TextBox* box, double value) {
+    if (value < 0) {
+        ui::writeText(box, {});
+    } else {
+        ui::writeNumber(box, value);
+    }
+}
+
 void connectBestWire(const BestWireFrame& f, PitchUnit unit) {
     ui::onClick(f.show, [f, unit] {
-        const double pitch = ui::requireNumber(f.pitch);
+        const double pitch = ui::requireSize(f.pitch);
         const double angle = ui::requireNumber(f.angle);
-        ui::writeNumber(f.wire, bestWireDiameter(pitchOf(unit, pitch), angle, SmallAnglePi));
+        writeSize(f.wire, bestWireDiameter(pitchOf(unit, pitch), angle, SmallAnglePi));
     });
 }
 
 void connectOverWire(const OverWireFrame& f, PitchUnit unit) {
     ui::onClick(f.show, [f, unit] {
-        const double pitch = ui::requireNumber(f.pitch);
+        const double pitch = ui::requireSize(f.pitch);
         const double angle = ui::requireNumber(f.angle);
-        const double wire = ui::requireNumber(f.wire);
-        const double pitchDiameter = ui::requireNumber(f.pitchDiameter);
-        ui::writeNumber(f.m, threeWireM(pitchDiameter, wire, pitchOf(unit, pitch), angle, SmallAnglePi));
+        const double wire = ui::requireSize(f.wire);
+        const double pitchDiameter = ui::requireSize(f.pitchDiameter);
+        writeSize(f.m, threeWireM(pitchDiameter, wire, pitchOf(unit, pitch), angle, SmallAnglePi));
     });
 }
 
@@ -261,10 +271,10 @@ void Form8::buildLargeLeadAnglePage(QWidget* page) {
 }
 
 void Form8::showLargeLeadAngleM() {
-    const double pitch = ui::lenientRead(txtt);
-    const double starts = ui::lenientRead(txtn);
-    const double pitchDiameter = ui::lenientRead(txtd2);
-    const double wire = ui::lenientRead(txtd0);
+    const double pitch = ui::lenientReadSize(txtt);
+    const double starts = ui::lenientReadSize(txtn);
+    const double pitchDiameter = ui::lenientReadSize(txtd2);
+    const double wire = ui::lenientReadSize(txtd0);
     const double angle = ui::lenientRead(txtr);
 
     // Its last bit counts: the steps round β to six decimals.

@@ -5,7 +5,6 @@
 #include <numbers>
 #include <string_view>
 
-#include "common/calculation_stop.h"
 #include "common/numbers.h"
 #include "ui/events.h"
 #include "ui/geometry.h"
@@ -208,9 +207,8 @@ CoordinateBoxes buildHoleCircle(QWidget* frame, const HoleCircleLayout& layout, 
 }
 
 void computeHoleCircle(const ui::TextBox* input, const CoordinateBoxes& c) {
-    const double diameter = ui::requireNumber(input, "请输入参数");
     // A bolt circle of no or negative diameter places no hole; its coordinates are no sizes.
-    if (diameter <= 0) stopWith("请输入参数");
+    const double diameter = ui::requireSize(input, "请输入参数");
 
     const std::vector<std::size_t> order = numberOrder(*c.layout);
     for (std::size_t i : order) {

@@ -164,26 +164,57 @@ TEST(SolveRightTriangle, TheAngleIsTakenFromTheRoundedLegJustWritten) {
     EXPECT_EQ(t.written, (std::vector{TriangleCell::LegB, TriangleCell::AngleA}));
 }
 
-TEST(SolveRightTriangle, AStopKeepsWhatWasWrittenBeforeIt) {
+TEST(SolveRightTriangle, AStopWritesNothing) {
     struct StopCase {
         const char* why;
         std::array<std::string, 4> given;
-        std::array<std::string, 4> left;
     };
     const StopCase cases[] = {
-        {"one size only", {"3", "", "", ""}, {"3", "", "", ""}},
-        {"the angle only", {"", "", "", "30"}, {"", "", "", "30"}},
-        {"nothing given", {"", "", "", ""}, {"", "", "", ""}},
-        {"a hypotenuse shorter than the leg", {"5", "", "3", ""}, {"5", "", "3", ""}},
-        {"angle 0 with leg b divides by zero", {"", "4", "", "0"}, {"", "4", "", "0"}},
-        {"leg a zero: the hypotenuse stands, the angle stops", {"0", "4", "", ""}, {"0", "4", "4.000", ""}},
-        {"a text that is no number", {"3", "", "", "x"}, {"3", "", "", "x"}},
+        {"one size only", {"3", "", "", ""}},
+        {"the angle only", {"", "", "", "30"}},
+        {"nothing given", {"", "", "", ""}},
+        {"a hypotenuse shorter than the leg", {"5", "", "3", ""}},
+        {"a text that is no number", {"3", "", "", "x"}},
+        // No side of 0 or less, whichever block reads it.
+        {"leg a 0 with the angle", {"0", "", "", "30"}},
+        {"leg a below 0 with the angle", {"-3", "", "", "30"}},
+        {"leg b below 0 with the angle", {"", "-5", "", "30"}},
+        {"a hypotenuse of 0 with the angle", {"", "", "0", "30"}},
+        {"leg a 0 with leg b: the hypotenuse would stand before the angle stops", {"0", "4", "", ""}},
+        {"leg b below 0 with leg a", {"3", "-4", "", ""}},
+        {"a hypotenuse below 0 with leg b", {"", "4", "-5", ""}},
+        // A hypotenuse as long as the leg leaves the other leg 0, written and then read back.
+        {"a hypotenuse as long as leg a", {"3", "", "3", ""}},
+        {"a hypotenuse as long as leg b", {"", "4", "4", ""}},
+        // Leg a of √(c² − b²) = 0.0003 shows 0.000: no leg to take the angle from.
+        {"leg a that shows as 0.000", {"", "5", "5.00000001", ""}},
+        // No right triangle has an angle A of 0 or 90° or more.
+        {"angle 0 with leg a", {"3", "", "", "0"}},
+        {"angle 0 with leg b", {"", "4", "", "0"}},
+        {"angle below 0", {"3", "", "", "-30"}},
+        {"angle 90", {"", "", "10", "90"}},
+        {"angle over 90", {"3", "", "", "120"}},
+        {"angle over 180", {"3", "", "", "200"}},
     };
     for (const StopCase& c : cases) {
         TriangleTexts t;
         t.texts = c.given;
         EXPECT_THROW(solveRightTriangle(t), CalculationStopped) << c.why;
-        EXPECT_EQ(t.texts, c.left) << c.why;
+        EXPECT_EQ(t.texts, c.given) << c.why;
+        EXPECT_TRUE(t.written.empty()) << c.why;
+    }
+}
+
+TEST(SolveRightTriangle, AnAngleJustInsideTheRangeGivesPositiveSides) {
+    const TriangleCase cases[] = {
+        {{"3", "", "", "0.01"}, {"3", "0.001", "3.000", "0.01"}},
+        {{"3", "", "", "89.99"}, {"3", "17186.096", "17186.096", "89.99"}},
+    };
+    for (const TriangleCase& c : cases) {
+        TriangleTexts t;
+        t.texts = c.given;
+        solveRightTriangle(t);
+        EXPECT_EQ(t.texts, c.solved) << c.given[3];
     }
 }
 
@@ -215,6 +246,26 @@ TEST(SolveHexagon, NothingGivenStopsWithoutWriting) {
     HexagonTexts t;
     EXPECT_THROW(solveHexagon(t), CalculationStopped);
     EXPECT_TRUE(t.written.empty());
+}
+
+TEST(SolveHexagon, ASizeOf0OrLessStopsWithoutWriting) {
+    const std::array<std::array<std::string, 3>, 7> given = {{
+        {"0", "", ""},
+        {"-10", "", ""},
+        {"", "0", ""},
+        {"", "-20", ""},
+        {"", "", "0"},
+        {"", "", "-17.321"},
+        // Across corners from these flats is 0.0001, written 0.000: no side to halve.
+        {"", "", "0.0001"},
+    }};
+    for (const auto& texts : given) {
+        HexagonTexts t;
+        t.texts = texts;
+        EXPECT_THROW(solveHexagon(t), CalculationStopped)
+            << texts[0] << " | " << texts[1] << " | " << texts[2];
+        EXPECT_TRUE(t.written.empty()) << texts[0] << " | " << texts[1] << " | " << texts[2];
+    }
 }
 
 // Texts in the order degrees, minutes, seconds, decimal degrees.

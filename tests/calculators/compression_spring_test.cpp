@@ -112,5 +112,20 @@ TEST(DesignSpring, StopsWhereAFormulaHasNoValue) {
     for (const Case& c : cases) EXPECT_THROW(designSpring(c.input), CalculationStopped) << c.what;
 }
 
+TEST(DesignSpring, StopsWhereTheSizesGiveNoSpring) {
+    struct Case {
+        const char* what;
+        SpringInput input;
+    };
+    const Case cases[] = {
+        {"a wire as thick as the mean diameter", {20, 20, 79, 50, 100, 250, 12}},
+        {"a wire thicker than the mean diameter", {20, 25, 79, 50, 100, 250, 12}},
+        {"a largest load below the smallest", {20, 2.5f, 79, 50, 250, 100, 12}},
+    };
+    for (const Case& c : cases) EXPECT_THROW(designSpring(c.input), CalculationStopped) << c.what;
+    // Just inside: a wire a little thinner than the coil still winds one.
+    EXPECT_NO_THROW(designSpring({20, 19.9f, 79, 50, 100, 250, 12}));
+}
+
 }  // namespace
 }  // namespace varnuk

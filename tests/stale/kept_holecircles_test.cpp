@@ -25,7 +25,34 @@ const std::vector<KeptCase> Cases = {
              {"A0", "abc"}, "100"),
 };
 
+// Every tab's button with a diameter of 0 and of -5 after D = 100.
+struct HoleCircleTab {
+    const char* window;
+    int page;
+    const char* caption;
+    const char* input;
+    const char* button;
+};
+const HoleCircleTab Tabs[] = {
+    {"Form28", 0, "3只孔", "T99", "Command7"},  {"Form28", 1, "6只孔", "T1", "Command4"},
+    {"Form28", 2, "8只孔", "X15", "Command10"}, {"Form28", 3, "12只孔", "T25", "Command1"},
+    {"Form28", 4, "16只孔", "A0", "Command11"}, {"Form28", 5, "20只孔", "B40", "Command14"},
+    {"Form28", 6, "24只孔", "T94", "Command5"}, {"Form33", 0, "8只孔", "X15", "Command10"},
+    {"Form33", 1, "12只孔", "T25", "Command1"}, {"Form33", 2, "16只孔", "A0", "Command11"},
+};
+
+std::vector<KeptCase> impossibleDiameters() {
+    std::vector<KeptCase> cases;
+    for (const HoleCircleTab& t : Tabs) {
+        const std::vector<KeptCase> tab =
+            impossibleSizes(t.caption, t.window, t.page, t.button, {t.input}, {{t.input}}, "100");
+        cases.insert(cases.end(), tab.begin(), tab.end());
+    }
+    return cases;
+}
+
 INSTANTIATE_TEST_SUITE_P(HoleCircles, KeptResults, testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(HoleCircleDiameters, KeptResults, testing::ValuesIn(impossibleDiameters()));
 
 }  // namespace
 }  // namespace varnuk::test
