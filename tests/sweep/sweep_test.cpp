@@ -92,14 +92,14 @@ const QStringList LopsidedTexts = {QStringLiteral("-1"), QStringLiteral("100")};
 // coordinate left of the centre) is no such box.
 const QStringList ImpossibleTexts = {QStringLiteral("-100"), QStringLiteral("0"), QString()};
 
-// The converters turn any number into another: a negative inch is a negative millimetre.
-const std::set<std::pair<QString, QString>> ConvertsAnyNumber = {
-    {QStringLiteral("frmMain"), QStringLiteral("txtT1")},
-    {QStringLiteral("frmMain"), QStringLiteral("txtT3")},
-    {QStringLiteral("frmMain"), QStringLiteral("Text12")},
-    {QStringLiteral("frmLogin"), QStringLiteral("txtT1")},
-    {QStringLiteral("frmLogin"), QStringLiteral("txtT3")},
-    {QStringLiteral("frmLogin"), QStringLiteral("Text12")},
+// The converters turn any number into another: a negative inch is a negative millimetre, a negative
+// angle a negative angle in another unit. The entry window's converters, the main menu's page of them
+// and the two conversion pages of the common calculations (page -1: a window without tab pages).
+const std::set<std::pair<QString, int>> ConverterPages = {
+    {QStringLiteral("frmLogin"), -1},
+    {QStringLiteral("frmMain"), 3},
+    {QStringLiteral("Form6"), 0},
+    {QStringLiteral("Form6"), 1},
 };
 
 // About this many button presses per window; every box still gets at least one text, and together
@@ -180,6 +180,14 @@ const QWidget* pageOf(const QWidget* control) {
         if (w->isWindow()) return w;
     }
     return nullptr;
+}
+
+// The tab page's index where the control stands on one, else -1.
+int pageIndexOf(const QWidget* control) {
+    const QWidget* page = pageOf(control);
+    if (!page || page->isWindow()) return -1;
+    const auto* tabs = qobject_cast<const QTabWidget*>(page->parentWidget()->parentWidget());
+    return tabs ? tabs->indexOf(const_cast<QWidget*>(page)) : -1;
 }
 
 // A clear button ("清 除", "先清除") would empty the page the weighing pass sets up.
@@ -357,7 +365,7 @@ class Sweep : public testing::TestWithParam<std::string> {
         }
         forgetRecords();
         for (const auto& box : boxes) {
-            if (!box || !box->isEnabled() || ConvertsAnyNumber.count({name_, box->objectName()})) continue;
+            if (!box || !box->isEnabled() || ConverterPages.count({name_, pageIndexOf(box)})) continue;
             const QWidget* page = pageOf(box);
             const QString previous = textOf(box);
             for (const QString& text : ImpossibleTexts) {
