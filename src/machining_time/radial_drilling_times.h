@@ -21,8 +21,12 @@ double taperReamingTime(double diameter, double depth);
 double drillingTime(double diameter, double depth, double holes);
 double tappingTime(double diameter, double depth, double holes);
 
+// The tap hole of a flange's thread of diameter d: d − 2.
+constexpr double flangeTapHoleDiameter(double diameter) {
+    return diameter - 2;
+}
 // Drilling, chamfering (0.1 minute a hole) and tapping the n threaded holes of a flange with thread
-// diameter d: tap holes of d − 2 drilled 1.5 × d deep, threads d deep.
+// diameter d: tap holes drilled 1.5 × d deep, threads d deep.
 double flangeHolesTime(double diameter, double holes);
 
 // The K rows under a time t, the Z50 time as its box holds it. Drilling marked-out, angled, through
