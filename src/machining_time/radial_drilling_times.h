@@ -8,7 +8,7 @@ namespace varnuk::machining_time {
 // (0.016 × D² × L + 24.4 × L + 0.335 × D² + 520) / 1000: drilling; the flange's tap holes.
 double drillingBaseTime(double diameter, double depth);
 // (4.8 × L × √d − 6 × L + 77.98 × √d + 202) / 1000: tapping; the flange's threads. Stops on a
-// negative diameter.
+// negative diameter; below 0 for a thread under 1.5625 mm tapped deep.
 double tappingBaseTime(double diameter, double depth);
 // (0.0172 × D² × L + 11.8 × L + 0.3514 × D² + 388) / 1000.
 double coreDrillingTime(double diameter, double depth);

@@ -248,7 +248,9 @@ void Form5::computeTapping() {
     const double d = ui::requireSize(Text15);
     const double l = ui::requireAmount(Text12);
     const double n = ui::requireAmount(Text7);
-    ui::writeNumber(Text8, tappingTime(d, l, n));
+    const double time = tappingTime(d, l, n);
+    if (noTime(time, {Text8, Text3, Text21})) return;
+    ui::writeNumber(Text8, time);
     const double shown = strictNumber(Text8->str());
     ui::writeNumber(Text3, Z80Factor * shown);
     ui::writeNumber(Text21, shown + shown);

@@ -409,6 +409,7 @@ void Form1::computeTrapezoidalThread() {
 }
 
 void Form1::showThreadTime(double time) {
+    if (noTime(time, {Text32, Text33, Text34})) return;
     ui::writeNumber(Text32, time);
     ui::writeNumber(Text33, strictNumber(Text32->str()) * TurningHarderFactor);
     ui::writeNumber(Text34, strictNumber(Text32->str()) * TurningHardestFactor);
