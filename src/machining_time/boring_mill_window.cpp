@@ -151,22 +151,22 @@ void Form25::buildDrillingTab(QWidget* page) {
 }
 
 void Form25::computeSinglePoint() {
-    const double d = ui::requireNumber(Text1);
-    const double l = ui::requireNumber(Text2);
+    const double d = ui::requireSize(Text1);
+    const double l = ui::requireAmount(Text2);
     showRoughnessColumns(Text3, singlePointBoringTime(d, l), "0.00", {Text8, Text7, Text6},
                          SinglePointBoringRoughness);
 }
 
 void Form25::computeFacingHead() {
-    const double d = ui::requireNumber(Text16);
-    const double l = ui::requireNumber(Text15);
+    const double d = ui::requireSize(Text16);
+    const double l = ui::requireAmount(Text15);
     showRoughnessColumns(Text14, facingHeadTime(d, l), "0.00", {Text9, Text10, Text11}, FacingHeadRoughness);
 }
 
 void Form25::computeFaceMilling() {
-    const double b = ui::requireNumber(Text17);
-    const double l = ui::requireNumber(Text18);
-    const double n = ui::requireNumber(Text4);
+    const double b = ui::requireSize(Text17);
+    const double l = ui::requireAmount(Text18);
+    const double n = ui::requireAmount(Text4);
     const FaceMillingTimes times = boringMillFaceMillingTimes(b, l, n);
     ui::writeNumber(Text19, times.rough);
     ui::writeNumber(Text24, times.finer[0], "0.0");
@@ -175,14 +175,14 @@ void Form25::computeFaceMilling() {
 }
 
 void Form25::computeDrilling() {
-    const double d = ui::requireNumber(Text25);
-    const double h = ui::requireNumber(Text26);
+    const double d = ui::requireSize(Text25);
+    const double h = ui::requireAmount(Text26);
     ui::writeNumber(Text27, boringMillDrillingTime(d, h));
 }
 
 void Form25::computeOutsideDiameter() {
-    const double d = ui::requireNumber(Text30);
-    const double l = ui::requireNumber(Text29);
+    const double d = ui::requireSize(Text30);
+    const double l = ui::requireAmount(Text29);
     ui::writeNumber(Text28, outsideDiameterBoringTime(d, l));
     // Text28 keeps its full default text, which the finer columns read back.
     const double shown = strictNumber(Text28->str());

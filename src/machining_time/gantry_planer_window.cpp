@@ -137,34 +137,34 @@ void Form30::buildTSlotTab(QWidget* page) {
 }
 
 void Form30::computeFlat() {
-    const double b = ui::requireNumber(Text16);
-    const double l = ui::requireNumber(Text15);
+    const double b = ui::requireSize(Text16);
+    const double l = ui::requireAmount(Text15);
     showRoughnessColumns(Text14, gantryFlatFaceTime(b, l), "0.00", {Text9, Text10, Text11},
                          GantryFlatFaceRoughness);
 }
 
 void Form30::computeInclined() {
-    const double b = ui::requireNumber(Text1);
-    const double l = ui::requireNumber(Text2);
+    const double b = ui::requireSize(Text1);
+    const double l = ui::requireAmount(Text2);
     showRoughnessColumns(Text3, gantryInclinedFaceTime(b, l), "0.00", {Text8, Text7, Text6},
                          GantryInclinedFaceRoughness);
 }
 
 void Form30::computeGroove() {
-    const double l = ui::requireNumber(Text17);
-    const double b = ui::requireNumber(Text18);
-    const double t = ui::requireNumber(Text32);
+    const double l = ui::requireAmount(Text17);
+    const double b = ui::requireSize(Text18);
+    const double t = ui::requireAmount(Text32);
     showRoughnessColumns(Text19, gantryStraightGrooveTime(l, b, t), "0.0", {Text24, Text23},
                          GantryGrooveRoughness);
 }
 
 void Form30::computeTSlot() {
     TSlot slot{};
-    slot.length = ui::requireNumber(Text21);
-    slot.opening = ui::requireNumber(Text22);
-    slot.neck = ui::requireNumber(Text25);
-    slot.height = ui::requireNumber(Text30);
-    slot.undercut = ui::requireNumber(Text31);
+    slot.length = ui::requireAmount(Text21);
+    slot.opening = ui::requireSize(Text22);
+    slot.neck = ui::requireAmount(Text25);
+    slot.height = ui::requireSize(Text30);
+    slot.undercut = ui::requireSize(Text31);
     ui::writeNumber(Text26, gantryTSlotTime(slot));
     // Text26 has formatted itself: the 6.3 column multiplies the time as shown.
     ui::writeNumber(Text29, strictNumber(Text26->str()) * GantryTSlotFineFactor);

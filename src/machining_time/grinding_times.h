@@ -7,8 +7,8 @@ namespace varnuk::machining_time {
 // Surface grinding to Ra 1.6: (a / 0.2) × (0.075732·L·B + 1181.4) / 1000.
 double surfaceGrinding16Time(double length, double width, double allowance);
 // Surface grinding to Ra 0.8: (a / 0.3) × (0.075732·L·B + 1181.4) / 1000 + (2·B + 60) / (92 − 0.0866·L).
-// Stops where the divisor is zero; beyond L = 92 / 0.0866 the second term turns negative and is
-// shown so.
+// Stops where the divisor is zero; beyond L = 92 / 0.0866 the second term turns negative, and where
+// it outweighs the first the window shows no time.
 double surfaceGrinding08Time(double length, double width, double allowance);
 
 // Cylindrical grinding of an outside diameter.

@@ -151,38 +151,38 @@ void Form26::buildInternalTab(QWidget* page) {
 }
 
 void Form26::computeSurface16() {
-    const double l = ui::requireNumber(Text1);
-    const double b = ui::requireNumber(Text2);
-    const double a = ui::requireNumber(Text3);
+    const double l = ui::requireAmount(Text1);
+    const double b = ui::requireSize(Text2);
+    const double a = ui::requireAmount(Text3);
     showTime(Text4, surfaceGrinding16Time(l, b, a), "0.0");
 }
 
 void Form26::computeSurface08() {
-    const double l = ui::requireNumber(Text6);
-    const double b = ui::requireNumber(Text7);
-    const double a = ui::requireNumber(Text8);
+    const double l = ui::requireAmount(Text6);
+    const double b = ui::requireSize(Text7);
+    const double a = ui::requireAmount(Text8);
     showTime(Text9, surfaceGrinding08Time(l, b, a), "0.0");
 }
 
 void Form26::computeCylindrical() {
     CylindricalGrinding job{};
-    job.totalLength = ui::requireNumber(Text14);
-    job.smallestDiameter = ui::requireNumber(Text13);
-    job.diameter = ui::requireNumber(Text15);
-    job.length = ui::requireNumber(Text12);
+    job.totalLength = ui::requireSize(Text14);
+    job.smallestDiameter = ui::requireSize(Text13);
+    job.diameter = ui::requireSize(Text15);
+    job.length = ui::requireAmount(Text12);
     showTime(Text11, cylindricalGrindingTime(job), "0.0");
 }
 
 void Form26::computeFace() {
-    const double d = ui::requireNumber(Text16);
-    const double h = ui::requireNumber(Text17);
+    const double d = ui::requireSize(Text16);
+    const double h = ui::requireSize(Text17);
     showTime(Text18, faceGrindingTime(d, h), "0.0");
 }
 
 void Form26::computeInternal() {
-    const double d = ui::requireNumber(Text19);
-    const double l = ui::requireNumber(Text22);
-    const double a = ui::requireNumber(Text20);
+    const double d = ui::requireSize(Text19);
+    const double l = ui::requireAmount(Text22);
+    const double a = ui::requireAmount(Text20);
     showTime(Text23, internalGrindingTime(d, l, a), "0.0");
 }
 

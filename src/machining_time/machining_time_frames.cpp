@@ -76,7 +76,14 @@ std::vector<ui::TextBox*> labelledColumn(QWidget* frame, int left, int top, int 
     return boxes;
 }
 
+bool noTime(double time, const std::vector<ui::TextBox*>& results) {
+    if (!(time < 0)) return false;
+    for (ui::TextBox* box : results) ui::writeText(box, {});
+    return true;
+}
+
 void showTime(ui::TextBox* box, double time, const char* pattern) {
+    if (noTime(time, {box})) return;
     ui::writeNumber(box, time);
     ui::formatOwnText(box, pattern);
 }

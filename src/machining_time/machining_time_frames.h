@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "ui/controls.h"
@@ -50,17 +51,29 @@ std::vector<ui::TextBox*> resultColumns(QWidget* frame, int left, int top, int c
 std::vector<ui::TextBox*> labelledColumn(QWidget* frame, int left, int top, int labelWidth, int boxWidth,
                                          int pitch, std::initializer_list<Field> fields);
 
-// A time written with its default text, then formatted from its own text with `pattern`.
+// A time below 0 is no time: a formula of the standards has left the range it was drawn up for (a
+// coarse pitch on a small thread cut long, a long surface ground to Ra 0.8, a long hexagon on a thin
+// bar). Where `time` is below 0 this empties `results`, every box the operation writes, so that neither
+// a negative time nor an earlier click's time stands beside these inputs, and returns true: the click
+// then writes nothing more.
+bool noTime(double time, const std::vector<ui::TextBox*>& results);
+
+// A time written with its default text, then formatted from its own text with `pattern`; a time below
+// 0 empties the box (noTime).
 void showTime(ui::TextBox* box, double time, const char* pattern);
 
 // A finer roughness column: the base box's text read back, times the column's factor, with "0.0".
 void showFinerColumn(const ui::TextBox* base, ui::TextBox* column, double factor);
 
 // The roughness columns of an operation: the base time written with `basePattern` into the first
-// box, then each further box by showFinerColumn with its factor of the standard.
+// box, then each further box by showFinerColumn with its factor of the standard. A base time below 0
+// empties them all (noTime).
 template <std::size_t N>
 void showRoughnessColumns(ui::TextBox* base, double time, const char* basePattern,
                           ui::TextBox* const (&columns)[N], const std::array<double, N>& factors) {
+    std::vector<ui::TextBox*> boxes{base};
+    boxes.insert(boxes.end(), std::begin(columns), std::end(columns));
+    if (noTime(time, boxes)) return;
     ui::writeNumber(base, time, basePattern);
     for (std::size_t i = 0; i < N; ++i) showFinerColumn(base, columns[i], factors[i]);
 }

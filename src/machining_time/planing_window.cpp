@@ -256,42 +256,43 @@ void Form23::buildBlock(int top) {
 }
 
 void Form23::computeFlat() {
-    const double l = ui::lenientRead(Text1);
-    const double b = ui::lenientRead(Text2);
-    const double n = ui::lenientRead(Text12);
+    const double l = ui::lenientReadAmount(Text1);
+    const double b = ui::lenientReadSize(Text2);
+    const double n = ui::lenientReadAmount(Text12);
     const FaceTimes times = flatFaceTimes(l, b, n);
     showTime(Text3, times.rough, "0.0");
     showTime(Text4, times.fine, "0.0");
 }
 
 void Form23::computeVertical() {
-    const double l = ui::lenientRead(Text14);
-    const double d = ui::lenientRead(Text15);
-    const double n = ui::lenientRead(Text13);
+    const double l = ui::lenientReadAmount(Text14);
+    const double d = ui::lenientReadAmount(Text15);
+    const double n = ui::lenientReadAmount(Text13);
     const FaceTimes times = verticalFaceTimes(l, d, n);
     showTime(Text16, times.rough, "0.0");
     showTime(Text17, times.fine, "0.0");
 }
 
 void Form23::computeSlot() {
-    const double w = ui::lenientRead(Text20);
-    const double l = ui::lenientRead(Text21);
-    const double d = ui::lenientRead(Text22);
+    const double w = ui::lenientReadSize(Text20);
+    const double l = ui::lenientReadAmount(Text21);
+    const double d = ui::lenientReadAmount(Text22);
     const FaceTimes times = slotTimes(w, l, d);
     showTime(Text19, times.rough, "0.0");
     showTime(Text18, times.fine, "0.0");
 }
 
 void Form23::computeChamfer() {
-    const double h = ui::requireNumber(Text10);
-    const double length = ui::requireNumber(Text9);
+    const double h = ui::requireAmount(Text10);
+    const double length = ui::requireAmount(Text9);
     showTime(Text11, chamferTime(length, h), "0.0");
 }
 
 void Form23::computeBlock() {
-    const double h = ui::requireNumber(Text50);
-    const double b = ui::requireNumber(Text60);
-    const double l = ui::requireNumber(Text70);
+    // The block is a part: each of its three sides is a size.
+    const double h = ui::requireSize(Text50);
+    const double b = ui::requireSize(Text60);
+    const double l = ui::requireSize(Text70);
     BlockStrokes strokes = BlockStrokes::OneEach;
     if (Op2->isChecked()) strokes = BlockStrokes::OneAndTwo;
     if (Op3->isChecked()) strokes = BlockStrokes::TwoEach;

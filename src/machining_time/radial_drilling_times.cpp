@@ -37,7 +37,7 @@ double tappingTime(double d, double l, double holes) {
 }
 
 double flangeHolesTime(double d, double holes) {
-    const double drilling = drillingTime(d - 2, 1.5 * d, holes);
+    const double drilling = drillingTime(flangeTapHoleDiameter(d), 1.5 * d, holes);
     const double chamfers = 0.1 * holes;
     const double tapping = tappingTime(d, d, holes);
     return finite(drilling + chamfers + tapping);

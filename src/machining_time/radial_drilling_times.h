@@ -8,7 +8,7 @@ namespace varnuk::machining_time {
 // (0.016 × D² × L + 24.4 × L + 0.335 × D² + 520) / 1000: drilling; the flange's tap holes.
 double drillingBaseTime(double diameter, double depth);
 // (4.8 × L × √d − 6 × L + 77.98 × √d + 202) / 1000: tapping; the flange's threads. Stops on a
-// negative diameter.
+// negative diameter; below 0 for a thread under 1.5625 mm tapped deep.
 double tappingBaseTime(double diameter, double depth);
 // (0.0172 × D² × L + 11.8 × L + 0.3514 × D² + 388) / 1000.
 double coreDrillingTime(double diameter, double depth);
@@ -21,8 +21,12 @@ double taperReamingTime(double diameter, double depth);
 double drillingTime(double diameter, double depth, double holes);
 double tappingTime(double diameter, double depth, double holes);
 
+// The tap hole of a flange's thread of diameter d: d − 2.
+constexpr double flangeTapHoleDiameter(double diameter) {
+    return diameter - 2;
+}
 // Drilling, chamfering (0.1 minute a hole) and tapping the n threaded holes of a flange with thread
-// diameter d: tap holes of d − 2 drilled 1.5 × d deep, threads d deep.
+// diameter d: tap holes drilled 1.5 × d deep, threads d deep.
 double flangeHolesTime(double diameter, double holes);
 
 // The K rows under a time t, the Z50 time as its box holds it. Drilling marked-out, angled, through

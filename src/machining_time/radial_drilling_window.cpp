@@ -233,9 +233,9 @@ void Form5::buildRightColumn() {
 }
 
 void Form5::computeDrilling() {
-    const double d = ui::requireNumber(Text9);
-    const double l = ui::requireNumber(Text10);
-    const double n = ui::requireNumber(Text13);
+    const double d = ui::requireSize(Text9);
+    const double l = ui::requireAmount(Text10);
+    const double n = ui::requireAmount(Text13);
     ui::writeNumber(Text11, drillingTime(d, l, n));
     // The K rows read the unrounded time back.
     const double shown = strictNumber(Text11->str());
@@ -245,10 +245,12 @@ void Form5::computeDrilling() {
 }
 
 void Form5::computeTapping() {
-    const double d = ui::requireNumber(Text15);
-    const double l = ui::requireNumber(Text12);
-    const double n = ui::requireNumber(Text7);
-    ui::writeNumber(Text8, tappingTime(d, l, n));
+    const double d = ui::requireSize(Text15);
+    const double l = ui::requireAmount(Text12);
+    const double n = ui::requireAmount(Text7);
+    const double time = tappingTime(d, l, n);
+    if (noTime(time, {Text8, Text3, Text21})) return;
+    ui::writeNumber(Text8, time);
     const double shown = strictNumber(Text8->str());
     ui::writeNumber(Text3, Z80Factor * shown);
     ui::writeNumber(Text21, shown + shown);
@@ -256,26 +258,28 @@ void Form5::computeTapping() {
 }
 
 void Form5::computeCoreDrilling() {
-    const double d = ui::requireNumber(Text4);
-    const double l = ui::requireNumber(Text5);
+    const double d = ui::requireSize(Text4);
+    const double l = ui::requireAmount(Text5);
     showTime(Text6, coreDrillingTime(d, l), "0.00");
 }
 
 void Form5::computeStraightReaming() {
-    const double d = ui::requireNumber(Text17);
-    const double l = ui::requireNumber(Text16);
+    const double d = ui::requireSize(Text17);
+    const double l = ui::requireAmount(Text16);
     showTime(Text2, straightReamingTime(d, l), "0.0");
 }
 
 void Form5::computeTaperReaming() {
-    const double d = ui::requireNumber(Text18);
-    const double l = ui::requireNumber(Text19);
+    const double d = ui::requireSize(Text18);
+    const double l = ui::requireAmount(Text19);
     showTime(Text20, taperReamingTime(d, l), "0.0");
 }
 
 void Form5::computeFlange() {
-    const double d = ui::requireNumber(Text22);
-    const double n = ui::requireNumber(Text23);
+    const double d = ui::requireSize(Text22);
+    // A thread of 2 mm or less leaves no tap hole to drill.
+    accepted(flangeTapHoleDiameter(d), Accept::Size);
+    const double n = ui::requireAmount(Text23);
     ui::writeNumber(Text24, flangeHolesTime(d, n));
     ui::writeNumber(Text26, Z80Factor * strictNumber(Text24->str()));
     ui::formatOwnText({Text24, Text26}, "0");

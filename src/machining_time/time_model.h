@@ -11,7 +11,7 @@ namespace varnuk::machining_time {
 
 // An operation repeated n times costs first × t0 + n × (further × t0), with first + further = 1: one
 // repetition costs t0 itself, each further one adds further × t0, and n = 0 leaves first × t0. The
-// count is used as typed (fractional or negative counts are computed, not refused).
+// count is used as typed, a fractional one too; the windows refuse a count below 0 before it gets here.
 struct RepeatShare {
     double first;
     double further;

@@ -349,9 +349,9 @@ void Form1::buildTablesTab(QWidget* page) {
 void Form1::computeOuter() {
     if (!ui::checkNumericInputs({txtT1, txtText2}, QStringLiteral("请输入参数"))) return;
     const double factor = latheFactorOf(Combo2);
-    const float d = ui::lenientReadSingle(txtT1);
-    const double l = ui::lenientRead(txtText2);
-    const double n = ui::lenientRead(txtCombo4);
+    const float d = ui::lenientReadSingleSize(txtT1);
+    const double l = ui::lenientReadAmount(txtText2);
+    const double n = ui::lenientReadAmount(txtCombo4);
 
     ui::writeText(Text3, outerTurningTimeText(d, l, n, factor));
 
@@ -378,9 +378,9 @@ void Form1::computeOuter() {
 }
 
 void Form1::computeBore() {
-    const double d = ui::requireNumber(text20);
-    const double l = ui::requireNumber(Text21);
-    const double n = ui::requireNumber(Combo1);
+    const double d = ui::requireSize(text20);
+    const double l = ui::requireAmount(Text21);
+    const double n = ui::requireAmount(Combo1);
     const double factor = latheFactorOf(Combo3);
     const std::array<double, 4> columns = boreTurningColumns(d, l, n, factor);
     ui::writeNumber(Text22, columns[0]);
@@ -391,24 +391,25 @@ void Form1::computeBore() {
 }
 
 void Form1::computeTriangularThread() {
-    const double pitch = ui::requireNumber(Text31);
+    const double pitch = ui::requireSize(Text31);
     // A pitch beyond the table has no coefficients; computing with zeros would show less than half
     // the time of a finer pitch.
     const ThreadPitchRow* row = threadPitchRow(pitch);
     if (!row) stopWith("请输入参数");
-    const double d = ui::requireNumber(Text30);
-    const double l = ui::requireNumber(Text9);
+    const double d = ui::requireSize(Text30);
+    const double l = ui::requireAmount(Text9);
     showThreadTime(triangularThreadTime(d, *row, l));
 }
 
 void Form1::computeTrapezoidalThread() {
-    const double d = ui::requireNumber(Text10);
-    const double pitch = ui::requireNumber(Text11);
-    const double l = ui::requireNumber(Text12);
+    const double d = ui::requireSize(Text10);
+    const double pitch = ui::requireSize(Text11);
+    const double l = ui::requireAmount(Text12);
     showThreadTime(trapezoidalThreadTime(d, pitch, l));
 }
 
 void Form1::showThreadTime(double time) {
+    if (noTime(time, {Text32, Text33, Text34})) return;
     ui::writeNumber(Text32, time);
     ui::writeNumber(Text33, strictNumber(Text32->str()) * TurningHarderFactor);
     ui::writeNumber(Text34, strictNumber(Text32->str()) * TurningHardestFactor);

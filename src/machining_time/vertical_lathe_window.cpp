@@ -83,23 +83,23 @@ Form12::Form12() : Window(Name, QStringLiteral("12.立车加工工时计算"), T
 }
 
 void Form12::computeOuter() {
-    const double d = ui::requireNumber(Text16);
-    const double l = ui::requireNumber(Text15);
+    const double d = ui::requireSize(Text16);
+    const double l = ui::requireAmount(Text15);
     showRoughnessColumns(Text14, verticalLatheOuterTime(d, l), "0.0", {Text9, Text10, Text11},
                          VerticalLatheOuterRoughness);
 }
 
 void Form12::computeBore() {
-    const double d = ui::requireNumber(Text1);
-    const double l = ui::requireNumber(Text2);
+    const double d = ui::requireSize(Text1);
+    const double l = ui::requireAmount(Text2);
     showRoughnessColumns(Text3, verticalLatheBoreTime(d, l), "0.00", {Text8, Text7, Text6},
                          VerticalLatheBoreRoughness);
 }
 
 void Form12::computeGroove() {
-    const double d = ui::requireNumber(Text17);
-    const double b = ui::requireNumber(Text18);
-    const double t = ui::requireNumber(Text32);
+    const double d = ui::requireSize(Text17);
+    const double b = ui::requireSize(Text18);
+    const double t = ui::requireAmount(Text32);
     showRoughnessColumns(Text19, verticalLatheGrooveTime(d, b, t), "0.00", {Text24, Text23},
                          VerticalLatheGrooveRoughness);
 }

@@ -27,8 +27,8 @@ AccuracyTimes standardKeywayTimes(double length, double width);
 double millDrillingTime(double diameter, double depth);
 // Milling a square: (72 × D + 42.57 × L + 0.19 × D × L + 1030) / 1000.
 double squareMillingTime(double diameter, double length);
-// Milling a hexagon: (21 × D + 3.4 × D × L − 7.4 × L + 2017) / 1000; negative for small diameters
-// with long lengths, and shown so.
+// Milling a hexagon: (21 × D + 3.4 × D × L − 7.4 × L + 2017) / 1000; below 0 for small diameters
+// with long lengths, where the window shows no time.
 double hexagonMillingTime(double diameter, double length);
 
 }  // namespace varnuk::machining_time

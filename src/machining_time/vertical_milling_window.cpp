@@ -127,8 +127,8 @@ Form24::Form24() : Window(Name, QStringLiteral("24.立铣加工工时计算"), W
 }
 
 void Form24::computeCarbideFace() {
-    const double l = ui::requireNumber(Text1);
-    const double b = ui::requireNumber(Text2);
+    const double l = ui::requireAmount(Text1);
+    const double b = ui::requireSize(Text2);
     const AccuracyTimes times = carbideFaceMillingTimes(l, b);
     ui::writeNumber(Text3, times.plain);
     ui::writeNumber(Text4, times.precise);
@@ -136,8 +136,8 @@ void Form24::computeCarbideFace() {
 }
 
 void Form24::computeEndMillFace() {
-    const double l = ui::requireNumber(Text20);
-    const double b = ui::requireNumber(Text19);
+    const double l = ui::requireAmount(Text20);
+    const double b = ui::requireSize(Text19);
     const AccuracyTimes times = endMillFaceMillingTimes(l, b);
     ui::writeNumber(Text15, times.plain);
     ui::writeNumber(Text14, times.precise);
@@ -145,9 +145,9 @@ void Form24::computeEndMillFace() {
 }
 
 void Form24::computeGeneralKeyway() {
-    const double l = ui::requireNumber(Text9);
-    const double b = ui::requireNumber(Text10);
-    const double t = ui::requireNumber(Text13);
+    const double l = ui::requireAmount(Text9);
+    const double b = ui::requireSize(Text10);
+    const double t = ui::requireAmount(Text13);
     ui::writeNumber(Text11, generalKeywayTime(l, b, t));
     // Read back before Text11 is formatted: 1.2 times the unrounded time.
     ui::writeNumber(Text12, GeneralKeywayPreciseFactor * strictNumber(Text11->str()));
@@ -155,8 +155,8 @@ void Form24::computeGeneralKeyway() {
 }
 
 void Form24::computeStandardKeyway() {
-    const double l = ui::requireNumber(Text5);
-    const double b = ui::requireNumber(Text6);
+    const double l = ui::requireAmount(Text5);
+    const double b = ui::requireSize(Text6);
     const AccuracyTimes times = standardKeywayTimes(l, b);
     ui::writeNumber(Text7, times.plain);
     ui::writeNumber(Text8, times.precise);
@@ -164,20 +164,20 @@ void Form24::computeStandardKeyway() {
 }
 
 void Form24::computeDrilling() {
-    const double d = ui::requireNumber(Text18);
-    const double h = ui::requireNumber(Text17);
+    const double d = ui::requireSize(Text18);
+    const double h = ui::requireAmount(Text17);
     showTime(Text16, millDrillingTime(d, h), "0.0");
 }
 
 void Form24::computeSquare() {
-    const double d = ui::requireNumber(Text21);
-    const double l = ui::requireNumber(Text22);
+    const double d = ui::requireSize(Text21);
+    const double l = ui::requireAmount(Text22);
     showTime(Text23, squareMillingTime(d, l), "0.0");
 }
 
 void Form24::computeHexagon() {
-    const double d = ui::requireNumber(Text26);
-    const double l = ui::requireNumber(Text25);
+    const double d = ui::requireSize(Text26);
+    const double l = ui::requireAmount(Text25);
     showTime(Text24, hexagonMillingTime(d, l), "0.0");
 }
 

@@ -84,7 +84,95 @@ const std::vector<KeptCase> Cases = {
              {"Text21", "Text22", "Text25", "Text30", "Text31"}, {"Text31", "abc"}),
 };
 
+// A compute button, the boxes it reads, and which of them are sizes of the part or tool (a diameter, a
+// width, a side of a part: 0 or less stops) and which amounts of work (a length to machine, a depth,
+// an allowance, a count: below 0 stops, 0 computes).
+struct Operation {
+    std::string title;
+    std::string window;
+    int page;
+    std::string button;
+    std::vector<std::string> boxes;
+    std::vector<SizeBox> sizes;
+    std::vector<std::string> amounts;
+    std::string value = "10";
+};
+
+// clang-format off
+const std::vector<Operation> Operations = {
+    {"车外圆", "Form1", 2, "Command1", {"txtT1", "txtText2", "txtCombo4"}, {{"txtT1"}}, {"txtText2", "txtCombo4"}},
+    {"车内孔", "Form1", 3, "Command2", {"text20", "Text21", "Combo1"}, {{"text20"}}, {"Text21", "Combo1"}},
+    {"三角螺纹", "Form1", 4, "Command3", {"Text30", "Text31", "Text9"}, {{"Text30"}, {"Text31"}}, {"Text9"}, "2"},
+    {"梯形螺纹", "Form1", 4, "Command4", {"Text10", "Text11", "Text12"}, {{"Text10"}, {"Text11"}}, {"Text12"}},
+    {"钻孔", "Form5", -1, "Command3", {"Text9", "Text10", "Text13"}, {{"Text9"}}, {"Text10", "Text13"}},
+    {"攻螺纹", "Form5", -1, "Command1", {"Text15", "Text12", "Text7"}, {{"Text15"}}, {"Text12", "Text7"}},
+    {"扩孔", "Form5", -1, "Command2", {"Text4", "Text5"}, {{"Text4"}}, {"Text5"}},
+    {"铰直孔", "Form5", -1, "Command4", {"Text17", "Text16"}, {{"Text17"}}, {"Text16"}},
+    {"铰锥孔", "Form5", -1, "Command5", {"Text18", "Text19"}, {{"Text18"}}, {"Text19"}},
+    {"法兰", "Form5", -1, "Command6", {"Text22", "Text23"}, {{"Text22"}}, {"Text23"}},
+    {"立车外圆端面", "Form12", 1, "Command2", {"Text16", "Text15"}, {{"Text16"}}, {"Text15"}},
+    {"立车镗内孔", "Form12", 2, "Command1", {"Text1", "Text2"}, {{"Text1"}}, {"Text2"}},
+    {"立车内外槽", "Form12", 3, "Command3", {"Text17", "Text18", "Text32"}, {{"Text17"}, {"Text18"}}, {"Text32"}},
+    {"刨平面", "Form23", -1, "Command1", {"Text1", "Text2", "Text12"}, {{"Text2"}}, {"Text1", "Text12"}},
+    {"刨垂面", "Form23", -1, "Command4", {"Text14", "Text15", "Text13"}, {}, {"Text14", "Text15", "Text13"}},
+    {"刨直槽", "Form23", -1, "Command5", {"Text21", "Text20", "Text22"}, {{"Text20"}}, {"Text21", "Text22"}},
+    {"刨倒角", "Form23", -1, "Command3", {"Text9", "Text10"}, {}, {"Text9", "Text10"}},
+    {"粗刨长方体", "Form23", -1, "Command6", {"Text70", "Text60", "Text50"}, {{"Text70"}, {"Text60"}, {"Text50"}}, {}},
+    {"立铣平面(刀盘)", "Form24", -1, "Command1", {"Text1", "Text2"}, {{"Text2"}}, {"Text1"}},
+    {"立铣平面(立铣刀)", "Form24", -1, "Command5", {"Text20", "Text19"}, {{"Text19"}}, {"Text20"}},
+    {"一般键槽", "Form24", -1, "Command3", {"Text9", "Text10", "Text13"}, {{"Text10"}}, {"Text9", "Text13"}},
+    {"标准键槽", "Form24", -1, "Command2", {"Text5", "Text6"}, {{"Text6"}}, {"Text5"}},
+    {"立铣钻孔", "Form24", -1, "Command4", {"Text18", "Text17"}, {{"Text18"}}, {"Text17"}},
+    {"立铣四方", "Form24", -1, "Command6", {"Text21", "Text22"}, {{"Text21"}}, {"Text22"}},
+    {"立铣六方", "Form24", -1, "Command7", {"Text26", "Text25"}, {{"Text26"}}, {"Text25"}},
+    {"平旋盘镗孔及铣面", "Form25", 1, "Command2", {"Text16", "Text15"}, {{"Text16"}}, {"Text15"}},
+    {"单头刀镗孔", "Form25", 2, "Command1", {"Text1", "Text2"}, {{"Text1"}}, {"Text2"}},
+    {"硬质合金刀盘铣面", "Form25", 3, "Command3", {"Text17", "Text18", "Text4"}, {{"Text17"}}, {"Text18", "Text4"}},
+    {"镗床钻孔", "Form25", 4, "Command4", {"Text25", "Text26"}, {{"Text25"}}, {"Text26"}},
+    {"镗外圆", "Form25", 4, "Command5", {"Text30", "Text29"}, {{"Text30"}}, {"Text29"}},
+    {"磨外圆", "Form26", 1, "Command3", {"Text14", "Text13", "Text15", "Text12"}, {{"Text14"}, {"Text13"}, {"Text15"}}, {"Text12"}},
+    {"磨端面", "Form26", 1, "Command4", {"Text16", "Text17"}, {{"Text16"}, {"Text17"}}, {}},
+    {"平磨1.6", "Form26", 2, "Command1", {"Text1", "Text2", "Text3"}, {{"Text2"}}, {"Text1", "Text3"}},
+    {"平磨0.8", "Form26", 2, "Command2", {"Text6", "Text7", "Text8"}, {{"Text7"}}, {"Text6", "Text8"}},
+    {"磨内孔", "Form26", 3, "Command5", {"Text19", "Text22", "Text20"}, {{"Text19"}}, {"Text22", "Text20"}},
+    {"刨平侧面", "Form30", 1, "Command2", {"Text16", "Text15"}, {{"Text16"}}, {"Text15"}},
+    {"刨斜面", "Form30", 2, "Command1", {"Text1", "Text2"}, {{"Text1"}}, {"Text2"}},
+    {"龙门刨直槽", "Form30", 3, "Command3", {"Text17", "Text18", "Text32"}, {{"Text18"}}, {"Text17", "Text32"}},
+    {"刨T槽", "Form30", 4, "Command4", {"Text21", "Text22", "Text25", "Text30", "Text31"},
+     {{"Text22"}, {"Text30"}, {"Text31"}}, {"Text21", "Text25"}},
+};
+// clang-format on
+
+// For every operation: "0" and "-5" in each size box, "-5" in each amount box, each typed over a good
+// click and stopped with "请输入参数" before any write.
+std::vector<KeptCase> impossibleInputs() {
+    std::vector<KeptCase> cases;
+    for (const Operation& op : Operations) {
+        for (KeptCase& c :
+             impossibleSizes(op.title, op.window, op.page, op.button, op.boxes, op.sizes, op.value))
+            cases.push_back(std::move(c));
+        for (const std::string& amount : op.amounts) {
+            cases.push_back(everyBox(op.title + ": " + amount + " -5", op.window, op.page, op.button,
+                                     op.boxes, {amount, "-5"}, op.value));
+        }
+    }
+    return cases;
+}
+
+// Sizes that are none only through the rule of their window: a size derived from a typed one, and
+// the 0 that an empty, leniently read box gives.
+const std::vector<KeptCase> DerivedSizes = {
+    // The flange's tap holes are drilled d − 2: a 2 mm thread leaves none.
+    everyBox("法兰: Text22 2", "Form5", -1, "Command6", {"Text22", "Text23"}, {"Text22", "2"}),
+    // The faces read leniently: an empty width reads 0, which is no width.
+    everyBox("刨平面: Text2 empty", "Form23", -1, "Command1", {"Text1", "Text2", "Text12"}, {"Text2", ""}),
+    everyBox("刨直槽: Text20 empty", "Form23", -1, "Command5", {"Text21", "Text20", "Text22"},
+             {"Text20", ""}),
+};
+
 INSTANTIATE_TEST_SUITE_P(MachiningTime, KeptResults, testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(MachiningTimeImpossible, KeptResults, testing::ValuesIn(impossibleInputs()));
+INSTANTIATE_TEST_SUITE_P(MachiningTimeDerived, KeptResults, testing::ValuesIn(DerivedSizes));
 
 }  // namespace
 }  // namespace varnuk::test
