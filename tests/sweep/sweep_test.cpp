@@ -102,6 +102,14 @@ const std::set<std::pair<QString, int>> ConverterPages = {
     {QStringLiteral("Form6"), 1},
 };
 
+// The converters that stand beside a calculation on its page: the fraction-to-decimal frame of the
+// ACME window.
+const std::set<std::pair<QString, QString>> ConverterBoxes = {
+    {QStringLiteral("Form21"), QStringLiteral("Text1000")},
+    {QStringLiteral("Form21"), QStringLiteral("text3000")},
+    {QStringLiteral("Form21"), QStringLiteral("text4000")},
+};
+
 // About this many button presses per window; every box still gets at least one text, and together
 // the boxes of a window get every text. VARNUK_SWEEP_PRESSES sets another figure for a deeper run.
 int pressesPerWindow() {
@@ -365,7 +373,9 @@ class Sweep : public testing::TestWithParam<std::string> {
         }
         forgetRecords();
         for (const auto& box : boxes) {
-            if (!box || !box->isEnabled() || ConverterPages.count({name_, pageIndexOf(box)})) continue;
+            if (!box || !box->isEnabled() || ConverterPages.count({name_, pageIndexOf(box)}) ||
+                ConverterBoxes.count({name_, box->objectName()}))
+                continue;
             const QWidget* page = pageOf(box);
             const QString previous = textOf(box);
             for (const QString& text : ImpossibleTexts) {
