@@ -4,6 +4,7 @@
 #include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/shared/measuring_wires.h"
+#include "threads/shared/thread_frames.h"
 #include "ui/events.h"
 #include "ui/layout.h"
 #include "ui/window_helpers.h"
@@ -91,6 +92,9 @@ Form49::Form49() : Window(Name, QStringLiteral("49.牙形角55°英制螺纹"), 
     w14 = overWire[0];
     txtw18 = overWire[1];
     w16 = overWire[2];
+    WireNote0 =
+        thread_frames::wireNote(overWire[2]->parentWidget(), QStringLiteral("WireNote0"),
+                                {Margin, rowTop(3, Pitch), ResultFrameWidth - 2 * Margin, LabelHeight});
 
     ui::label(Frame1, ui::arrayName("Label1", 2),
               QStringLiteral(" 使用方法:") + QString(31, QLatin1Char(' ')) +
@@ -110,17 +114,23 @@ Form49::Form49() : Window(Name, QStringLiteral("49.牙形角55°英制螺纹"), 
 void Form49::computeImperialThread55() {
     const double whole = ui::lenientRead(txtw1);
     const double numerator = ui::lenientRead(txtw2);
-    const double threadsPerInch = ui::lenientRead(txtw4);
+    const double threadsPerInch = ui::lenientReadSize(txtw4);
     const double wire = ui::lenientRead(txtw18);
     const float denominator = ui::lenientReadSingle(txtw3);
     const InchSize55 size{whole, numerator, denominator};
+    // The size is whole inches and a fraction together: only their sum is the thread's size.
+    const double nominal = accepted(nominalInches55(size), Accept::Size);
 
-    const Thread55Dimensions d = thread55Dimensions(nominalInches55(size), threadsPerInch, wire);
+    const Thread55Dimensions d = thread55Dimensions(nominal, threadsPerInch, wire);
     const std::optional<double> drill = tapDrill55(size);
     // A wire that cannot stand on both flanks over the rounded crest (an empty wire box among them)
-    // gives no M, and no message: the theoretical wire beside it says which to choose.
-    const bool wireMeasures = wireCanMeasure(WhitworthProfile, threadsPerInchPitch(threadsPerInch), wire);
+    // gives no M, and no message box: the note under M names the wires that measure, the theoretical
+    // wire above it the best of them.
+    const double pitch = threadsPerInchPitch(threadsPerInch);
+    std::optional<WireRange> refused;
+    if (!wireCanMeasure(WhitworthProfile, pitch, wire)) refused = measuringWireRange(WhitworthProfile, pitch);
 
+    thread_frames::showWireNote(WireNote0, refused);
     ui::writeNumber(w5, d.externalMajorDiameter);
     ui::writeNumber(w7, d.pitchDiameter);
     ui::writeNumber(w9, d.pitchDiameter);
@@ -130,7 +140,7 @@ void Form49::computeImperialThread55() {
     ui::writeNumber(w8, d.tool.toolTipWidth);
     ui::writeNumber(w12, d.tool.toolTipWidth);
     ui::writeNumber(w14, d.theoreticalWire);
-    ui::writeText(w16, wireMeasures ? defaultNumberText(d.overWire) : std::string());
+    ui::writeText(w16, refused ? std::string() : defaultNumberText(d.overWire));
     // A size without a listed drill must not keep an earlier size's drill standing.
     ui::writeText(w13, drill ? defaultNumberText(*drill) : std::string());
 }

@@ -33,6 +33,7 @@ class Form49 : public ui::Window {
     ui::TextBox* w14;
     ui::TextBox* txtw18;
     ui::TextBox* w16;
+    ui::Label* WireNote0;
 };
 
 }  // namespace varnuk

@@ -57,6 +57,7 @@ WormDimensions archimedeanWorm(const WormInput& in) {
     const float normalAngle = toSingle(std::atan(TanProfileAngle * cosGamma));
     r.normalProfileAngle = toSingle(normalAngle / RadiansPerDegree);
     r.wire = wire;
+    r.wireRange = measuringWireRange(ArchimedeanWormProfile, Pi * m);
     // A wire that cannot stand on both flanks over the crest of the axial profile gives no M.
     if (wire && wireCanMeasure(ArchimedeanWormProfile, Pi * m, *wire)) {
         // The normal-section three-wire form: tan αn = 0.3639 × cos γ.

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "threads/shared/measuring_wires.h"
+
 namespace varnuk {
 
 struct WormInput {
@@ -36,6 +38,7 @@ struct WormDimensions {
     DegreesMinutesSeconds leadAngle;  // 螺旋升角 γ
     std::optional<float> wire;        // 三针直径, from the module's row
     std::optional<float> overWire;    // M值 in the normal section; needs a wire that can measure
+    WireRange wireRange;              // the wires that measure the worm, mm
 };
 
 // Splits an angle in degrees into whole degrees, minutes and seconds: degrees and minutes rounded

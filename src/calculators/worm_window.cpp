@@ -3,6 +3,7 @@
 #include "calculators/worm_dimensions.h"
 #include "common/checked.h"
 #include "common/numbers.h"
+#include "threads/shared/thread_frames.h"
 #include "ui/events.h"
 #include "ui/layout.h"
 #include "ui/window_helpers.h"
@@ -31,6 +32,15 @@ constexpr int rowY(int row) {
 
 std::string blankLed(std::optional<float> value) {
     return value ? blankLedNumberText(*value) : std::string();
+}
+
+constexpr const char* InputMessage = "请输入参数";
+
+// A size of the worm, held in single precision: one too small for it becomes 0 there, no size either.
+float wormSize(const QWidget* box) {
+    const float size = toSingle(ui::requireSize(box, InputMessage));
+    accepted(size, Accept::Size, InputMessage);
+    return size;
 }
 
 }  // namespace
@@ -100,6 +110,9 @@ Form11::Form11() : Window(Name, QStringLiteral("11.阿基米德蜗杆"), WindowW
     txtd0 =
         ui::labelledBox(Frame2, QStringLiteral("txtd0"), QStringLiteral("三针直径"), rowY(5), RightColumn);
     txtm5 = ui::labelledBox(Frame2, QStringLiteral("txtm5"), QStringLiteral("M值"), rowY(6), RightColumn);
+    WireNote0 = thread_frames::wireNote(
+        Frame2, QStringLiteral("WireNote0"),
+        {RightColumn.labelLeft, rowY(7) + LabelDrop, 8040 - Margin - RightColumn.labelLeft, LabelHeight});
 
     ui::selfFormatting({txtde1, txtdi1, txtText1, txttn, txtan, txtsn, txthx, txtsc, txtf, txtw, txth, txtm5},
                        "0.00");
@@ -112,14 +125,15 @@ Form11::Form11() : Window(Name, QStringLiteral("11.阿基米德蜗杆"), WindowW
 }
 
 void Form11::computeWorm() {
-    const float d1 = toSingle(ui::requireNumber(txtdf, "请输入参数"));
-    const float m = toSingle(ui::requireNumber(txtmc, "请输入参数"));
-    const float z1 = toSingle(ui::requireNumber(txtz1, "请输入参数"));
+    const float d1 = wormSize(txtdf);
+    const float m = wormSize(txtmc);
+    const float z1 = wormSize(txtz1);
     const WormInput input{d1, m, z1};
     const WormDimensions worm = archimedeanWorm(input);
 
     // A module without a wire has no M either: both boxes are emptied rather than left from an
-    // earlier worm or filled from a wire of 0.
+    // earlier worm or filled from a wire of 0, and the note names the wires that would measure.
+    thread_frames::showWireNote(WireNote0, worm.overWire ? std::nullopt : std::optional(worm.wireRange));
     ui::writeText(txtd0, blankLed(worm.wire));
     ui::writeText(txtm5, blankLed(worm.overWire));
     ui::writeText(txttn, blankLedNumberText(worm.normalPitch));
@@ -130,7 +144,8 @@ void Form11::computeWorm() {
     ui::writeText(txtText1, blankLedNumberText(worm.axialPitch));
     ui::writeText(txtde1, blankLedNumberText(worm.tipDiameter));
     ui::writeText(txtsc, blankLedNumberText(worm.axialThickness));
-    ui::writeText(txtdi1, blankLedNumberText(worm.rootDiameter));
+    // A module too large for the reference diameter leaves no root circle: no diameter below 0 shows.
+    ui::writeText(txtdi1, worm.rootDiameter < 0 ? std::string() : blankLedNumberText(worm.rootDiameter));
     ui::writeText(txtf, blankLedNumberText(worm.crestWidth));
     ui::writeText(txtw, blankLedNumberText(worm.rootWidth));
     ui::writeText(txthx, blankLedNumberText(worm.chordalHeight));

@@ -38,6 +38,7 @@ class Form11 : public ui::Window {
     ui::TextBox* txtc20;
     ui::TextBox* txtc30;
     ui::TextBox* txtm5;
+    ui::Label* WireNote0;
 };
 
 }  // namespace varnuk

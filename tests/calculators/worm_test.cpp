@@ -99,6 +99,8 @@ TEST(ArchimedeanWorm, AModuleWithoutAWireHasNoM) {
     EXPECT_EQ(w.leadAngle.degrees, 21);
     EXPECT_EQ(w.leadAngle.minutes, 48);
     EXPECT_EQ(w.leadAngle.seconds, 5);
+    // The wires that would measure it: 0.512 to 0.779 of the axial pitch 3.1415 × 4.
+    EXPECT_EQ(wireRangeNote(w.wireRange), "三针须在 6.439–9.784 之间");
 }
 
 TEST(ArchimedeanWorm, QuotientKeepsItsSinglePrecisionDigits) {

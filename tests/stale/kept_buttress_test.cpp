@@ -30,9 +30,18 @@ KeptCase internal(const Good& good, const char* title, std::vector<Input> bad) {
     return {title, good.window, 1, good.internal, std::move(bad), "Command1", "请输入参数"};
 }
 
+// No diameter or pitch (threads per inch) of 0 or less, over each window's good inputs.
+std::vector<KeptCase> impossible(const Good& good) {
+    std::vector<KeptCase> cases =
+        joined({impossibleSizes("external", good.window, 0, "Command2", {}, {{"t1"}, {"t2"}}),
+                impossibleSizes("internal", good.window, 1, "Command1", {}, {{"Text3"}, {"Text4"}})});
+    for (KeptCase& c : cases) c.good = c.page == 0 ? good.external : good.internal;
+    return cases;
+}
+
 // The inch windows form the pitch 1 / n and its tolerance from √p before their first write: 0 or a
 // negative number of threads per inch stops there.
-const std::vector<KeptCase> Cases = {
+const std::vector<KeptCase> Listed = {
     external(Metric, "external: a diameter that is no number", {{"t1", "abc"}}),
     external(Metric, "external: an empty pitch", {{"t2", ""}}),
     external(Metric, "external: a pitch of 1e9", {{"t2", "1e9"}}),
@@ -51,7 +60,11 @@ const std::vector<KeptCase> Cases = {
     external(British, "external: a wire that is no number", {{"txtd01", "x"}}),
     internal(British, "internal: a diameter that is no number", {{"Text3", "abc"}}),
     internal(British, "internal: 0 threads per inch", {{"Text4", "0"}}),
+    external(British, "external: a diameter of -5, which has no table row", {{"t1", "-5"}}),
 };
+
+const std::vector<KeptCase> Cases =
+    joined({Listed, impossible(Metric), impossible(American), impossible(British)});
 
 INSTANTIATE_TEST_SUITE_P(Buttress, KeptResults, testing::ValuesIn(Cases));
 

@@ -19,7 +19,17 @@ KeptCase worm(const char* title, std::vector<Input> bad) {
     return {title, "Form11", -1, GoodWorm, std::move(bad), "Command2", "请输入参数"};
 }
 
-const std::vector<KeptCase> Cases = {
+// 1 inch with 8 threads per inch over a 1.833 wire: a whole size, so that 0 or -5 whole inches leave
+// no size at all.
+const std::vector<Input> GoodWholeInch55 = {
+    {"txtw1", "1"}, {"txtw2", ""}, {"txtw3", ""}, {"txtw4", "8"}, {"txtw18", "1.833"}};
+
+std::vector<KeptCase> after(const std::vector<Input>& good, std::vector<KeptCase> cases) {
+    for (KeptCase& c : cases) c.good = good;
+    return cases;
+}
+
+const std::vector<KeptCase> Listed = {
     inchThread55("a whole size of 1e100", {{"txtw1", "1e100"}}),
     inchThread55("a numerator over an empty denominator", {{"txtw3", ""}}),
     inchThread55("a numerator over a denominator of 0", {{"txtw3", "0"}}),
@@ -31,7 +41,16 @@ const std::vector<KeptCase> Cases = {
     worm("an empty module", {{"txtmc", ""}}),
     worm("a module of 0", {{"txtmc", "0"}}),
     worm("an empty number of starts", {{"txtz1", ""}}),
+    inchThread55("a fraction below 0", {{"txtw2", "-1"}}),
+    worm("a reference diameter that is 0 in single precision", {{"txtdf", "1e-50"}}),
 };
+
+const std::vector<KeptCase> Cases = joined({
+    Listed,
+    after(GoodWholeInch55,
+          impossibleSizes("55° inch thread", "Form49", -1, "Command1", {}, {{"txtw1"}, {"txtw4"}})),
+    after(GoodWorm, impossibleSizes("worm", "Form11", -1, "Command2", {}, {{"txtdf"}, {"txtmc"}, {"txtz1"}})),
+});
 
 INSTANTIATE_TEST_SUITE_P(Calculators, KeptResults, testing::ValuesIn(Cases));
 

@@ -21,21 +21,32 @@ KeptCase internal(const char* title, std::vector<Input> bad, const char* message
     return {title, "Form19", 1, GoodInternal, std::move(bad), "Command1", message};
 }
 
+// The cases with the tab's good inputs in place of the same value in every box.
+std::vector<KeptCase> after(const std::vector<Input>& good, std::vector<KeptCase> cases) {
+    for (KeptCase& c : cases) c.good = good;
+    return cases;
+}
+
 // A pitch diameter of 0 (d = P / 2) has no lead angle: the click stops there, before its first write.
-const std::vector<KeptCase> Cases = {
-    external("external: a diameter that is no number", {{"t1", "abc"}}, "请输入公称直径"),
-    external("external: a diameter of 1e9", {{"t1", "1e9"}}, "请输入公称直径"),
-    external("external: an empty pitch", {{"t2", ""}}, "请输入螺距"),
-    external("external: a pitch of 0", {{"t2", "0"}}, "请输入参数"),
-    external("external: a negative pitch", {{"t2", "-7"}}, "请输入参数"),
-    external("external: a wire that is no number", {{"txtd01", "x"}}, "请输入参数"),
-    external("external: a pitch diameter of 0", {{"t1", "3"}, {"t2", "6"}}, "请输入参数"),
-    internal("internal: a diameter that is no number", {{"Text3", "abc"}}, "请输入公称直径"),
-    internal("internal: an empty pitch", {{"Text4", ""}}, "请输入螺距"),
-    internal("internal: a pitch of 0", {{"Text4", "0"}}, "请输入参数"),
-    internal("internal: a wire that is no number", {{"txtd02", "x"}}, "请输入参数"),
-    internal("internal: a basic pitch diameter of 0", {{"Text3", "1.5"}, {"Text4", "3"}}, "请输入参数"),
-};
+const std::vector<KeptCase> Cases = joined({
+    {
+        external("external: a diameter that is no number", {{"t1", "abc"}}, "请输入公称直径"),
+        external("external: a diameter of 1e9", {{"t1", "1e9"}}, "请输入公称直径"),
+        external("external: an empty pitch", {{"t2", ""}}, "请输入螺距"),
+        external("external: a wire that is no number", {{"txtd01", "x"}}, "请输入参数"),
+        external("external: a pitch diameter of 0", {{"t1", "3"}, {"t2", "6"}}, "请输入参数"),
+        external("external: no start count at all", {{"Combo1", ""}}, "请输入参数"),
+        internal("internal: a diameter that is no number", {{"Text3", "abc"}}, "请输入公称直径"),
+        internal("internal: an empty pitch", {{"Text4", ""}}, "请输入螺距"),
+        internal("internal: a wire that is no number", {{"txtd02", "x"}}, "请输入参数"),
+        internal("internal: a basic pitch diameter of 0", {{"Text3", "1.5"}, {"Text4", "3"}}, "请输入参数"),
+        internal("internal: no start count at all", {{"Combo2", ""}}, "请输入参数"),
+    },
+    after(GoodExternal, impossibleSizes("external", "Form19", 0, "Command2", {},
+                                        {{"t1", "请输入公称直径"}, {"t2", "请输入螺距"}, {"Combo1"}})),
+    after(GoodInternal, impossibleSizes("internal", "Form19", 1, "Command1", {},
+                                        {{"Text3", "请输入公称直径"}, {"Text4", "请输入螺距"}, {"Combo2"}})),
+});
 
 INSTANTIATE_TEST_SUITE_P(Trapezoidal, KeptResults, testing::ValuesIn(Cases));
 

@@ -41,17 +41,18 @@ void Form37::showBestWire(double n) {
 
 // Lengths in inches, shown in mm; the deviations are magnitudes behind the "-" labels.
 void Form37::computeExternalThread() {
-    // The inputs, the pitch and its tolerance come before the first write: no number, 0 or a negative
-    // number of threads per inch leaves every result as it was.
-    const double D = ui::requireNumber(t1);
-    const double p = inchPitch(ui::requireNumber(t2));
+    // The inputs, the pitch and its tolerance come before the first write: no number, or a diameter or
+    // number of threads per inch of 0 or less, leaves every result as it was.
+    const double D = ui::requireSize(t1);
+    const double p = inchPitch(ui::requireSize(t2));
     const double G = ui::requireNumber(txtd01);
     // A wire that cannot stand on both flanks over the crest gives no M, nor limits of M, and no
-    // message.
+    // message: the note under M names the wires that measure.
     const bool wireMeasures = wireCanMeasure(varnuk::AmericanButtressProfile, inchesToMm(p), G);
     const std::optional<double> T2 = buttressPitchTolerance(D, p);
     const ButtressExternalSizes sizes = americanButtressExternalSizes(D, p);
 
+    showWireNote(varnuk::AmericanButtressProfile, inchesToMm(p), G);
     ui::writeText(t3, defaultNumberText(sizes.major));
     writeExternalSizes(sizes);
 
@@ -81,8 +82,8 @@ void Form37::computeExternalThread() {
 }
 
 void Form37::computeInternalThread() {
-    const double p = inchPitch(ui::requireNumber(Text4));
-    const double D = ui::requireNumber(Text3);
+    const double p = inchPitch(ui::requireSize(Text4));
+    const double D = ui::requireSize(Text3);
     const std::optional<double> T2 = buttressPitchTolerance(D, p);
     const ButtressInternalSizes sizes = americanButtressInternalSizes(D, p);
     ui::writeText(Text5, defaultNumberText(sizes.major));

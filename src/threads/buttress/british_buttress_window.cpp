@@ -42,18 +42,19 @@ void Form38::showBestWire(double n) {
 
 // Lengths in inches, shown in mm; the deviations are magnitudes behind the "-" labels.
 void Form38::computeExternalThread() {
-    // The inputs and the pitch come before the first write: no number or 0 threads per inch leaves
-    // every result as it was.
-    const double D = ui::requireNumber(t1);
-    const double n = ui::requireNumber(t2);
+    // The inputs and the pitch come before the first write: no number, or a diameter or number of
+    // threads per inch of 0 or less, leaves every result as it was.
+    const double D = ui::requireSize(t1);
+    const double n = ui::requireSize(t2);
     const double w = ui::requireNumber(txtd01);
     const std::optional<float> medium = bsButtressTolerance(D, n);
     const double p = inchPitch(n);
     const ButtressExternalSizes sizes = britishButtressExternalSizes(D, p);
     // A wire that cannot stand on both flanks over the crest gives no M, nor limits of M, and no
-    // message.
+    // message: the note under M names the wires that measure.
     const bool wireMeasures = wireCanMeasure(varnuk::BritishButtressProfile, inchesToMm(p), w);
 
+    showWireNote(varnuk::BritishButtressProfile, inchesToMm(p), w);
     ui::writeText(t3, defaultNumberText(sizes.major));
     writeExternalSizes(sizes);
 
@@ -84,8 +85,8 @@ void Form38::computeExternalThread() {
 }
 
 void Form38::computeInternalThread() {
-    const double n = ui::requireNumber(Text4);
-    const double D = ui::requireNumber(Text3);
+    const double n = ui::requireSize(Text4);
+    const double D = ui::requireSize(Text3);
     const std::optional<float> medium = bsButtressTolerance(D, n);
     const ButtressInternalSizes sizes = britishButtressInternalSizes(D, n);
     ui::writeText(Text5, defaultNumberText(sizes.major));

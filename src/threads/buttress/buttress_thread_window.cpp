@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 #include "common/numbers.h"
 #include "threads/buttress/buttress_drawings.h"
 #include "threads/buttress/buttress_profiles.h"
 #include "threads/buttress/buttress_sizes.h"
+#include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/three_wire.h"
 #include "ui/events.h"
@@ -40,6 +42,9 @@ constexpr int ResultFirstRow = FirstRow + 450;
 constexpr int ResultHeight = ResultFirstRow + 2 * ResultRowPitch + ui::DeviationRowHeight + BottomMargin;
 constexpr int BottomTop = below(ResultTop, ResultHeight);
 constexpr int OverWireWidth = 3780;
+// Under M and its limits, the note that names the wires which measure where the chosen one cannot.
+constexpr int WireNoteTop = FirstRow + ui::DeviationRowHeight + 60;
+constexpr int OverWireHeight = WireNoteTop + LabelHeight + 150;
 constexpr int SketchHeight = 2400;
 constexpr int PageHeight = below(BottomTop, SketchHeight);
 
@@ -181,6 +186,12 @@ void ButtressThreadWindow::writeInternalSizes(const buttress::ButtressInternalSi
     ui::writeText(Text7, defaultNumberText(sizes.minor));
 }
 
+void ButtressThreadWindow::showWireNote(const WireProfile& profile, double pitchMm, double wire) {
+    std::optional<WireRange> refused;
+    if (!wireCanMeasure(profile, pitchMm, wire)) refused = measuringWireRange(profile, pitchMm);
+    thread_frames::showWireNote(WireNote0, refused);
+}
+
 void ButtressThreadWindow::buildExternalTab(const ButtressWindowPlan& plan) {
     QWidget* page = externalPage;
     const bool inch = plan.inch;
@@ -245,14 +256,15 @@ void ButtressThreadWindow::buildExternalTab(const ButtressWindowPlan& plan) {
         t9 = row.value, t34 = row.lower;
     }
 
-    auto* overWire =
-        ui::frame(page, ui::arrayName("Frame3", 4), QStringLiteral("外螺纹三针测量"),
-                  {Margin, BottomTop, OverWireWidth, FirstRow + ui::DeviationRowHeight + BottomMargin});
+    auto* overWire = ui::frame(page, ui::arrayName("Frame3", 4), QStringLiteral("外螺纹三针测量"),
+                               {Margin, BottomTop, OverWireWidth, OverWireHeight});
     const PairBoxes m =
         inch ? resultRow(overWire, "M值", "lblMD(11)", "t16", FirstRow, OverWirePlace,
                          {"t17", "-", "lblMD(22)"}, {"t18", "-", "lblMD(21)"})
              : resultRow(overWire, "M值", "lblMD(11)", "t16", FirstRow, OverWirePlace, {"t17"}, {"t18"});
     t16 = m.value, t17 = m.upper, t18 = m.lower;
+    WireNote0 = thread_frames::wireNote(overWire, QStringLiteral("WireNote0"),
+                                        {Margin, WireNoteTop, OverWireWidth - 2 * Margin, LabelHeight});
 
     const int sketchLeft = Margin + OverWireWidth + Margin;
     const int sketchWidth = FrameWidth - OverWireWidth - Margin;

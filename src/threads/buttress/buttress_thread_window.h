@@ -12,6 +12,8 @@
 
 namespace varnuk {
 
+struct WireProfile;
+
 namespace buttress {
 struct ButtressProfile;
 struct ButtressExternalSizes;
@@ -58,6 +60,9 @@ class ButtressThreadWindow : public ui::Window {
     // internal pitch and minor diameters (Text6, Text7), each as its default text.
     void writeExternalSizes(const buttress::ButtressExternalSizes& sizes);
     void writeInternalSizes(const buttress::ButtressInternalSizes& sizes);
+    // The note under M: empty where the wire (mm) measures the thread of this profile and pitch (mm),
+    // else the wires that do.
+    void showWireNote(const WireProfile& profile, double pitchMm, double wire);
 
     virtual void computeExternalThread() = 0;
     virtual void computeInternalThread() = 0;
@@ -77,6 +82,7 @@ class ButtressThreadWindow : public ui::Window {
     ui::TextBox *t3, *t5, *t6, *t7, *t8, *t9;
     ui::TextBox* t34 = nullptr;  // the metric window only
     ui::TextBox *t16, *t17, *t18;
+    ui::Label* WireNote0;
     ui::TextBox *Text10, *Text1;
 
     // Tab 1.

@@ -46,15 +46,16 @@ void Form35::showBestWire(double pitch) {
 }
 
 void Form35::computeExternalThread() {
-    // Every input is read before the first write: a box that holds no number leaves every result as
-    // it was, the copy of the diameter in t3 among them.
-    const double P = ui::requireNumber(t2);
-    const double d = ui::requireNumber(t1);
+    // Every input is read before the first write: a box that holds no number, or a size of 0 or less,
+    // leaves every result as it was, the copy of the diameter in t3 among them.
+    const double P = ui::requireSize(t2);
+    const double d = ui::requireSize(t1);
     const double w = ui::requireNumber(txtd01);
     // A wire that cannot stand on both flanks over the crest gives no M, nor limits of M, and no
-    // message.
+    // message: the note under M names the wires that measure.
     const bool wireMeasures = wireCanMeasure(varnuk::MetricButtressProfile, P, w);
 
+    showWireNote(varnuk::MetricButtressProfile, P, w);
     const std::optional<MetricButtressPitchValues> byPitch = metricButtressPitchValues(P);
     writeOrEmpty(t5, byPitch ? std::optional(byPitch->minusTd) : std::nullopt);
     writeOrEmpty(t7, byPitch ? std::optional(byPitch->es) : std::nullopt);
@@ -84,8 +85,8 @@ void Form35::computeExternalThread() {
 
 void Form35::computeInternalThread() {
     // Both inputs are read before the diameter is copied into Text5.
-    const double D = ui::requireNumber(Text3);
-    const double P = ui::requireNumber(Text4);
+    const double D = ui::requireSize(Text3);
+    const double P = ui::requireSize(Text4);
     const ButtressInternalSizes sizes = metricButtressInternalSizes(D, P);
     ui::writeText(Text5, Text3->str());
     writeInternalSizes(sizes);

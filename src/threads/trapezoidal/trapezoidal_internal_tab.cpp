@@ -35,6 +35,13 @@ constexpr ui::DeviationColumns LimitColumns{Margin, 780, 960, 1500, 2580, 1080};
 constexpr ui::DeviationColumns PlugColumns{Margin, 900, 1080, 1320, 2520, 1080};
 constexpr int NotGoColumnShift = 4320;
 constexpr ui::RowColumns PlugValueColumns{Margin, 900, 1080, 1320};
+// Under the plugs' rows, across both columns, the note that names the wires which measure both plugs
+// where the chosen one cannot; the formula rows follow.
+constexpr int WireNoteTop = 3270;
+constexpr int FormulaTop = WireNoteTop + LabelHeight + 120;
+constexpr int FormulaPitch = 420;
+constexpr int PlugFrameHeight = FormulaTop + 3 * FormulaPitch + BoxHeight + ui::grid::BottomMargin;
+constexpr int PictureTop = 120 + PlugFrameHeight + Margin;
 
 // A formula row: its caption and first box, then pairs of a term label and its box.
 constexpr int FormulaCaptionWidth = 1320;
@@ -72,9 +79,9 @@ void Form19::buildInternalTab(QWidget* page) {
     buildInternalInputs(Frame5);
     buildPlugFrame(Frame5);
     trapezoidal_drawings::internalProfilePicture(Frame5, QStringLiteral("Image1"),
-                                                 {RightLeft, 5430, 5400, 4200});
+                                                 {RightLeft, PictureTop, 5400, PageHeight - PictureTop});
     ui::label(Frame5, ui::arrayName("Label2", 1), largeLeadAngleNote(),
-              {RightLeft + 5640, 5550, RightWidth - 5640, 3 * LabelHeight});
+              {RightLeft + 5640, PictureTop + 120, RightWidth - 5640, 3 * LabelHeight});
 
     ui::onClick(Command1, [this] { computeInternalThread(); });
     // The "+EI" boxes keep their "0".
@@ -132,7 +139,7 @@ void Form19::buildInternalInputs(QWidget* tab) {
 
 void Form19::buildPlugFrame(QWidget* tab) {
     auto* gauges = ui::frame(tab, ui::arrayName("Frame3", 6), QStringLiteral("螺纹规参数"),
-                             {RightLeft, 120, RightWidth, 5190});
+                             {RightLeft, 120, RightWidth, PlugFrameHeight});
     ui::label(gauges, QString(), QStringLiteral("螺通规"), {PlugColumns.valueLeft, 330, 1320, LabelHeight});
     ui::label(gauges, QString(), QStringLiteral("螺止规"),
               {PlugColumns.valueLeft + NotGoColumnShift, 330, 1320, LabelHeight});
@@ -171,16 +178,19 @@ void Form19::buildPlugFrame(QWidget* tab) {
     ui::label(Frame9, QString(), QStringLiteral("度"), {Margin + 1260, 645, 360, LabelHeight});
     ui::label(Frame9, ui::arrayName("Label2", 2), largeLeadAngleNote(), {Margin, 1020, 1680, 1500});
 
-    auto boxes = formulaRow(gauges, 3420, QStringLiteral("通规大径=D"), "Text65",
+    WireNote1 = thread_frames::wireNote(gauges, QStringLiteral("WireNote1"),
+                                        {Margin, WireNoteTop, RightWidth - 2 * Margin, LabelHeight});
+
+    auto boxes = formulaRow(gauges, FormulaTop, QStringLiteral("通规大径=D"), "Text65",
                             {{"Text66", "+EI"}, {"Text67", "+ZPL"}, {"Text68", "+TPL"}});
     Text65 = boxes[0], Text66 = boxes[1], Text67 = boxes[2], Text68 = boxes[3];
-    boxes = formulaRow(gauges, 3840, QStringLiteral("通规中径=D2"), "Text64",
+    boxes = formulaRow(gauges, FormulaTop + FormulaPitch, QStringLiteral("通规中径=D2"), "Text64",
                        {{"Text58", "+EI"}, {"Text57", "+ZPL"}, {"Text56", "+0.5*TPL"}});
     Text64 = boxes[0], Text58 = boxes[1], Text57 = boxes[2], Text56 = boxes[3];
-    boxes = formulaRow(gauges, 4260, QStringLiteral("止规大径=D2"), "Text63",
+    boxes = formulaRow(gauges, FormulaTop + 2 * FormulaPitch, QStringLiteral("止规大径=D2"), "Text63",
                        {{"Text62", "+EI"}, {"Text61", "+TD2"}, {"Text60", "+1.5*TPL"}, {"Text59", "+2*F1"}});
     Text63 = boxes[0], Text62 = boxes[1], Text61 = boxes[2], Text60 = boxes[3], Text59 = boxes[4];
-    boxes = formulaRow(gauges, 4680, QStringLiteral("止规中径=D2"), "Text52",
+    boxes = formulaRow(gauges, FormulaTop + 3 * FormulaPitch, QStringLiteral("止规中径=D2"), "Text52",
                        {{"Text53", "+EI"}, {"Text54", "+TD2"}, {"Text55", "+TPL"}});
     Text52 = boxes[0], Text53 = boxes[1], Text54 = boxes[2], Text55 = boxes[3];
     // EI of position H is 0; no handler writes or clears these.
@@ -195,14 +205,12 @@ InternalClass Form19::selectedInternalClass() const {
 }
 
 void Form19::computeInternalThread() {
-    if (!ui::checkNumericInputs({Text3}, QStringLiteral("请输入公称直径"))) return;
-    if (!ui::checkNumericInputs({Text4}, QStringLiteral("请输入螺距"))) return;
-    const double D = ui::requireNumber(Text3);
-    const double P = ui::requireNumber(Text4);
+    const double D = ui::requireSize(Text3, DiameterMessage);
+    const double P = ui::requireSize(Text4, PitchMessage);
     // The wire is read before the first write too: a wire that is no number leaves every box as it was.
     const double wire = ui::requireNumber(txtd02);
     // A start count the tables have no factor for gives no tolerance T, plug gauge or lead angle.
-    const std::optional<StartCount> starts = startCountOf(Combo2->str());
+    const std::optional<StartCount> starts = clickedStartCount(Combo2->str());
     const InternalClass cls = selectedInternalClass();
 
     const double ac = crestClearance(P);
@@ -210,6 +218,8 @@ void Form19::computeInternalThread() {
     const double td1 = internalMinorDiameterTolerance(P);
     const double td2 = internalPitchDiameterTolerance(cls, D, P, base);
     if (!starts) {
+        // Without a start count there are no plugs, whose crests decide which wires measure them.
+        thread_frames::showWireNote(WireNote1, std::nullopt);
         writeInternalLimits(D, P, ac, td1);
         ui::emptyAndStop(internalGaugeBoxes(), NoThreadDataMessage);
     }
@@ -219,10 +229,13 @@ void Form19::computeInternalThread() {
     const double D2 = limits.D2;
     // The lead angle and both plugs' M are worked before the first write, each M from its plug's
     // pitch diameter as its box will show it: a basic pitch diameter of 0 stops the click with every
-    // box as it was. A wire that cannot stand on both flanks over the crest gives neither plug an M.
-    const PlugOverWire overWire = plugOverWire(D2, boxValue(limits.goPitch), boxValue(limits.notGoPitch), P,
-                                               starts->starts, measuringWire(P, wire));
+    // box as it was. A wire that cannot stand on a plug's flanks below its own crest gives that plug
+    // no M.
+    const PlugWires wires = plugMeasuringWires(limits, P, wire);
+    const PlugOverWire overWire =
+        plugOverWire(D2, boxValue(limits.goPitch), boxValue(limits.notGoPitch), P, starts->starts, wires);
 
+    thread_frames::showWireNote(WireNote1, wires.refused);
     ui::writeText(Text65, Text3->str());
     ui::writeNumber(Text67, plug.ZPL, "0.000");
     ui::writeNumber(Text68, plug.TPL, "0.000");

@@ -50,6 +50,25 @@ std::optional<double> measuringWire(double pitch, double wire) {
     return wire;
 }
 
+std::optional<WireRange> refusedWireRange(double pitch, double wire) {
+    if (wireCanMeasure(TrapezoidalProfile, pitch, wire)) return std::nullopt;
+    return measuringWireRange(TrapezoidalProfile, pitch);
+}
+
+PlugWires plugMeasuringWires(const PlugGaugeLimits& limits, double pitch, double wire) {
+    const WireProfile go = gaugeProfile(TrapezoidalProfile, pitch, limits.goMajor, limits.goPitch);
+    const WireProfile notGo = gaugeProfile(TrapezoidalProfile, pitch, limits.notGoMajor, limits.notGoPitch);
+    PlugWires out;
+    if (wireCanMeasure(go, pitch, wire)) out.go = wire;
+    if (wireCanMeasure(notGo, pitch, wire)) out.notGo = wire;
+    if (out.go && out.notGo) return out;
+    const WireRange goRange = measuringWireRange(go, pitch);
+    const WireRange notGoRange = measuringWireRange(notGo, pitch);
+    out.refused = commonWireRange({goRange, notGoRange});
+    if (!out.refused) out.refused = out.go ? notGoRange : goRange;
+    return out;
+}
+
 ExternalOverWire externalOverWire(double pitchDiameter, double pitch, int starts,
                                   std::optional<double> measuringWire) {
     ExternalOverWire out;
@@ -65,13 +84,12 @@ double plugOverWireM(double pitchDiameter, double pitch, int starts, double wire
 }
 
 PlugOverWire plugOverWire(double basicPitchDiameter, double goPitchDiameter, double notGoPitchDiameter,
-                          double pitch, int starts, std::optional<double> measuringWire) {
+                          double pitch, int starts, const PlugWires& wires) {
     PlugOverWire out;
     out.leadAngle = trapezoidalLeadAngle(pitch, starts, basicPitchDiameter);
-    if (measuringWire) {
-        out.goM = plugOverWireM(goPitchDiameter, pitch, starts, *measuringWire, out.leadAngle);
-        out.notGoM = plugOverWireM(notGoPitchDiameter, pitch, starts, *measuringWire, out.leadAngle);
-    }
+    if (wires.go) out.goM = plugOverWireM(goPitchDiameter, pitch, starts, *wires.go, out.leadAngle);
+    if (wires.notGo)
+        out.notGoM = plugOverWireM(notGoPitchDiameter, pitch, starts, *wires.notGo, out.leadAngle);
     return out;
 }
 

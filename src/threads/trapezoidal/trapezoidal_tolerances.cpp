@@ -4,6 +4,7 @@
 
 #include "common/calculation_stop.h"
 #include "common/checked.h"
+#include "common/numbers.h"
 
 namespace varnuk::trapezoidal {
 
@@ -38,6 +39,12 @@ std::optional<StartCount> startCountOf(std::string_view text) {
         lastMatch(StartCountFactor, [&](const StartCount& r) { return text == std::string_view(r.text); });
     if (!row) return std::nullopt;
     return *row;
+}
+
+std::optional<StartCount> clickedStartCount(std::string_view text) {
+    if (trimInputBlanks(text).empty()) stopWith({});
+    if (const std::optional<double> starts = tryStrictNumber(text)) accepted(*starts, Accept::Size);
+    return startCountOf(text);
 }
 
 double trapezoidalBaseTolerance(double pitch, float representative) {

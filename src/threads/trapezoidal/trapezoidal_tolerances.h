@@ -69,6 +69,10 @@ inline constexpr StartCount StartCountFactor[] = {
 // clang-format on
 // Only the whole text "1" to "5" names a start count (" 1", "6" and "1.0" name none).
 std::optional<StartCount> startCountOf(std::string_view text);
+// startCountOf as a click reads its combo: a text that counts no start at all (an empty text, or a
+// number of 0 or less) is no thread, and the calculation stops as for a size that is no number; any
+// other text the list does not hold gives no start count.
+std::optional<StartCount> clickedStartCount(std::string_view text);
 
 // The external thread's base tolerance, a lower deviation: −0.090 × P^0.4 × Drep^0.1, computed as
 // (exp(ln P / 5))² × (−90) × exp(ln Drep / 10) × 0.001 with Drep held in single precision. Stops on

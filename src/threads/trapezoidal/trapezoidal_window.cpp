@@ -35,6 +35,12 @@ namespace {
 // The results of the upper band: the thread's limits, its over-wire value and its lead angle.
 constexpr ui::DeviationColumns ResultColumns{Margin, 600, 780, 1500, 2460, 1200};
 constexpr int ResultRowPitch = 690;
+// The over-wire frame beside them: M with its limits, and under them the note that names the wires
+// which measure where the chosen one cannot.
+constexpr int OverWireLeft = RightLeft + 4920;
+constexpr int OverWireWidth = RightWidth - 4920;
+constexpr int WireNoteTop = FirstRow + ui::DeviationRowHeight + 15;
+constexpr int OverWireHeight = WireNoteTop + LabelHeight + 120;
 
 // A ring frame's rows: the caption over its result box at the left, the tolerance box at its upper
 // right, then "=" and the worked line.
@@ -216,16 +222,20 @@ void Form19::buildExternalResults(QWidget* page) {
     t9 = row.value, t34 = row.lower;
 
     auto* overWire = ui::frame(page, ui::arrayName("Frame3", 4), QStringLiteral("外螺纹三针测量"),
-                               {RightLeft + 4920, 120, RightWidth - 4920, 1260});
+                               {OverWireLeft, 120, OverWireWidth, OverWireHeight});
     row = deviationPair(overWire, QStringLiteral("M值"), FirstRow, ResultColumns, {"t16", "t17", "t18"});
     t16 = row.value, t17 = row.upper, t18 = row.lower;
+    WireNote0 = thread_frames::wireNote(overWire, QStringLiteral("WireNote0"),
+                                        {Margin, WireNoteTop, OverWireWidth - 2 * Margin, LabelHeight});
 
+    // The lead angle fills the column down to the foot of the thread's limits.
+    constexpr int leadAngleTop = 120 + OverWireHeight + Margin;
     auto* Frame10 = ui::frame(page, QStringLiteral("Frame10"), QString(),
-                              {RightLeft + 4920, 1500, RightWidth - 4920, 1470});
-    Text103 = ui::labelledBox(Frame10, QStringLiteral("Text103"), QStringLiteral("螺纹升角"), 240,
+                              {OverWireLeft, leadAngleTop, OverWireWidth, 2970 - leadAngleTop});
+    Text103 = ui::labelledBox(Frame10, QStringLiteral("Text103"), QStringLiteral("螺纹升角"), 210,
                               {Margin, 900, 1080, 1500, 600}, QStringLiteral("度"));
     ui::label(Frame10, ui::arrayName("Label2", 3), largeLeadAngleNote(),
-              {Margin, 660, RightWidth - 4920 - 2 * Margin, 2 * LabelHeight + 60});
+              {Margin, 600, OverWireWidth - 2 * Margin, 2 * LabelHeight + 60});
 }
 
 void Form19::buildRingFrames(QWidget* page) {
@@ -278,14 +288,12 @@ ExternalClass Form19::selectedExternalClass() const {
 }
 
 void Form19::computeExternalThread() {
-    if (!ui::checkNumericInputs({t1}, QStringLiteral("请输入公称直径"))) return;
-    if (!ui::checkNumericInputs({t2}, QStringLiteral("请输入螺距"))) return;
-    const double d = ui::requireNumber(t1);
-    const double P = ui::requireNumber(t2);
+    const double d = ui::requireSize(t1, DiameterMessage);
+    const double P = ui::requireSize(t2, PitchMessage);
     // The wire is read before the first write too: a wire that is no number leaves every box as it was.
     const double wire = ui::requireNumber(txtd01);
     // A start count the tables have no factor for gives no tolerance T, ring gauge or lead angle.
-    const std::optional<StartCount> starts = startCountOf(Combo1->str());
+    const std::optional<StartCount> starts = clickedStartCount(Combo1->str());
     const ExternalClass cls = selectedExternalClass();
 
     const double ac = crestClearance(P);
@@ -298,7 +306,10 @@ void Form19::computeExternalThread() {
     const std::optional<double> measuring = measuringWire(P, wire);
     std::optional<ExternalOverWire> overWire;
     if (starts) overWire = externalOverWire(shownPitchDiameter(sizes.d2), P, starts->starts, measuring);
+    // M's limits stand only beside an M.
+    const bool givesM = overWire && measuring;
 
+    thread_frames::showWireNote(WireNote0, refusedWireRange(P, wire));
     writeFundamentalDeviation(cls, P);
     const ClassTolerances tolerances = trapezoidalClassTolerances(cls, d, P, strictNumber(t7->str()), base);
     ui::writeText(t34, defaultNumberText(tolerances.minusTd3));
@@ -311,8 +322,8 @@ void Form19::computeExternalThread() {
     if (const auto minusTd = majorDiameterLowerDeviationOf(P)) ui::writeText(t5, defaultNumberText(*minusTd));
     ui::writeText(
         t8, minusT ? defaultNumberText(pitchDiameterLowerDeviation(strictNumber(t7->str()), *minusT)) : "");
-    ui::writeText(t17, measuring ? t7->str() : std::string());
-    ui::writeText(t18, measuring ? t8->str() : std::string());
+    ui::writeText(t17, givesM ? t7->str() : std::string());
+    ui::writeText(t18, givesM ? t8->str() : std::string());
     ui::writeText(t3, t1->str());
 
     ui::writeText(t6, defaultNumberText(sizes.d2));

@@ -26,6 +26,10 @@ class Form19 : public ui::Window {
     void load() override;
 
   private:
+    // The messages of a diameter and a pitch that give no thread, on either tab.
+    static constexpr const char* DiameterMessage = "请输入公称直径";
+    static constexpr const char* PitchMessage = "请输入螺距";
+
     void buildExternalTab(QWidget* page);
     void buildExternalInputs(QWidget* page);
     void buildExternalResults(QWidget* page);
@@ -59,6 +63,7 @@ class Form19 : public ui::Window {
     ui::OptionButton *Op7h, *Op7e, *Op8e, *Op8c;
     ui::TextBox *t3, *t5, *t6, *t7, *t8, *t9, *t34;
     ui::TextBox *t16, *t17, *t18;
+    ui::Label* WireNote0;
     ui::TextBox* Text103;
     ui::TextBox *Text10, *Text1;
     ui::ListBox* L1;
@@ -89,6 +94,7 @@ class Form19 : public ui::Window {
     ui::TextBox *Text63, *Text62, *Text61, *Text60, *Text59;
     ui::TextBox *Text52, *Text53, *Text54, *Text55;
     ui::TextBox* Text101;
+    ui::Label* WireNote1;
 };
 
 }  // namespace varnuk

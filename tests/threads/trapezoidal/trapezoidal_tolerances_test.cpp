@@ -55,6 +55,18 @@ TEST(StartCountFactor, OnlyTheWholeTextsOneToFiveNameAStartCount) {
     for (const char* text : {"6", " 1", "1 ", "1.0", "", "0", "一"}) EXPECT_FALSE(startCountOf(text)) << text;
 }
 
+// A click's start count: a text that counts no start at all is no thread and stops; any other text
+// the list lacks gives no start count, as before.
+TEST(StartCountFactor, AClickStopsOnNoStartAtAll) {
+    EXPECT_EQ(clickedStartCount("3")->starts, 3);
+    for (const char* text : {"", "  ", "0", "-0", "-5", " -1 ", "0.0"}) {
+        EXPECT_THROW(clickedStartCount(text), CalculationStopped) << "\"" << text << "\"";
+    }
+    for (const char* text : {"6", " 1", "1.0", "0.5", "abc", "一"}) {
+        EXPECT_FALSE(clickedStartCount(text)) << text;
+    }
+}
+
 TEST(TrapezoidalBaseTolerance, IsTheGradeSixFormulaAtTheRepresentativeDiameter) {
     // d 40, P 4: −0.22195 (T0 0.27743 for grade 7).
     const double base = trapezoidalBaseTolerance(4, static_cast<float>(representativeDiameter(40)));
