@@ -199,7 +199,9 @@ void Form22::buildExternalPage(QWidget* page) {
     setDefaultButton(Command3, page);
     ui::readingTabOrder(
         page, {Text3, mm3, mm4, mm5, mm6, mm7, mm8, mm9, mm10, mm11, mm12, Text5, Text6, Text7, Text8});
-    ui::clearTab(Command4, {mm3, mm4, mm5, mm6, mm7, mm8, mm9, mm10, mm11, mm12, Text5, Text6, Text7, Text8});
+    // The note goes with the M it explains.
+    ui::clearTab(Command4, {mm3, mm4, mm5, mm6, mm7, mm8, mm9, mm10, mm11, mm12, Text5, Text6, Text7, Text8,
+                            WireNote0});
     ui::printWindow(Command8, this);
 }
 
@@ -313,8 +315,9 @@ void Form22::buildInternalPage(QWidget* page) {
     setDefaultButton(Command1, page);
     ui::readingTabOrder(page, {m2,  m6,  m7,  m8,  m9,  m10, m11, m12, m13, m14, m15, m16, m17, m18,
                                m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m50, m51});
-    ui::clearTab(Command5, {m6,  m7,  m8,  m9,  m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                            m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m50, m51});
+    // The note goes with the M it explains.
+    ui::clearTab(Command5, {m6,  m7,  m8,  m9,  m10, m11, m12, m13, m14, m15, m16, m17, m18,      m19,
+                            m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m50, m51, WireNote1});
     ui::printWindow(Command2, this);
 }
 

@@ -215,10 +215,11 @@ void Form15::buildCheckPlugTab(QWidget* page) {
     WireNote2 = thread_frames::wireNote(Frame11, QStringLiteral("WireNote2"), WireNoteArea);
 
     ui::onClick(Command6, [this] { computeCheckPlugs(); });
-    // Own tab only: the external tab's ring-gauge boxes belong to that tab's clear.
-    ui::clearTab(Command9, {tt1,  tt2, tt3,  tt22, tz1,  tz2,    tz3,    tz22,   ts1,   Text22, Text23,
-                            ts2,  ts3, ts22, zt1,  zt2,  zt3,    zt22,   Text21, zz1,   zz2,    zz3,
-                            zz22, zs1, zs2,  zs3,  zs22, Text20, Text32, Text39, Text31});
+    // Own tab only: the external tab's ring-gauge boxes belong to that tab's clear. The note goes with
+    // the M it explains.
+    ui::clearTab(Command9, {tt1,  tt2, tt3,  tt22, tz1,  tz2,    tz3,    tz22,   ts1,    Text22,   Text23,
+                            ts2,  ts3, ts22, zt1,  zt2,  zt3,    zt22,   Text21, zz1,    zz2,      zz3,
+                            zz22, zs1, zs2,  zs3,  zs22, Text20, Text32, Text39, Text31, WireNote2});
     ui::printWindow(Command7, this);
 }
 

@@ -293,12 +293,12 @@ void Form15::buildInternalTab(QWidget* page) {
     Text52 = line[0], Text53 = line[1], Text54 = line[2], Text55 = line[3];
 
     ui::onClick(Command1, [this] { computeInternalThread(); });
-    // The inputs, the choices and the best-wire frame stay.
-    ui::clearTab(Command5, {m6,     m7,     m9,     m10,    m11,    m12,    m13,    m14,    m15,    m16,
-                            m17,    m18,    m19,    m20,    m21,    m22,    m23,    m24,    m25,    m26,
-                            m27,    m28,    m29,    m30,    EI,     EI1,    dd1,    zl2,    tl2,    l,
-                            Text52, Text53, Text54, Text55, Text56, Text57, Text58, Text59, Text60, Text61,
-                            Text62, Text63, Text64, Text65, Text66, Text67, Text68});
+    // The inputs, the choices and the best-wire frame stay; the note goes with the M it explains.
+    ui::clearTab(Command5, {m6,     m7,     m9,     m10,    m11,    m12,    m13,    m14,      m15,    m16,
+                            m17,    m18,    m19,    m20,    m21,    m22,    m23,    m24,      m25,    m26,
+                            m27,    m28,    m29,    m30,    EI,     EI1,    dd1,    zl2,      tl2,    l,
+                            Text52, Text53, Text54, Text55, Text56, Text57, Text58, Text59,   Text60, Text61,
+                            Text62, Text63, Text64, Text65, Text66, Text67, Text68, WireNote1});
     ui::printWindow(Command2, this);
 }
 

@@ -251,13 +251,14 @@ void Form15::buildExternalTab(QWidget* page) {
     Text10 = gaugeSize(Frame8, gaugeRow(3), QStringLiteral("中径磨损偏差"), "Text10");
 
     ui::onClick(Command3, [this] { computeExternalThread(); });
-    // Own tab only: the check-plug tab's tolerance boxes belong to that tab's clear.
-    ui::clearTab(Command4,
-                 {txtd,   txte,   mm3,    mm4,    mm5,    mm6,    mm7,    mm8,    mm9,    mm10,   mm11,
-                  mm12,   cc,     Text1,  Text2,  Text5,  Text6,  Text7,  Text8,  Text9,  Text10, Text11,
-                  Text12, Text13, Text14, Text15, Text16, Text17, Text18, Text25, Text26, Text27, Text28,
-                  Text29, Text30, Text33, Text34, Text35, Text36, Text37, Text38, Text40, Text41, Text42,
-                  Text44, Text45, Text46, Text47, Text48, Text49, Text50, Text51, Text69, Text120});
+    // Own tab only: the check-plug tab's tolerance boxes belong to that tab's clear. The note goes with
+    // the M it explains.
+    ui::clearTab(Command4, {txtd,   txte,   mm3,    mm4,     mm5,      mm6,    mm7,    mm8,    mm9,    mm10,
+                            mm11,   mm12,   cc,     Text1,   Text2,    Text5,  Text6,  Text7,  Text8,  Text9,
+                            Text10, Text11, Text12, Text13,  Text14,   Text15, Text16, Text17, Text18, Text25,
+                            Text26, Text27, Text28, Text29,  Text30,   Text33, Text34, Text35, Text36, Text37,
+                            Text38, Text40, Text41, Text42,  Text44,   Text45, Text46, Text47, Text48, Text49,
+                            Text50, Text51, Text69, Text120, WireNote0});
     ui::printWindow(Command8, this);
 }
 
