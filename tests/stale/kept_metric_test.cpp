@@ -177,7 +177,29 @@ const std::vector<KeptCase> Cases = {
      Input},
 };
 
+// The cases of impossibleSizes with a real thread as their good click: no one value in every box is a
+// thread the tables hold.
+std::vector<KeptCase> after(const decltype(KeptCase::good)& good, std::vector<KeptCase> cases) {
+    for (KeptCase& c : cases) c.good = good;
+    return cases;
+}
+
+// A diameter or pitch of 0 or less, on every compute button.
+const std::vector<KeptCase> ImpossibleSizes = joined({
+    after(External15,
+          impossibleSizes("external", "Form15", 0, "Command3", {}, {{"txtd", Diameter}, {"txte", Pitch}})),
+    after(Internal15,
+          impossibleSizes("internal", "Form15", 1, "Command1", {}, {{"txta", Diameter}, {"txtb", Pitch}})),
+    after(CheckPlugs15,
+          impossibleSizes("check plugs", "Form15", 2, "Command6", {}, {{"txtZ", Diameter}, {"txtX", Pitch}})),
+    after(External22,
+          impossibleSizes("formula external", "Form22", 0, "Command3", {}, {{"txtd", Input}, {"e", Input}})),
+    after(Internal22,
+          impossibleSizes("formula internal", "Form22", 1, "Command1", {}, {{"m3", Input}, {"m4", Input}})),
+});
+
 INSTANTIATE_TEST_SUITE_P(Metric, KeptResults, testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(MetricSizes, KeptResults, testing::ValuesIn(ImpossibleSizes));
 
 }  // namespace
 }  // namespace varnuk::test

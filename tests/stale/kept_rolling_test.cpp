@@ -27,7 +27,7 @@ KeptCase unified(const char* title, std::vector<Input> bad, const char* message)
 const KeptCase Cases[] = {
     metric("metric: no diameter", {{"txtd", ""}}, DiameterMessage),
     metric("metric: no pitch", {{"txte", ""}}, PitchMessage),
-    metric("metric: a pitch of 0", {{"txte", "0"}}, InputMessage),
+    metric("metric: a pitch of 0", {{"txte", "0"}}, PitchMessage),
     metric("metric: a coating that is no number", {{"Text101", "abc"}}, InputMessage),
 
     unified("inch: a numerator over an empty denominator", {{"txtw3", ""}}, InputMessage),
@@ -38,7 +38,24 @@ const KeptCase Cases[] = {
     unified("inch: negative threads per inch", {{"txtw4", "-13"}}, InputMessage),
 };
 
+// The cases of impossibleSizes with a real thread as their good click: no one value in every box is a
+// thread the tables hold.
+std::vector<KeptCase> after(const std::vector<Input>& good, std::vector<KeptCase> cases) {
+    for (KeptCase& c : cases) c.good = good;
+    return cases;
+}
+
+// A diameter, pitch or count of 0 or less, on both compute buttons. The inch diameter is the whole
+// and the fraction together: its whole is 0, so a numerator of 0 or less makes it 0 or less.
+const std::vector<KeptCase> ImpossibleSizes = joined({
+    after(MetricThread, impossibleSizes("metric", "Form32", Metric, "Command3", {},
+                                        {{"txtd", DiameterMessage}, {"txte", PitchMessage}})),
+    after(UnifiedThread, impossibleSizes("inch", "Form32", Unified, "Command10", {},
+                                         {{"txtw2", InputMessage}, {"txtw4", InputMessage}})),
+});
+
 INSTANTIATE_TEST_SUITE_P(Rolling, KeptResults, testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(RollingSizes, KeptResults, testing::ValuesIn(ImpossibleSizes));
 
 }  // namespace
 }  // namespace varnuk::test

@@ -5,10 +5,12 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "common/calculation_stop.h"
 #include "common/checked.h"
 #include "common/numbers.h"
+#include "threads/metric/frame_wires.h"
 #include "threads/metric/iso_tolerance_formulas.h"
 #include "threads/metric/metric_deviations.h"
 #include "threads/metric/metric_profile.h"
@@ -184,6 +186,10 @@ void Form22::buildExternalPage(QWidget* page) {
     mm10 = m.value;
     mm11 = m.upper;
     mm12 = m.lower;
+    constexpr int noteLeft = ResultColumns.deviationLeft + ResultColumns.deviationWidth + 240;
+    WireNote0 = thread_frames::wireNote(overWire, QStringLiteral("WireNote0"),
+                                        {noteLeft, FirstRow + (ui::DeviationRowHeight - LabelHeight) / 2,
+                                         RightWidth - noteLeft - Margin, LabelHeight});
 
     ui::label(page, ui::arrayName("lblMD", 3),
               QStringLiteral("注：非标-米制普通螺纹只能用公式计算，其结果与标准值有一定误差."),
@@ -193,7 +199,9 @@ void Form22::buildExternalPage(QWidget* page) {
     setDefaultButton(Command3, page);
     ui::readingTabOrder(
         page, {Text3, mm3, mm4, mm5, mm6, mm7, mm8, mm9, mm10, mm11, mm12, Text5, Text6, Text7, Text8});
-    ui::clearTab(Command4, {mm3, mm4, mm5, mm6, mm7, mm8, mm9, mm10, mm11, mm12, Text5, Text6, Text7, Text8});
+    // The note goes with the M it explains.
+    ui::clearTab(Command4, {mm3, mm4, mm5, mm6, mm7, mm8, mm9, mm10, mm11, mm12, Text5, Text6, Text7, Text8,
+                            WireNote0});
     ui::printWindow(Command8, this);
 }
 
@@ -298,13 +306,18 @@ void Form22::buildInternalPage(QWidget* page) {
     gaugeRow(1, 3, QStringLiteral("磨损尺寸"), "m28", nullptr, QStringLiteral("=中径-(0.5*TPL+WNG)"), m28,
              nullptr);
     gaugeRow(1, 4, QStringLiteral("小径:≤"), "m29", nullptr, QStringLiteral("=D1"), m29, nullptr);
+    // The wires that measure both plugs, under the rows of both.
+    WireNote1 = thread_frames::wireNote(gauges, QStringLiteral("WireNote1"),
+                                        {Margin + sizeOffset, gaugesHeight - BottomMargin - LabelHeight,
+                                         2 * halfWidth - sizeOffset, LabelHeight});
 
     ui::onClick(Command1, [this] { computeInternalThread(); });
     setDefaultButton(Command1, page);
     ui::readingTabOrder(page, {m2,  m6,  m7,  m8,  m9,  m10, m11, m12, m13, m14, m15, m16, m17, m18,
                                m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m50, m51});
-    ui::clearTab(Command5, {m6,  m7,  m8,  m9,  m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                            m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m50, m51});
+    // The note goes with the M it explains.
+    ui::clearTab(Command5, {m6,  m7,  m8,  m9,  m10, m11, m12, m13, m14, m15, m16, m17, m18,      m19,
+                            m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m50, m51, WireNote1});
     ui::printWindow(Command2, this);
 }
 
@@ -313,17 +326,17 @@ void Form22::computeExternalThread() {
     // non-numeric diameter would read as 0 and show negative diameters: each stops before any write,
     // as a pitch or a wire that is no number does. The tolerance formulas take powers of the pitch,
     // which a pitch of 0 or less has not.
-    const double d = ui::lenientRead(txtd, InputMessage);
-    if (!(d > 0)) stopWith(InputMessage);
-    const double pitch = ui::requireNumber(e);
-    if (!(pitch > 0)) stopWith(InputMessage);
+    const double d = ui::lenientReadSize(txtd, InputMessage);
+    const double pitch = ui::requireSize(e, InputMessage);
     const double wire = ui::requireNumber(txtd01);
     const float dm = singleRepresentativeDiameter(d);
 
     // A grade or position the formulas do not cover has no tolerance; a zero in its place would be
     // shown as if it were one, and no earlier thread's results may stand beside these inputs.
     const auto noTolerance = [this] {
-        ui::emptyAndStop(ui::resultBoxes(externalPage, {txtd, e, Text4, Text3}), NoThreadDataMessage);
+        std::vector<QWidget*> stale = ui::resultBoxes(externalPage, {txtd, e, Text4, Text3});
+        stale.push_back(WireNote0);
+        ui::emptyAndStop(stale, NoThreadDataMessage);
     };
     const GradeFactorRow* grade = gradeFactorRow(Combo1->str());
     if (!grade) noTolerance();
@@ -345,13 +358,16 @@ void Form22::computeExternalThread() {
     ui::writeNumber(Text6, diameterLimit(d, strictNumber(mm5->str())), "0.000");
     ui::writeNumber(Text8, diameterLimit(basicPitchDiameter(d, pitch), strictNumber(mm4->str())), "0.000");
     ui::writeNumber(Text7, diameterLimit(basicPitchDiameter(d, pitch), strictNumber(mm8->str())), "0.000");
-    // A wire that cannot measure this pitch gives no M, nor limits of M.
-    const bool measurable = wireCanMeasure(SixtyDegreeProfile, pitch, wire);
+    // A wire that cannot measure this pitch gives no M, nor limits of M, and the note names the wires
+    // that do.
+    FrameWires wires(pitch, wire);
+    const bool measurable = wires.measures(SixtyDegreeProfile);
     ui::writeText(mm11, measurable ? mm7->str() : std::string());
     ui::writeText(mm12, measurable ? mm8->str() : std::string());
 
     ui::writeText(mm10, measurable ? defaultNumberText(MetricBasicProfile::overWireMFromD(d, pitch, wire))
                                    : std::string());
+    thread_frames::showWireNote(WireNote0, wires.refusedRange());
     ui::writeNumber(mm9, basicMinorDiameter(d, pitch));
 
     ui::formatOwnText({mm4, mm5, mm6, mm7, mm8, mm9, mm10, mm11, mm12}, "0.000");
@@ -361,10 +377,8 @@ void Form22::computeExternalThread() {
 void Form22::computeInternalThread() {
     // As on the external tab, a diameter or pitch of 0 or less is no thread, and every input is read
     // before the first write.
-    const double D = ui::requireNumber(m3, InputMessage);
-    if (!(D > 0)) stopWith(InputMessage);
-    const double P = ui::requireNumber(m4);
-    if (!(P > 0)) stopWith(InputMessage);
+    const double D = ui::requireSize(m3, InputMessage);
+    const double P = ui::requireSize(m4, InputMessage);
     const double wire = ui::requireNumber(txtd02);
     const double D2 = basicPitchDiameter(D, P);
     const double D1 = basicMinorDiameter(D, P);
@@ -375,7 +389,11 @@ void Form22::computeInternalThread() {
     const std::optional<double> k = InternalGrades.contains(QString::fromStdString(Combo4->str()))
                                         ? gradeFactor(Combo4->str())
                                         : std::nullopt;
-    if (!k) ui::emptyAndStop(ui::resultBoxes(internalPage, {m3, m4, m1, m2}), NoThreadDataMessage);
+    if (!k) {
+        std::vector<QWidget*> stale = ui::resultBoxes(internalPage, {m3, m4, m1, m2});
+        stale.push_back(WireNote1);
+        ui::emptyAndStop(stale, NoThreadDataMessage);
+    }
 
     const bool withG = OpG->isChecked();
     if (!withG) {
@@ -410,19 +428,26 @@ void Form22::computeInternalThread() {
         const PlugGaugeTolerances& t = *gauge;
         const double ei =
             withG ? micrometresToMm(isoFundamentalDeviation(InternalPosition::G, P)) : number(m50);
-        write(m18, goPlugPitchDiameter(D2, ei, t));
-        write(m25, notGoPlugPitchDiameter(D2, number(m8), t));
+        const double goMajor = goPlugMajorDiameter(D, ei, t);
+        const double goPitch = goPlugPitchDiameter(D2, ei, t);
+        const double notGoMajor = notGoPlugMajorDiameter(D2, number(m8), t, P);
+        const double notGoPitch = notGoPlugPitchDiameter(D2, number(m8), t);
+        // Each plug's M by its own crest: the NOT GO plug, truncated near its pitch line, refuses
+        // wires that measure the GO plug.
+        FrameWires wires(P, wire);
+        const bool goMeasured = wires.measuresSixtyDegreeGauge(goMajor, goPitch);
+        const bool notGoMeasured = wires.measuresSixtyDegreeGauge(notGoMajor, notGoPitch);
+        write(m18, goPitch);
+        write(m25, notGoPitch);
         write(m19, plugPitchDiameterTolerance(t));
         write(m26, plugPitchDiameterTolerance(t));
-        // A plug's M by its thread's basic profile: a wire that cannot measure this pitch gives none.
-        const bool measurable = wireCanMeasure(SixtyDegreeProfile, P, wire);
         ui::writeText(m20,
-                      measurable ? defaultNumberText(plugOverWire(number(m18), P, wire)) : std::string());
-        ui::writeText(m27, measurable ? defaultNumberText(
-                                            plugOverWire(notGoPlugPitchDiameter(D2, number(m8), t), P, wire))
-                                      : std::string());
-        write(m16, goPlugMajorDiameter(D, ei, t));
-        write(m23, notGoPlugMajorDiameter(D2, number(m8), t, P));
+                      goMeasured ? defaultNumberText(plugOverWire(number(m18), P, wire)) : std::string());
+        ui::writeText(m27,
+                      notGoMeasured ? defaultNumberText(plugOverWire(notGoPitch, P, wire)) : std::string());
+        thread_frames::showWireNote(WireNote1, wires.refusedRange());
+        write(m16, goMajor);
+        write(m23, notGoMajor);
         write(m17, plugMajorDiameterTolerance(t));
         write(m24, plugMajorDiameterTolerance(t));
         write(m21, plugWearLimit(number(m18), t.tpl, t.wgo));
@@ -444,7 +469,11 @@ void Form22::computeInternalThread() {
         ui::writeText(m50, "0");
         ui::writeText(m51, "0");
     }
-    if (!gauge) ui::emptyAndStop(ui::resultBoxes(plugGaugeFrame), NoThreadDataMessage);
+    if (!gauge) {
+        std::vector<QWidget*> gauges = ui::resultBoxes(plugGaugeFrame);
+        gauges.push_back(WireNote1);
+        ui::emptyAndStop(gauges, NoThreadDataMessage);
+    }
 }
 
 }  // namespace varnuk

@@ -45,6 +45,7 @@ class Form22 : public ui::Window {
     ui::TextBox* mm10;
     ui::TextBox* mm11;
     ui::TextBox* mm12;
+    ui::Label* WireNote0;  // the wires that measure, where the chosen one gives no M
     ui::TextBox* Text5;
     ui::TextBox* Text6;
     ui::TextBox* Text7;
@@ -88,6 +89,7 @@ class Form22 : public ui::Window {
     ui::TextBox* m29;
     ui::TextBox* m50;
     ui::TextBox* m51;
+    ui::Label* WireNote1;  // the wires that measure both plugs, where the chosen one misses one
     ui::CommandButton* Command1;
     ui::CommandButton* Command2;
     ui::CommandButton* Command5;

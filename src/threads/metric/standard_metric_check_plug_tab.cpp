@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include "common/calculation_stop.h"
 #include "common/numbers.h"
 #include "threads/metric/check_plugs.h"
+#include "threads/metric/frame_wires.h"
 #include "threads/metric/standard_metric_frames.h"
 #include "threads/metric/standard_metric_window.h"
 #include "threads/metric/tolerance_class.h"
@@ -21,6 +23,7 @@ using ui::rowLabel;
 using ui::Twips;
 using ui::grid::BoxHeight;
 using ui::grid::FirstRow;
+using ui::grid::LabelDrop;
 using ui::grid::LabelHeight;
 using ui::grid::Margin;
 
@@ -71,6 +74,10 @@ constexpr int FirstGridRow = HeadToleranceRow + BoxHeight + 90;
 constexpr int GridRowPitch = 555;
 constexpr int CellDrop = (ZeroHeight + RowToleranceHeight - BoxHeight) / 2;
 constexpr Twips NoteArea{10320, FirstGridRow + CellDrop, 4200, 1080};
+// The wires that measure every plug, beside the rows of the NOT GO ring's plugs, under the grade rules.
+constexpr Twips WireNoteArea{NoteArea.left, FirstGridRow + 3 * GridRowPitch + CellDrop + LabelDrop,
+                             NoteArea.width, LabelHeight};
+static_assert(NoteArea.top + NoteArea.height <= WireNoteArea.top);
 static_assert(FirstGridRow + 5 * GridRowPitch + ZeroHeight + RowToleranceHeight <= LowerBandHeight - 60);
 
 int gridRow(int n) {
@@ -205,19 +212,21 @@ void Form15::buildCheckPlugTab(QWidget* page) {
                                  QStringLiteral("中径公差8、9对应大径8.")};
     ui::breakBetweenPhrases(
         ui::label(Frame11, ui::arrayName("lblMD", 96), gradeRules.join(QString()), NoteArea), gradeRules);
+    WireNote2 = thread_frames::wireNote(Frame11, QStringLiteral("WireNote2"), WireNoteArea);
 
     ui::onClick(Command6, [this] { computeCheckPlugs(); });
-    // Own tab only: the external tab's ring-gauge boxes belong to that tab's clear.
-    ui::clearTab(Command9, {tt1,  tt2, tt3,  tt22, tz1,  tz2,    tz3,    tz22,   ts1,   Text22, Text23,
-                            ts2,  ts3, ts22, zt1,  zt2,  zt3,    zt22,   Text21, zz1,   zz2,    zz3,
-                            zz22, zs1, zs2,  zs3,  zs22, Text20, Text32, Text39, Text31});
+    // Own tab only: the external tab's ring-gauge boxes belong to that tab's clear. The note goes with
+    // the M it explains.
+    ui::clearTab(Command9, {tt1,  tt2, tt3,  tt22, tz1,  tz2,    tz3,    tz22,   ts1,    Text22,   Text23,
+                            ts2,  ts3, ts22, zt1,  zt2,  zt3,    zt22,   Text21, zz1,    zz2,      zz3,
+                            zz22, zs1, zs2,  zs3,  zs22, Text20, Text32, Text39, Text31, WireNote2});
     ui::printWindow(Command7, this);
 }
 
 void Form15::computeCheckPlugs() {
     // Both held in double precision: the check plugs match pitch keys exactly as typed.
-    const double d = ui::requireNumber(txtZ, "请输入公称直径");
-    const double P = ui::requireNumber(txtX, "请输入螺距");
+    const double d = ui::requireSize(txtZ, "请输入公称直径");
+    const double P = ui::requireSize(txtX, "请输入螺距");
     // The wire with the other inputs: a bad wire stops before anything of this press is written.
     const double wire = ui::requireNumber(txtd03);
 
@@ -225,7 +234,9 @@ void Form15::computeCheckPlugs() {
     // have no check plugs: a zero in place of a deviation or tolerance would be shown as if it were
     // one, and an earlier thread's plugs may not stand beside these inputs.
     const auto noCheckPlugs = [this](const std::string& message) {
-        ui::emptyAndStop(ui::resultBoxes(checkPlugGrid), message);
+        std::vector<QWidget*> stale = ui::resultBoxes(checkPlugGrid);
+        stale.push_back(WireNote2);
+        ui::emptyAndStop(stale, message);
     };
     const std::optional<TolerancePosition> position = externalPositionFromText(Combo3->str());
     if (!position) noCheckPlugs(NoThreadDataMessage);
@@ -274,11 +285,20 @@ void Form15::computeCheckPlugs() {
         {CheckPlug::ZS, zs1, {}, zs2, nullptr, zs3, nullptr, zs22},
     };
     const double pitchTolerance = checkPlugPitchAndOverWireTolerance(in.gauge);
-    // The plugs' M by the thread's basic profile: a wire that cannot measure this pitch gives no M
-    // column, nor its tolerance.
-    const bool measurable = wireCanMeasure(SixtyDegreeProfile, P, wire);
+    // Each plug's M by its own crest: TZ, TS, ZZ and ZS are truncated near their pitch lines and
+    // refuse wires that measure TT. The M column's tolerance stands while any M does.
+    FrameWires wires(P, wire);
+    std::vector<CheckPlugSizes> sizesOf;
+    std::vector<bool> measured;
     for (const PlugRow& row : rows) {
-        const CheckPlugSizes sizes = checkPlugSizes(row.plug, in);
+        sizesOf.push_back(checkPlugSizes(row.plug, in));
+        measured.push_back(
+            wires.measuresSixtyDegreeGauge(sizesOf.back().major, sizesOf.back().pitchDiameter));
+    }
+    const bool anyMeasured = std::find(measured.begin(), measured.end(), true) != measured.end();
+    for (std::size_t n = 0; n < std::size(rows); ++n) {
+        const PlugRow& row = rows[n];
+        const CheckPlugSizes& sizes = sizesOf[n];
         ui::writeNumber(row.major, sizes.major);
         for (ui::TextBox* box : row.majorTolerances)
             ui::writeNumber(box, checkPlugMajorTolerance(row.plug, in.gauge));
@@ -287,12 +307,13 @@ void Form15::computeCheckPlugs() {
         ui::writeNumber(row.minor, sizes.minor);
         if (row.overWireTolerance)
             ui::writeText(row.overWireTolerance,
-                          measurable ? defaultNumberText(pitchTolerance) : std::string());
+                          anyMeasured ? defaultNumberText(pitchTolerance) : std::string());
         // M starts from the pitch diameter as just written, all its digits.
-        ui::writeText(row.overWire, measurable ? defaultNumberText(checkPlugOverWire(
-                                                     strictNumber(row.pitch->str()), P, wire))
-                                               : std::string());
+        ui::writeText(row.overWire, measured[n] ? defaultNumberText(checkPlugOverWire(
+                                                      strictNumber(row.pitch->str()), P, wire))
+                                                : std::string());
     }
+    thread_frames::showWireNote(WireNote2, wires.refusedRange());
 
     ui::formatOwnText({tt1,  tt2,  tt3,    tt22,   tz1,    tz2,    tz3,    tz22,   ts1,   ts2, ts3,
                        ts22, zt1,  zt2,    zt3,    zt22,   zz1,    zz2,    zz3,    zz22,  zs1, zs2,

@@ -7,6 +7,7 @@
 #include "common/calculation_stop.h"
 #include "common/checked.h"
 #include "common/numbers.h"
+#include "threads/metric/frame_wires.h"
 #include "threads/metric/internal_tolerance_tables.h"
 #include "threads/metric/metric_deviations.h"
 #include "threads/metric/metric_profile.h"
@@ -266,6 +267,11 @@ void Form15::buildInternalTab(QWidget* page) {
     m27 = sizeBox(NotGoSizeLeft, 2, "m27");
     m28 = sizeBox(NotGoSizeLeft, 3, "m28");
     m29 = sizeBox(NotGoSizeLeft, 4, "m29");
+    // The M row has no tolerances: its note stands where they would.
+    constexpr int noteLeft = NotGoSizeLeft + ToleranceOffset;
+    WireNote1 = thread_frames::wireNote(gauges, QStringLiteral("WireNote1"),
+                                        {noteLeft, sizeRow(2) + ui::grid::LabelDrop,
+                                         GaugeFrameWidth - noteLeft - ui::grid::Margin, LabelHeight});
 
     // Each box of a working line shows its term without the coefficient its label carries.
     auto line = workingLine(
@@ -287,19 +293,19 @@ void Form15::buildInternalTab(QWidget* page) {
     Text52 = line[0], Text53 = line[1], Text54 = line[2], Text55 = line[3];
 
     ui::onClick(Command1, [this] { computeInternalThread(); });
-    // The inputs, the choices and the best-wire frame stay.
-    ui::clearTab(Command5, {m6,     m7,     m9,     m10,    m11,    m12,    m13,    m14,    m15,    m16,
-                            m17,    m18,    m19,    m20,    m21,    m22,    m23,    m24,    m25,    m26,
-                            m27,    m28,    m29,    m30,    EI,     EI1,    dd1,    zl2,    tl2,    l,
-                            Text52, Text53, Text54, Text55, Text56, Text57, Text58, Text59, Text60, Text61,
-                            Text62, Text63, Text64, Text65, Text66, Text67, Text68});
+    // The inputs, the choices and the best-wire frame stay; the note goes with the M it explains.
+    ui::clearTab(Command5, {m6,     m7,     m9,     m10,    m11,    m12,    m13,    m14,      m15,    m16,
+                            m17,    m18,    m19,    m20,    m21,    m22,    m23,    m24,      m25,    m26,
+                            m27,    m28,    m29,    m30,    EI,     EI1,    dd1,    zl2,      tl2,    l,
+                            Text52, Text53, Text54, Text55, Text56, Text57, Text58, Text59,   Text60, Text61,
+                            Text62, Text63, Text64, Text65, Text66, Text67, Text68, WireNote1});
     ui::printWindow(Command2, this);
 }
 
 void Form15::computeInternalThread() {
-    const double D = ui::requireNumber(txta, "请输入公称直径");
+    const double D = ui::requireSize(txta, "请输入公称直径");
     // The pitch is held in single precision for the whole press: keys, thresholds and formulas.
-    const float P = toSingle(ui::requireNumber(txtb, "请输入螺距"));
+    const float P = toSingle(ui::requireSize(txtb, "请输入螺距"));
     // The wire with the other inputs: a bad wire stops before anything of this press is written.
     const double wire = ui::requireNumber(txtd02);
 
@@ -330,7 +336,9 @@ void Form15::computeInternalThread() {
         writeInternalLimits(D, P, *td1);
         ui::writeNumber(m30, internalUpperDeviation(strictNumber(EI->str()), *td2.td2));
         formatInternalLimits();
-        ui::emptyAndStop(ui::resultBoxes(plugGaugeFrame), NoThreadDataMessage);
+        std::vector<QWidget*> gauges = ui::resultBoxes(plugGaugeFrame);
+        gauges.push_back(WireNote1);
+        ui::emptyAndStop(gauges, NoThreadDataMessage);
     }
 
     writePlugGaugeBlank(D, P);
@@ -390,28 +398,36 @@ void Form15::writeInternalResults(double D, float pitch, double wire, double td1
     const double tpl = gauge.tpl;
     // EI is read back from its box wherever a formula needs it.
     const auto ei = [this] { return strictNumber(EI->str()); };
-    // A plug's M by its thread's basic profile: a wire that cannot measure this pitch gives none.
-    const bool measurable = wireCanMeasure(SixtyDegreeProfile, p, wire);
-    const auto overWire = [measurable](double m) {
-        return measurable ? defaultNumberText(m) : std::string();
-    };
     const double D2 = MetricBasicProfile::pitchDiameter(D, p);
     const double D1 = MetricBasicProfile::minorDiameter(D, p);
+    const double goMajor = standardGoPlugMajorDiameter(D, zpl, tpl, ei());
+    const double goPitch = standardGoPlugPitchDiameter(D2, zpl, tpl, ei());
+    const double notGoMajor = standardNotGoPlugMajorDiameter(D2, ei(), td2, tpl, p);
+    const double notGoPitch = standardNotGoPlugPitchDiameter(D2, ei(), td2, tpl);
+    // Each plug's M by its own crest: the NOT GO plug, truncated near its pitch line, refuses wires
+    // that measure the GO plug.
+    FrameWires wires(p, wire);
+    const bool goMeasured = wires.measuresSixtyDegreeGauge(goMajor, goPitch);
+    const bool notGoMeasured = wires.measuresSixtyDegreeGauge(notGoMajor, notGoPitch);
 
     writeInternalLimits(D, pitch, td1);
-    ui::writeNumber(m16, standardGoPlugMajorDiameter(D, zpl, tpl, ei()));
+    ui::writeNumber(m16, goMajor);
     ui::writeNumber(m17, plugMajorDiameterTolerance(tpl));
-    ui::writeNumber(m18, standardGoPlugPitchDiameter(D2, zpl, tpl, ei()));
+    ui::writeNumber(m18, goPitch);
     ui::writeNumber(m19, plugPitchDiameterTolerance(tpl));
     // The GO over-wire value starts from the pitch diameter as just written, all its digits.
-    ui::writeText(m20, overWire(plugOverWire(strictNumber(m18->str()), p, wire)));
+    ui::writeText(
+        m20, goMeasured ? defaultNumberText(plugOverWire(strictNumber(m18->str()), p, wire)) : std::string());
     ui::writeNumber(m21, plugWearDeviation(gauge.wgo, tpl));
     ui::writeNumber(m22, standardGoPlugMinorDiameter(D1, ei()));
-    ui::writeNumber(m23, standardNotGoPlugMajorDiameter(D2, ei(), td2, tpl, p));
+    ui::writeNumber(m23, notGoMajor);
     ui::writeNumber(m24, plugMajorDiameterTolerance(tpl));
-    ui::writeNumber(m25, standardNotGoPlugPitchDiameter(D2, ei(), td2, tpl));
+    ui::writeNumber(m25, notGoPitch);
     ui::writeNumber(m26, plugPitchDiameterTolerance(tpl));
-    ui::writeText(m27, overWire(standardNotGoPlugOverWire(D2, td2, ei(), tpl, p, wire)));
+    ui::writeText(m27, notGoMeasured
+                           ? defaultNumberText(standardNotGoPlugOverWire(D2, td2, ei(), tpl, p, wire))
+                           : std::string());
+    thread_frames::showWireNote(WireNote1, wires.refusedRange());
     ui::writeNumber(m28, plugWearDeviation(gauge.wng, tpl));
     ui::writeNumber(m29, standardNotGoPlugMinorDiameter(D1, ei(), allowance));
     ui::writeNumber(m30, internalUpperDeviation(ei(), td2));

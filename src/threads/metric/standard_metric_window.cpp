@@ -9,6 +9,7 @@
 #include "common/calculation_stop.h"
 #include "common/checked.h"
 #include "common/numbers.h"
+#include "threads/metric/frame_wires.h"
 #include "threads/metric/metric_deviations.h"
 #include "threads/metric/metric_lead_angle.h"
 #include "threads/metric/metric_profile.h"
@@ -188,9 +189,13 @@ void Form15::buildExternalTab(QWidget* page) {
     mm10 = row.value, mm11 = row.upper, mm12 = row.lower;
     Text120 = ui::labelledBox(overWire, QStringLiteral("Text120"), QStringLiteral("螺纹升角"),
                               resultRow(1) + ResultValueDrop, ResultValueColumns);
+    constexpr int leadAngleNoteTop = resultRow(2) + 60;
     ui::label(overWire, QString(),
               QStringLiteral("注：螺纹升角>3度时应用<多线螺纹、大螺旋角螺纹三针测量M值计算>"),
-              {ui::grid::Margin, resultRow(2) + 60, 3360, 3 * LabelHeight});
+              {ui::grid::Margin, leadAngleNoteTop, 3360, 2 * LabelHeight});
+    WireNote0 = thread_frames::wireNote(
+        overWire, QStringLiteral("WireNote0"),
+        {ui::grid::Margin, leadAngleNoteTop + 2 * LabelHeight + 60, 3360, LabelHeight});
 
     const thread_frames::CommandButtons commands =
         thread_frames::commandFrame(page,
@@ -246,20 +251,21 @@ void Form15::buildExternalTab(QWidget* page) {
     Text10 = gaugeSize(Frame8, gaugeRow(3), QStringLiteral("中径磨损偏差"), "Text10");
 
     ui::onClick(Command3, [this] { computeExternalThread(); });
-    // Own tab only: the check-plug tab's tolerance boxes belong to that tab's clear.
-    ui::clearTab(Command4,
-                 {txtd,   txte,   mm3,    mm4,    mm5,    mm6,    mm7,    mm8,    mm9,    mm10,   mm11,
-                  mm12,   cc,     Text1,  Text2,  Text5,  Text6,  Text7,  Text8,  Text9,  Text10, Text11,
-                  Text12, Text13, Text14, Text15, Text16, Text17, Text18, Text25, Text26, Text27, Text28,
-                  Text29, Text30, Text33, Text34, Text35, Text36, Text37, Text38, Text40, Text41, Text42,
-                  Text44, Text45, Text46, Text47, Text48, Text49, Text50, Text51, Text69, Text120});
+    // Own tab only: the check-plug tab's tolerance boxes belong to that tab's clear. The note goes with
+    // the M it explains.
+    ui::clearTab(Command4, {txtd,   txte,   mm3,    mm4,     mm5,      mm6,    mm7,    mm8,    mm9,    mm10,
+                            mm11,   mm12,   cc,     Text1,   Text2,    Text5,  Text6,  Text7,  Text8,  Text9,
+                            Text10, Text11, Text12, Text13,  Text14,   Text15, Text16, Text17, Text18, Text25,
+                            Text26, Text27, Text28, Text29,  Text30,   Text33, Text34, Text35, Text36, Text37,
+                            Text38, Text40, Text41, Text42,  Text44,   Text45, Text46, Text47, Text48, Text49,
+                            Text50, Text51, Text69, Text120, WireNote0});
     ui::printWindow(Command8, this);
 }
 
 void Form15::computeExternalThread() {
-    const double d = ui::requireNumber(txtd, "请输入公称直径");
+    const double d = ui::requireSize(txtd, "请输入公称直径");
     // The pitch is held in single precision for the whole press: keys, thresholds and formulas.
-    const float P = toSingle(ui::requireNumber(txte, "请输入螺距"));
+    const float P = toSingle(ui::requireSize(txte, "请输入螺距"));
     const double p = P;
     // The wire with the other inputs: a bad wire stops before anything of this press is written.
     const double wire = ui::requireNumber(txtd01);
@@ -280,14 +286,16 @@ void Form15::computeExternalThread() {
     ui::writeNumber(mm8, externalLowerDeviation(upperDeviation(), tolerances.minusTd2));
     ui::writeNumber(mm9, MetricBasicProfile::minorDiameter(d, p));
     // M on the unrounded pitch diameter just written. A wire that cannot measure this pitch gives
-    // no M, nor limits of M.
-    const bool measurable = wireCanMeasure(SixtyDegreeProfile, p, wire);
+    // no M, nor limits of M, and the note names the wires that do.
+    FrameWires wires(p, wire);
+    const bool measurable = wires.measures(SixtyDegreeProfile);
     ui::writeText(
         mm10, measurable ? defaultNumberText(MetricBasicProfile::overWireM(strictNumber(mm6->str()), wire, p))
                          : std::string());
     const DeviationTexts mDeviations = mValueDeviations({mm7->str(), mm8->str()});
     ui::writeText(mm11, measurable ? mDeviations.upper : std::string());
     ui::writeText(mm12, measurable ? mDeviations.lower : std::string());
+    thread_frames::showWireNote(WireNote0, wires.refusedRange());
     writeRingGauges(d, p, tolerances.minusTd2, tolerances.gauge);
 
     ui::formatOwnText({mm4,   mm5,   mm6,   mm7,   mm8,   cc,     mm9,    mm10,   mm11,   mm12,   Text1,
@@ -307,7 +315,10 @@ void Form15::computeExternalThread() {
 }
 
 void Form15::noThreadDataOn(QWidget* page, std::initializer_list<QWidget*> kept, const std::string& message) {
-    ui::emptyAndStop(ui::resultBoxes(page, kept), message);
+    std::vector<QWidget*> stale = ui::resultBoxes(page, kept);
+    // The page's note spoke of the earlier thread's M.
+    stale.push_back(page == externalPage ? WireNote0 : page == internalPage ? WireNote1 : WireNote2);
+    ui::emptyAndStop(stale, message);
 }
 
 TolerancePosition Form15::writeFundamentalDeviation(float pitch) {

@@ -76,6 +76,7 @@ class Form15 : public ui::Window {
     ui::ComboBox* Combo2;  // position
     ui::TextBox *mm3, *mm4, *mm5, *mm6, *mm7, *mm8, *mm9, *mm10, *mm11, *mm12;
     ui::TextBox* Text120;  // lead angle
+    ui::Label* WireNote0;  // the wires that measure, where the chosen one gives no M
     ui::CommandButton* Command3;
     ui::CommandButton* Command4;
     ui::CommandButton* Command8;
@@ -116,6 +117,7 @@ class Form15 : public ui::Window {
     ui::TextBox *Text63, *Text62, *Text61, *Text60, *Text59;
     ui::TextBox *Text52, *Text53, *Text54, *Text55;
     QWidget* plugGaugeFrame;  // "螺纹规参数": the sizes, the blank and the working lines of both plugs
+    ui::Label* WireNote1;     // the wires that measure both plugs, where the chosen one misses one
 
     // Tab 2 "校对螺纹塞规参数".
     ui::TextBox* Text19;   // pitch of the best-wire frame
@@ -140,6 +142,7 @@ class Form15 : public ui::Window {
     ui::TextBox *Text31, *Text32, *Text39;
     ui::TextArea* Text24;    // the gauge requirements
     QWidget* checkPlugGrid;  // the grid with its tolerance boxes
+    ui::Label* WireNote2;    // the wires that measure all six plugs, where the chosen one misses one
 };
 
 }  // namespace varnuk

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/calculation_stop.h"
+#include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/metric/tolerance_class.h"
 #include "threads/rolling/metric_blank.h"
@@ -264,20 +266,35 @@ void Form32::buildUnifiedTab(QWidget* page) {
 namespace {
 
 // Writes a blank-diameter group from the largest and the smallest diameter: the nominal size copies
-// the largest as shown, the tolerance is the spread of the shown texts, capped.
+// the largest as shown, the tolerance is the spread of the shown texts, capped. A group without one of
+// its diameters has no spread.
 void writeSpread(ui::TextBox* maximum, ui::TextBox* minimum, ui::TextBox* nominal, ui::TextBox* tolerance) {
     ui::writeText(nominal, maximum->str());
+    if (maximum->str().empty() || minimum->str().empty()) {
+        ui::writeText(tolerance, "");
+        return;
+    }
     ui::writeNumber(tolerance,
                     rolling::blankTolerance(strictNumber(maximum->str()), strictNumber(minimum->str())));
+}
+
+// A blank diameter, or an empty box where the limit leaves no blank.
+void writeBlank(ui::TextBox* box, const std::optional<double>& diameter) {
+    if (diameter) {
+        ui::writeNumber(box, *diameter);
+    } else {
+        ui::writeText(box, "");
+    }
 }
 
 }  // namespace
 
 void Form32::computeMetricBlank() {
-    if (!ui::checkNumericInputs({txtd}, QStringLiteral("请输入公称直径"))) return;
-    if (!ui::checkNumericInputs({txte}, QStringLiteral("请输入螺距"))) return;
-    const double d = ui::lenientRead(txtd, "请输入公称直径");
-    const float P = ui::lenientReadSingle(txte, "请输入螺距");
+    constexpr char pitchMessage[] = "请输入螺距";
+    const double d = ui::requireSize(txtd, "请输入公称直径");
+    // A pitch too fine for single precision becomes 0 there, which is no pitch.
+    const float P = toSingle(ui::requireSize(txte, pitchMessage));
+    accepted(P, Accept::Size, pitchMessage);
     const std::string grade = Combo1->str();
     const std::string position = Combo2->str();
     rolling::MetricBlankTerms terms{};
@@ -289,14 +306,12 @@ void Form32::computeMetricBlank() {
     }
     const rolling::MetricBlankLimits limits = rolling::metricBlankLimits(terms, ui::requireNumber(Text101));
     // Both diameters before the first write: a root that stops leaves the earlier click's results.
-    const auto& [d2max, daMax, dfMax] = limits.maximum;
-    const double largest = rolling::rollingBlankDiameter(limits.P, d2max, daMax, dfMax);
-    const auto& [d2min, daMin, dfMin] = limits.minimum;
-    const double smallest = rolling::rollingBlankDiameter(limits.P, d2min, daMin, dfMin);
+    const std::optional<double> largest = rolling::rolledBlankDiameter(limits.P, limits.maximum);
+    const std::optional<double> smallest = rolling::rolledBlankDiameter(limits.P, limits.minimum);
     const rolling::EmpiricalBlank estimate = rolling::empiricalBlankDiameters(d, limits);
 
-    ui::writeNumber(Text3, largest);
-    ui::writeNumber(Text4, smallest);
+    writeBlank(Text3, largest);
+    writeBlank(Text4, smallest);
     writeSpread(Text3, Text4, Text10, Text12);
 
     ui::writeText(d0max, estimate.maximum);
@@ -307,23 +322,21 @@ void Form32::computeMetricBlank() {
 
 void Form32::computeUnifiedBlank() {
     // Fractions belong in the fraction boxes: "1/2" in one box is no number.
-    const double n = ui::lenientRead(txtw4);
+    const double n = ui::lenientReadSize(txtw4);
     const double whole = ui::lenientRead(txtw1);
     const double numerator = ui::lenientRead(txtw2);
     const double denominator = ui::lenientRead(txtw3);
-    const double D = mixedInchDiameter(whole, numerator, denominator, "");
+    const double D = accepted(mixedInchDiameter(whole, numerator, denominator, ""), Accept::Size);
     const unified::UnifiedClass unifiedClass = Op3->isChecked()   ? unified::UnifiedClass::A3
                                                : Op2->isChecked() ? unified::UnifiedClass::A2
                                                                   : unified::UnifiedClass::A1;
     const rolling::UnifiedBlankLimits limits = rolling::unifiedBlankLimits(D, n, unifiedClass);
     // Both diameters before the first write: a root that stops leaves the earlier click's results.
-    const auto& [d2max, daMax, dfMax] = limits.maximum;
-    const double largest = rolling::rollingBlankDiameter(limits.P, d2max, daMax, dfMax);
-    const auto& [d2min, daMin, dfMin] = limits.minimum;
-    const double smallest = rolling::rollingBlankDiameter(limits.P, d2min, daMin, dfMin);
+    const std::optional<double> largest = rolling::rolledBlankDiameter(limits.P, limits.maximum);
+    const std::optional<double> smallest = rolling::rolledBlankDiameter(limits.P, limits.minimum);
 
-    ui::writeNumber(Text30, largest);
-    ui::writeNumber(Text40, smallest);
+    writeBlank(Text30, largest);
+    writeBlank(Text40, smallest);
     writeSpread(Text30, Text40, Text100, Text120);
 }
 

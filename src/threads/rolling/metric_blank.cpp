@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "threads/metric/tolerance_class.h"
 #include "threads/rolling/metric_rolling_tables.h"
+#include "threads/rolling/rolling_blank.h"
 #include "threads/shared/thread_stops.h"
 
 namespace varnuk::rolling {
@@ -87,11 +88,17 @@ MetricBlankLimits metricBlankLimits(const MetricBlankTerms& in, double t) {
     return out;
 }
 
+std::optional<double> rolledBlankDiameter(double P, const RolledLimit& limit) {
+    if (!(limit.df > 0)) return std::nullopt;
+    return rollingBlankDiameter(P, limit.d2, limit.da, limit.df);
+}
+
 EmpiricalBlank empiricalBlankDiameters(double d, const MetricBlankLimits& limits) {
     const double Td2 = -limits.minusTd2;
     const double u = (d - 0.64952 * limits.P) + limits.es;
     auto blank = [&](double x) {
-        return defaultNumberText(strictNumber(formatNumber(x, "0.000")) - 4 * limits.t);
+        const double diameter = strictNumber(formatNumber(x, "0.000")) - 4 * limits.t;
+        return diameter > 0 ? defaultNumberText(diameter) : std::string();
     };
     return {blank(u + 0.3 * Td2), blank((u - Td2) - 0.3 * Td2)};
 }

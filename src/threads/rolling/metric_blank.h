@@ -4,6 +4,7 @@
 // error terms of its grade and gauges, the crest and root of the rolled profile at each limit, and
 // the empirical estimate from the pitch-diameter limits alone. Lengths in mm.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,8 +57,15 @@ struct MetricBlankLimits {
 // The rolled profile's limits for a coating thickness t.
 MetricBlankLimits metricBlankLimits(const MetricBlankTerms& terms, double t);
 
+// The blank of one limit of the rolled profile (rollingBlankDiameter), or none where the limit's
+// root diameter is 0 or less: a coating too thick for the thread, or a pitch too coarse for its
+// diameter, leaves no core to roll the thread on, and the formula, which squares the root diameter,
+// would give the blank of a profile that does not exist.
+std::optional<double> rolledBlankDiameter(double P, const RolledLimit& limit);
+
 // The empirical blank diameters as the window writes them (default text): the pitch-diameter limits
-// of the uncoated thread widened by 0.3·Td2, each brought to three decimals, less 4·t.
+// of the uncoated thread widened by 0.3·Td2, each brought to three decimals, less 4·t. A blank of 0
+// or less (a coating too thick for the thread) is no blank: its text is empty.
 struct EmpiricalBlank {
     std::string maximum;
     std::string minimum;

@@ -83,6 +83,33 @@ TEST(MetricBlankLimits, ReduceThePitchDiameterByTheCoatingAndTheErrorTerms) {
     EXPECT_EQ(thin.minimum, "8.814");
 }
 
+// A limit whose rolled root reaches the axis leaves no core to roll: the volume formula, which squares
+// the root diameter, would give a plausible blank for it. The root diameter 0 is the edge.
+TEST(RolledBlankDiameter, NoneWhereTheRootIsZeroOrLess) {
+    EXPECT_EQ(rolledBlankDiameter(1.5, {9.026, 9.026, 9.026}), 9.026);
+    const double withRoot = *rolledBlankDiameter(1.5, {0.95, 0.95 + 0.934, 0.95 - 0.926});
+    EXPECT_GT(withRoot, 0.95 - 0.926);
+    EXPECT_LT(withRoot, 0.95 + 0.934);
+    EXPECT_FALSE(rolledBlankDiameter(1.5, {0.926, 0.926 + 0.934, 0}));
+    EXPECT_FALSE(rolledBlankDiameter(1.5, {0.5, 0.5 + 0.934, 0.5 - 0.926}));
+    // A pitch diameter below 0, as 1/16-8 has, would give the blank of a mirrored profile.
+    EXPECT_FALSE(rolledBlankDiameter(3.175, {-0.475, -0.475 + 1.99, -0.475 - 1.932}));
+}
+
+// An empirical blank of 0 or less is none: M10x1.5 6h (9.065 and 8.854 bare) under a coating of
+// 2.25 keeps the largest blank only, under 100 neither.
+TEST(EmpiricalBlankDiameters, EmptyWhereTheBlankComesOutZeroOrLess) {
+    const MetricBlankTerms terms = metricBlankTerms({10, 1.5f, "6", "h"});
+    const EmpiricalBlank thick = empiricalBlankDiameters(10, metricBlankLimits(terms, 2.25));
+    EXPECT_EQ(thick.maximum, "0.0649999999999995");
+    EXPECT_EQ(thick.minimum, "");
+    const EmpiricalBlank edge = empiricalBlankDiameters(10, metricBlankLimits(terms, 2.26625));
+    EXPECT_EQ(edge.maximum, "");
+    const EmpiricalBlank none = empiricalBlankDiameters(10, metricBlankLimits(terms, 100));
+    EXPECT_EQ(none.maximum, "");
+    EXPECT_EQ(none.minimum, "");
+}
+
 TEST(UnifiedRolledProfileTable, HoldsTwentyOneThreadCountsFromEightyToEight) {
     EXPECT_EQ(std::size(UnifiedRolledProfileTable), 21u);
     EXPECT_EQ(unifiedRolledProfile(13)->k4, 0.650);
