@@ -35,34 +35,43 @@ KeptCase stub(const char* title, std::vector<Input> bad, const char* message) {
     return {title, "Form18", Formula, StubThread, std::move(bad), "Command5", message};
 }
 
-const KeptCase Cases[] = {
-    external("external: no diameter", {{"txtmd", ""}}, DiameterMessage),
-    external("external: a negative diameter", {{"txtmd", "-1"}}, InputMessage),
-    external("external: no threads per inch", {{"txtw4", ""}}, PitchMessage),
-    external("external: 0 threads per inch", {{"txtw4", "0"}}, InputMessage),
-    external("external: negative threads per inch", {{"txtw4", "-5"}}, InputMessage),
-    external("external: threads per inch beyond any count", {{"txtw4", "1e9"}}, PitchMessage),
-    external("external: a wire that is no number", {{"txtd01", "abc"}}, InputMessage),
+const std::vector<KeptCase> Cases = joined({
+    {
+        external("external: no diameter", {{"txtmd", ""}}, DiameterMessage),
+        external("external: a negative diameter", {{"txtmd", "-1"}}, DiameterMessage),
+        external("external: no threads per inch", {{"txtw4", ""}}, PitchMessage),
+        external("external: 0 threads per inch", {{"txtw4", "0"}}, PitchMessage),
+        external("external: negative threads per inch", {{"txtw4", "-5"}}, PitchMessage),
+        external("external: threads per inch beyond any count", {{"txtw4", "1e9"}}, PitchMessage),
+        external("external: a wire that is no number", {{"txtd01", "abc"}}, InputMessage),
 
-    internal("internal: a numerator over an empty denominator", {{"txtw300", ""}}, DiameterMessage),
-    internal("internal: a numerator over a zero denominator", {{"txtw300", "0"}}, DiameterMessage),
-    internal("internal: a whole that is no number", {{"txtw100", "1 1/2"}}, DiameterMessage),
-    internal("internal: a negative diameter", {{"txtw100", "-2"}}, InputMessage),
-    internal("internal: no threads per inch", {{"txtw400", ""}}, PitchMessage),
-    internal("internal: 0 threads per inch", {{"txtw400", "0"}}, InputMessage),
-    internal("internal: negative threads per inch", {{"txtw400", "-4"}}, InputMessage),
-    internal("internal: a wire that is no number", {{"txtd02", "abc"}}, InputMessage),
+        internal("internal: a numerator over an empty denominator", {{"txtw300", ""}}, DiameterMessage),
+        internal("internal: a numerator over a zero denominator", {{"txtw300", "0"}}, DiameterMessage),
+        internal("internal: a whole that is no number", {{"txtw100", "1 1/2"}}, DiameterMessage),
+        internal("internal: a negative diameter", {{"txtw100", "-2"}}, DiameterMessage),
+        internal("internal: a whole and a fraction below 0",
+                 {{"txtw100", "-2"}, {"txtw200", "1"}, {"txtw300", "2"}}, DiameterMessage),
+        internal("internal: no threads per inch", {{"txtw400", ""}}, PitchMessage),
+        internal("internal: 0 threads per inch", {{"txtw400", "0"}}, PitchMessage),
+        internal("internal: negative threads per inch", {{"txtw400", "-4"}}, PitchMessage),
+        internal("internal: a wire that is no number", {{"txtd02", "abc"}}, InputMessage),
 
-    fraction("converter: an empty numerator", {{"text3000", ""}}, InputMessage),
-    fraction("converter: a numerator over a zero denominator", {{"text4000", "0"}}, InputMessage),
+        fraction("converter: an empty numerator", {{"text3000", ""}}, InputMessage),
+        fraction("converter: a numerator over a zero denominator", {{"text4000", "0"}}, InputMessage),
 
-    stub("Stub ACME: no diameter", {{"txtmd", ""}}, DiameterMessage),
-    stub("Stub ACME: a negative diameter", {{"txtmd", "-1"}}, InputMessage),
-    stub("Stub ACME: no threads per inch", {{"txts4", ""}}, PitchMessage),
-    stub("Stub ACME: 0 threads per inch", {{"txts4", "0"}}, InputMessage),
-    stub("Stub ACME: negative threads per inch", {{"txts4", "-5"}}, InputMessage),
-    stub("Stub ACME: a wire that is no number", {{"txtd01", "abc"}}, InputMessage),
-};
+        stub("Stub ACME: no diameter", {{"txtmd", ""}}, DiameterMessage),
+        stub("Stub ACME: a negative diameter", {{"txtmd", "-1"}}, InputMessage),
+        stub("Stub ACME: no threads per inch", {{"txts4", ""}}, PitchMessage),
+        stub("Stub ACME: 0 threads per inch", {{"txts4", "0"}}, InputMessage),
+        stub("Stub ACME: negative threads per inch", {{"txts4", "-5"}}, InputMessage),
+        stub("Stub ACME: a wire that is no number", {{"txtd01", "abc"}}, InputMessage),
+    },
+    // 4-4, then 0 and -5 in each size box. The fraction converter converts any number: no size.
+    impossibleSizes("external", "Form21", External, "Command101", {"txtmd", "txtw4"},
+                    {{"txtmd", DiameterMessage}, {"txtw4", PitchMessage}}, "4"),
+    impossibleSizes("internal", "Form21", Internal, "Command10", {"txtw100", "txtw400"},
+                    {{"txtw100", DiameterMessage}, {"txtw400", PitchMessage}}, "4"),
+});
 
 INSTANTIATE_TEST_SUITE_P(Acme, KeptResults, testing::ValuesIn(Cases));
 
