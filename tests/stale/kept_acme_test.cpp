@@ -19,8 +19,8 @@ const std::vector<Input> InternalThread = {{"txtw100", "1"}, {"txtw200", "1"},  
                                            {"txtw400", "4"}, {"txtd02", "3.287"}, {"Op10", "on"}};
 // 1-1/4 in the fraction converter of the external tab.
 const std::vector<Input> Fraction = {{"Text1000", "1"}, {"text3000", "1"}, {"text4000", "4"}};
-// 1-5 Stub ACME with the 2.595 wire.
-const std::vector<Input> StubThread = {{"txtmd", "1"}, {"txts4", "5"}, {"txtd01", "2.595"}};
+// 1-5 Stub ACME with the 2.886 wire, which measures the thread and its GO plug.
+const std::vector<Input> StubThread = {{"txtmd", "1"}, {"txts4", "5"}, {"txtd01", "2.886"}};
 
 KeptCase external(const char* title, std::vector<Input> bad, const char* message) {
     return {title, "Form21", External, ExternalThread, std::move(bad), "Command101", message};
@@ -60,10 +60,10 @@ const std::vector<KeptCase> Cases = joined({
         fraction("converter: a numerator over a zero denominator", {{"text4000", "0"}}, InputMessage),
 
         stub("Stub ACME: no diameter", {{"txtmd", ""}}, DiameterMessage),
-        stub("Stub ACME: a negative diameter", {{"txtmd", "-1"}}, InputMessage),
+        stub("Stub ACME: a negative diameter", {{"txtmd", "-1"}}, DiameterMessage),
         stub("Stub ACME: no threads per inch", {{"txts4", ""}}, PitchMessage),
-        stub("Stub ACME: 0 threads per inch", {{"txts4", "0"}}, InputMessage),
-        stub("Stub ACME: negative threads per inch", {{"txts4", "-5"}}, InputMessage),
+        stub("Stub ACME: 0 threads per inch", {{"txts4", "0"}}, PitchMessage),
+        stub("Stub ACME: negative threads per inch", {{"txts4", "-5"}}, PitchMessage),
         stub("Stub ACME: a wire that is no number", {{"txtd01", "abc"}}, InputMessage),
     },
     // 4-4, then 0 and -5 in each size box. The fraction converter converts any number: no size.
@@ -71,6 +71,8 @@ const std::vector<KeptCase> Cases = joined({
                     {{"txtmd", DiameterMessage}, {"txtw4", PitchMessage}}, "4"),
     impossibleSizes("internal", "Form21", Internal, "Command10", {"txtw100", "txtw400"},
                     {{"txtw100", DiameterMessage}, {"txtw400", PitchMessage}}, "4"),
+    impossibleSizes("Stub ACME", "Form18", Formula, "Command5", {"txtmd", "txts4"},
+                    {{"txtmd", DiameterMessage}, {"txts4", PitchMessage}}, "4"),
 });
 
 INSTANTIATE_TEST_SUITE_P(Acme, KeptResults, testing::ValuesIn(Cases));
