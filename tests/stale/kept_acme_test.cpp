@@ -19,8 +19,8 @@ const std::vector<Input> InternalThread = {{"txtw100", "1"}, {"txtw200", "1"},  
                                            {"txtw400", "4"}, {"txtd02", "3.287"}, {"Op10", "on"}};
 // 1-1/4 in the fraction converter of the external tab.
 const std::vector<Input> Fraction = {{"Text1000", "1"}, {"text3000", "1"}, {"text4000", "4"}};
-// 1-5 Stub ACME with the 2.595 wire.
-const std::vector<Input> StubThread = {{"txtmd", "1"}, {"txts4", "5"}, {"txtd01", "2.595"}};
+// 1-5 Stub ACME with the 2.886 wire, which measures the thread and its GO plug.
+const std::vector<Input> StubThread = {{"txtmd", "1"}, {"txts4", "5"}, {"txtd01", "2.886"}};
 
 KeptCase external(const char* title, std::vector<Input> bad, const char* message) {
     return {title, "Form21", External, ExternalThread, std::move(bad), "Command101", message};
@@ -35,34 +35,45 @@ KeptCase stub(const char* title, std::vector<Input> bad, const char* message) {
     return {title, "Form18", Formula, StubThread, std::move(bad), "Command5", message};
 }
 
-const KeptCase Cases[] = {
-    external("external: no diameter", {{"txtmd", ""}}, DiameterMessage),
-    external("external: a negative diameter", {{"txtmd", "-1"}}, InputMessage),
-    external("external: no threads per inch", {{"txtw4", ""}}, PitchMessage),
-    external("external: 0 threads per inch", {{"txtw4", "0"}}, InputMessage),
-    external("external: negative threads per inch", {{"txtw4", "-5"}}, InputMessage),
-    external("external: threads per inch beyond any count", {{"txtw4", "1e9"}}, PitchMessage),
-    external("external: a wire that is no number", {{"txtd01", "abc"}}, InputMessage),
+const std::vector<KeptCase> Cases = joined({
+    {
+        external("external: no diameter", {{"txtmd", ""}}, DiameterMessage),
+        external("external: a negative diameter", {{"txtmd", "-1"}}, DiameterMessage),
+        external("external: no threads per inch", {{"txtw4", ""}}, PitchMessage),
+        external("external: 0 threads per inch", {{"txtw4", "0"}}, PitchMessage),
+        external("external: negative threads per inch", {{"txtw4", "-5"}}, PitchMessage),
+        external("external: threads per inch beyond any count", {{"txtw4", "1e9"}}, PitchMessage),
+        external("external: a wire that is no number", {{"txtd01", "abc"}}, InputMessage),
 
-    internal("internal: a numerator over an empty denominator", {{"txtw300", ""}}, DiameterMessage),
-    internal("internal: a numerator over a zero denominator", {{"txtw300", "0"}}, DiameterMessage),
-    internal("internal: a whole that is no number", {{"txtw100", "1 1/2"}}, DiameterMessage),
-    internal("internal: a negative diameter", {{"txtw100", "-2"}}, InputMessage),
-    internal("internal: no threads per inch", {{"txtw400", ""}}, PitchMessage),
-    internal("internal: 0 threads per inch", {{"txtw400", "0"}}, InputMessage),
-    internal("internal: negative threads per inch", {{"txtw400", "-4"}}, InputMessage),
-    internal("internal: a wire that is no number", {{"txtd02", "abc"}}, InputMessage),
+        internal("internal: a numerator over an empty denominator", {{"txtw300", ""}}, DiameterMessage),
+        internal("internal: a numerator over a zero denominator", {{"txtw300", "0"}}, DiameterMessage),
+        internal("internal: a whole that is no number", {{"txtw100", "1 1/2"}}, DiameterMessage),
+        internal("internal: a negative diameter", {{"txtw100", "-2"}}, DiameterMessage),
+        internal("internal: a whole and a fraction below 0",
+                 {{"txtw100", "-2"}, {"txtw200", "1"}, {"txtw300", "2"}}, DiameterMessage),
+        internal("internal: no threads per inch", {{"txtw400", ""}}, PitchMessage),
+        internal("internal: 0 threads per inch", {{"txtw400", "0"}}, PitchMessage),
+        internal("internal: negative threads per inch", {{"txtw400", "-4"}}, PitchMessage),
+        internal("internal: a wire that is no number", {{"txtd02", "abc"}}, InputMessage),
 
-    fraction("converter: an empty numerator", {{"text3000", ""}}, InputMessage),
-    fraction("converter: a numerator over a zero denominator", {{"text4000", "0"}}, InputMessage),
+        fraction("converter: an empty numerator", {{"text3000", ""}}, InputMessage),
+        fraction("converter: a numerator over a zero denominator", {{"text4000", "0"}}, InputMessage),
 
-    stub("Stub ACME: no diameter", {{"txtmd", ""}}, DiameterMessage),
-    stub("Stub ACME: a negative diameter", {{"txtmd", "-1"}}, InputMessage),
-    stub("Stub ACME: no threads per inch", {{"txts4", ""}}, PitchMessage),
-    stub("Stub ACME: 0 threads per inch", {{"txts4", "0"}}, InputMessage),
-    stub("Stub ACME: negative threads per inch", {{"txts4", "-5"}}, InputMessage),
-    stub("Stub ACME: a wire that is no number", {{"txtd01", "abc"}}, InputMessage),
-};
+        stub("Stub ACME: no diameter", {{"txtmd", ""}}, DiameterMessage),
+        stub("Stub ACME: a negative diameter", {{"txtmd", "-1"}}, DiameterMessage),
+        stub("Stub ACME: no threads per inch", {{"txts4", ""}}, PitchMessage),
+        stub("Stub ACME: 0 threads per inch", {{"txts4", "0"}}, PitchMessage),
+        stub("Stub ACME: negative threads per inch", {{"txts4", "-5"}}, PitchMessage),
+        stub("Stub ACME: a wire that is no number", {{"txtd01", "abc"}}, InputMessage),
+    },
+    // 4-4, then 0 and -5 in each size box. The fraction converter converts any number: no size.
+    impossibleSizes("external", "Form21", External, "Command101", {"txtmd", "txtw4"},
+                    {{"txtmd", DiameterMessage}, {"txtw4", PitchMessage}}, "4"),
+    impossibleSizes("internal", "Form21", Internal, "Command10", {"txtw100", "txtw400"},
+                    {{"txtw100", DiameterMessage}, {"txtw400", PitchMessage}}, "4"),
+    impossibleSizes("Stub ACME", "Form18", Formula, "Command5", {"txtmd", "txts4"},
+                    {{"txtmd", DiameterMessage}, {"txts4", PitchMessage}}, "4"),
+});
 
 INSTANTIATE_TEST_SUITE_P(Acme, KeptResults, testing::ValuesIn(Cases));
 

@@ -93,7 +93,8 @@ constexpr int limitRowTop(int row) {
 // Tab 0, right column.
 constexpr int OverWireRow = limitRowTop(3);
 constexpr int LeadAngleRow = OverWireRow + StackHeight + 120;
-constexpr int NoteTop = LeadAngleRow + BoxHeight + 105;
+constexpr int WireNoteTop = LeadAngleRow + BoxHeight + 105;
+constexpr int NoteTop = WireNoteTop + LabelHeight + 60;
 constexpr int ExternalResultsHeight = NoteTop + 2 * LabelHeight + BottomMargin;
 constexpr int ProfileTop = below(Margin, ExternalResultsHeight);
 constexpr Twips ProfileDrawing{Margin, FirstRow - 60, 6240, 2460};
@@ -112,6 +113,16 @@ constexpr int GaugeToleranceWidth = 660;
 
 constexpr int ColumnBottom = std::max({ProfileTop + ProfileHeight, ConverterTop + ConverterHeight});
 constexpr int GaugesHeight = ColumnBottom - GaugesTop;
+
+// The gauge frame's rows under the heads "螺通规" and "螺止规"; rows 3 and 4 hold a deviation pair, two
+// boxes high. Row 6 is the note on the wires.
+constexpr int GaugeHeadTop = FirstRow - 30;
+constexpr int gaugeRowTop(int row) {
+    int top = GaugeHeadTop + LabelHeight + 90;
+    for (int i = 0; i < row; ++i) top += (i == 3 || i == 4) ? StackHeight + 105 : RowPitch;
+    return top;
+}
+static_assert(gaugeRowTop(6) + LabelHeight + BottomMargin <= GaugesHeight);
 
 constexpr int TabBarHeight = 480;
 constexpr int WindowHeight = ColumnBottom + Margin + TabBarHeight + 120;
@@ -264,6 +275,9 @@ void Form21::buildExternalPage(QWidget* page) {
                  MillimetreX - SecondLimitX - Gap)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text101 = box(results, "Text101", MillimetreX, LeadAngleRow, LimitWidth);
+    // Under M and the lead angle: which wires measure, where the chosen one cannot.
+    WireNote0 = thread_frames::wireNote(results, QStringLiteral("WireNote0"),
+                                        {Margin, WireNoteTop, RightWidth - 2 * Margin, LabelHeight});
     ui::label(results, QStringLiteral("Label2"),
               QStringLiteral("      注：此软件在螺纹升角>3度时已自动启用大螺旋角三针测量的方法进行M值计算."),
               {Margin, NoteTop, RightWidth - 2 * Margin, 2 * LabelHeight});
@@ -288,8 +302,8 @@ void Form21::buildExternalPage(QWidget* page) {
     setDefaultButton(Command101, page);
     setDefaultButton(Command1000, converter);
     ui::readingTabOrder(page, ui::resultBoxes(page, {txtmd, txtw4, txtsz10, Text1000, text3000, text4000}));
-    ui::clearTab(Command5,
-                 {w5, w6, w7, w8, w9, w10, w11, w12, w13, w14, W15, w16, W17, w18, Text1, Text101, w50, w51});
+    ui::clearTab(Command5, {w5, w6, w7, w8, w9, w10, w11, w12, w13, w14, W15, w16, W17, w18, Text1, Text101,
+                            w50, w51, WireNote0});
     ui::printWindow(Command6, this);
 }
 
@@ -345,13 +359,7 @@ void Form21::buildInternalPage(QWidget* page) {
     // 螺纹规参数: the GO plug on the left, the NOT GO plug on the right.
     auto* gauges = ui::frame(page, ui::arrayName("Frame3", 11), QStringLiteral("螺纹规参数"),
                              {RightX, GaugesTop, RightWidth, GaugesHeight});
-    constexpr int headTop = FirstRow - 30;
-    const auto rowTopOf = [](int r) {
-        // Rows 3 and 4 hold a deviation pair, two boxes high.
-        int top = headTop + LabelHeight + 90;
-        for (int i = 0; i < r; ++i) top += (i == 3 || i == 4) ? StackHeight + 105 : RowPitch;
-        return top;
-    };
+    const auto rowTopOf = gaugeRowTop;
     const auto size = [&](int half, int r, const QString& caption, const char* name, bool stacked = false) {
         const int left = Margin + half * GaugeHalfWidth;
         const int top = rowTopOf(r) + (stacked ? (StackHeight - BoxHeight) / 2 : 0);
@@ -374,9 +382,9 @@ void Form21::buildInternalPage(QWidget* page) {
         return box(gauges, name, left + GaugeToleranceX, plus ? upper : lower, GaugeToleranceWidth);
     };
     ui::label(gauges, QString(), QStringLiteral("螺通规"),
-              {Margin + GaugeValueX, headTop, 1200, LabelHeight});
+              {Margin + GaugeValueX, GaugeHeadTop, 1200, LabelHeight});
     ui::label(gauges, QString(), QStringLiteral("螺止规"),
-              {Margin + GaugeHalfWidth + GaugeValueX, headTop, 1200, LabelHeight});
+              {Margin + GaugeHalfWidth + GaugeValueX, GaugeHeadTop, 1200, LabelHeight});
     A1 = size(0, 0, QStringLiteral("大径"), "A1");
     A4 = tolerance(0, 0, "+", "A4");
     A2 = size(0, 1, QStringLiteral("螺纹长度"), "A2");
@@ -395,14 +403,17 @@ void Form21::buildInternalPage(QWidget* page) {
     w33 = size(1, 4, QStringLiteral("三针M值"), "w33", true);
     Text7 = deviation(1, 4, false, "Text7");
     Text11 = size(1, 5, QStringLiteral("磨损极限三针M值"), "Text11");
+    // Under both plugs: which wires measure them, where the chosen one cannot give both Ms.
+    WireNote1 = thread_frames::wireNote(gauges, QStringLiteral("WireNote1"),
+                                        {Margin, gaugeRowTop(6), RightWidth - 2 * Margin, LabelHeight});
 
     ui::onClick(Command10, [this] { computeInternalThread(); });
     ui::onClick(Command1, [] { ui::openWindow<Form42>(); });
     setDefaultButton(Command10, page);
     ui::readingTabOrder(page, ui::resultBoxes(page, {txtw100, txtw200, txtw300, txtw400, txtT1}));
     ui::clearTab(Command4,
-                 {w20, w21, w22, w23, w24, w25, w26,   w27,    A1,  w31, A2,  A3,  A4,  A11, Text11,
-                  A10, A7,  A12, A8,  A5,  A13, Text7, Text10, w30, A6,  w32, w33, w29, w28, Text3});
+                 {w20, w21, w22, w23, w24, w25,   w26,    w27, A1, w31, A2,  A3,  A4,  A11,   Text11,   A10,
+                  A7,  A12, A8,  A5,  A13, Text7, Text10, w30, A6, w32, w33, w29, w28, Text3, WireNote1});
     ui::printWindow(Command2, this);
 }
 
@@ -416,27 +427,27 @@ AcmeClass Form21::internalClass() const {
 
 void Form21::computeExternalThread() {
     if (!ui::checkNumericInputs({txtmd}, QString::fromUtf8(DiameterMessage))) return;
+    const double D = ui::lenientReadSize(txtmd, DiameterMessage);
     if (!ui::checkNumericInputs({txtw4}, QString::fromUtf8(PitchMessage))) return;
-    const double D = ui::lenientRead(txtmd, DiameterMessage);
-    const double n = ui::lenientRead(txtw4, PitchMessage);
+    const double n = ui::lenientReadSize(txtw4, PitchMessage);
     const double w = ui::lenientReadSingle(txtd01, InputMessage);
     const AcmeClass acmeClass = externalClass();
     const double p = inchPitch(n);
     const double P = threadsPerInchPitch(n);
 
-    // Everything that can stop is worked out before the first write, so that a stop (a negative
-    // diameter at the tolerance's root) leaves the earlier click's results together.
+    // Everything that can stop is worked out before the first write, so that a stop leaves the earlier
+    // click's results together.
     const double depth = acmeThreadDepth(n);
     const double A = acmeAllowance(acmeClass, D);
     const double pitchMaximum = acmePitchMaximum(D, p, A);
     const double T = acmePitchDiameterTolerance(acmeClass, D, n);
     // M and the lead angle from the pitch maximum in mm as w11 shows it. A wire that cannot stand on
-    // the flanks over the crest gives no M.
+    // the flanks over the crest gives no M, nor M's tolerance; the note names the wires that can.
     const double pitchMaximumShownMm = boxValue(inchesToMm(pitchMaximum));
+    const bool measured = wireCanMeasure(AcmeProfile, P, w);
     const std::string overWire =
-        wireCanMeasure(AcmeProfile, P, w)
-            ? acmeExternalOverWireText(inchesToMm(pitchMaximum), pitchMaximumShownMm, w, P)
-            : std::string();
+        measured ? acmeExternalOverWireText(inchesToMm(pitchMaximum), pitchMaximumShownMm, w, P)
+                 : std::string();
     const double leadAngle = acmeLeadAngle(P, pitchMaximumShownMm);
 
     write(W17, depth);
@@ -460,7 +471,9 @@ void Form21::computeExternalThread() {
     write(w18, acmeRootFlatWidth(P, number(w11), number(W15)));
 
     ui::writeText(w50, overWire);
-    ui::writeText(w51, w12->str());
+    ui::writeText(w51, measured ? w12->str() : std::string());
+    thread_frames::showWireNote(WireNote0,
+                                measured ? std::nullopt : std::optional(measuringWireRange(AcmeProfile, P)));
     ui::writeNumber(Text101, leadAngle, "0.0000");
 
     ui::formatOwnText({w5, w6}, "0.0000");
@@ -479,16 +492,14 @@ void Form21::computeInternalThread() {
     const double whole = ui::lenientRead(txtw100, DiameterMessage);
     const double numerator = ui::lenientRead(txtw200, DiameterMessage);
     const double denominator = ui::lenientRead(txtw300, DiameterMessage);
-    const double n = ui::lenientRead(txtw400, PitchMessage);
+    const double D = accepted(mixedInchDiameter(whole, numerator, denominator, DiameterMessage), Accept::Size,
+                              DiameterMessage);
+    const double n = ui::lenientReadSize(txtw400, PitchMessage);
     const double w = ui::lenientReadSingle(txtd02, InputMessage);
-    const double D = mixedInchDiameter(whole, numerator, denominator, DiameterMessage);
     const AcmeClass acmeClass = internalClass();
     const double P = threadsPerInchPitch(n);
     const AcmeInternalLimits limits = acmeInternalLimits(D, n, P);
-    // Before the first write: a negative diameter stops at the tolerance's root.
     const double T = acmePitchDiameterTolerance(acmeClass, D, n);
-    // A wire that cannot stand on the flanks over the crest gives the plugs no M and no wear limit.
-    const bool measured = wireCanMeasure(AcmeProfile, P, w);
 
     write(A2, limits.goLength);
     write(A6, limits.notGoLength);
@@ -523,28 +534,34 @@ void Form21::computeInternalThread() {
     write(A13, acmePlugMajorTolerance(n));
     write(A7, inchesToMm(number(w24)));
     writeGaugeTolerance(A12);
-    if (measured) {
-        write(w33, acmeOverWireM(number(A3), w, P));
-        write(w32, acmeOverWireM(number(A7), w, P));
-    } else {
-        ui::writeText(w33, "");
-        ui::writeText(w32, "");
-    }
-    ui::writeText(Text3, A10->str());
-    ui::writeText(Text7, A12->str());
+    // Each plug by its own crest: a wire that it cannot take gives that plug no M, no M tolerance and no
+    // wear limit.
+    const acme::PlugWire go = acme::plugWire(gaugeProfile(AcmeProfile, P, number(A1), number(A7)), P, w);
+    const acme::PlugWire notGo = acme::plugWire(gaugeProfile(AcmeProfile, P, number(A5), number(A3)), P, w);
+    const auto writeOverWire = [&](ui::TextBox* box, bool measures, ui::TextBox* pitchDiameter) {
+        if (measures)
+            write(box, acmeOverWireM(number(pitchDiameter), w, P));
+        else
+            ui::writeText(box, "");
+    };
+    writeOverWire(w33, notGo.measures, A3);
+    writeOverWire(w32, go.measures, A7);
+    ui::writeText(Text3, go.measures ? A10->str() : std::string());
+    ui::writeText(Text7, notGo.measures ? A12->str() : std::string());
 
     // Outside the plug table's bands there is no wear limit: a gauge worn by nothing would be wrong.
     const std::optional<acme::PlugGaugeTolerances> plug = acme::plugGaugeTolerances(acmeClass, number(w27));
-    if (plug && measured) {
+    if (plug && go.measures) {
         write(Text10, acmeGoPlugWearM(number(A7), *plug, w, P));
     } else {
         ui::writeText(Text10, "");
     }
-    if (plug && gaugeTolerance && measured) {
+    if (plug && gaugeTolerance && notGo.measures) {
         write(Text11, acmeNotGoPlugWearM(number(A3), *plug, number(A12), w, P));
     } else {
         ui::writeText(Text11, "");
     }
+    thread_frames::showWireNote(WireNote1, acme::plugWireNote(go, notGo));
 
     ui::formatOwnText({A2}, "0");
     ui::formatOwnText({A1, A3, A4, A5}, "0.000");

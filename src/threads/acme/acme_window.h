@@ -57,6 +57,7 @@ class Form21 : public ui::Window {
     ui::TextBox* w50;
     ui::TextBox* w51;
     ui::TextBox* Text101;
+    ui::Label* WireNote0;  // why M is empty: the wires that measure this thread
     ui::TextBox* txtsz10;
     ui::TextBox* txtsz30;
     ui::TextBox* Text1000;
@@ -107,6 +108,7 @@ class Form21 : public ui::Window {
     ui::TextBox* Text7;
     ui::TextBox* Text10;
     ui::TextBox* Text11;
+    ui::Label* WireNote1;  // why a plug's M is empty: the wires that measure both plugs
     ui::TextBox* txtT1;
     ui::TextBox* txtT2;
     ui::CommandButton* Command1;

@@ -13,6 +13,19 @@ constexpr double mm = MillimetresPerInch;
 
 }  // namespace
 
+std::string stubAcmeBestWireText(double threadsPerInch) {
+    const float n = toSingle(threadsPerInch);
+    const WireRange range = measuringWireRange(StubAcmeProfile, threadsPerInchPitch(n));
+    return blankLedNumberText(toSingle((range.minimum + range.maximum) / 2));
+}
+
+WireProfile stubAcmePlugProfile(double pitch, double majorDiameter, double pitchDiameter,
+                                double minorDiameter) {
+    WireProfile plug = gaugeProfile(StubAcmeProfile, pitch, majorDiameter, pitchDiameter);
+    plug.rootDepth = (pitchDiameter - minorDiameter) / 2 / pitch;
+    return plug;
+}
+
 StubAcmeTolerance stubAcmeTolerance(double D, double threadsPerInch) {
     StubAcmeTolerance tolerance{};
     tolerance.t1 = formatNumber(0.006 * squareRoot(D), "0.00000");

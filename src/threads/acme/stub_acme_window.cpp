@@ -95,7 +95,8 @@ constexpr int BestWireHeight = frameHeight(2);
 constexpr int InputTop = below(Margin, BestWireHeight);
 constexpr int InputHeight = frameHeight(4);
 constexpr int OverWireRow = limitRowTop(3);
-constexpr int NoteTop = OverWireRow + BoxHeight + 90;
+constexpr int WireNoteTop = OverWireRow + BoxHeight + 60;
+constexpr int NoteTop = WireNoteTop + LabelHeight + 45;
 constexpr int ExternalHeight = NoteTop + 2 * LabelHeight + BottomMargin;
 constexpr int InternalTop = below(Margin, ExternalHeight);
 constexpr int InternalHeight = limitRowTop(2) + StackHeight + BottomMargin;
@@ -118,7 +119,9 @@ constexpr int GaugeMajorRow = 690;
 constexpr int GaugePitchRow = 1125;
 constexpr int GaugeMinorRow = 1890;
 constexpr int GaugeWireRow = 2325;
-constexpr int GaugesHeight = GaugeWireRow + StackHeight + 210;
+// Under the plugs, the note on the wires, one line.
+constexpr int GaugeNoteTop = GaugeWireRow + StackHeight + 90;
+constexpr int GaugesHeight = GaugeNoteTop + LabelHeight + BottomMargin;
 static_assert(GaugeToleranceX + GaugeToleranceWidth <= GaugeHalf);
 
 // Tab 1: the series page.
@@ -230,11 +233,19 @@ void Form18::load() {
 }
 
 void Form18::buildFormulaPage(QWidget* page) {
-    const thread_frames::BestWireBoxes bestWire = thread_frames::inchBestWireFrame(
-        page, {QStringLiteral("Frame9"), QStringLiteral("txtT1"), QStringLiteral("txtT2")},
-        {LeftX, Margin, LeftWidth, BestWireHeight}, AcmeProfileAngle, InputColumns,
-        {QStringLiteral("牙/寸"), QStringLiteral("理论三针直径")});
-    txtT1 = bestWire.pitch, txtT2 = bestWire.wire;
+    // The best-wire frame of the inch windows, with the Stub ACME thread's own best wire: the 29° one
+    // would rest on its shallow root.
+    auto* bestWire = ui::frame(page, QStringLiteral("Frame9"), QStringLiteral("三针直径计算"),
+                               {LeftX, Margin, LeftWidth, BestWireHeight});
+    ui::helperPanel(bestWire);
+    txtT1 = ui::labelledBox(bestWire, QStringLiteral("txtT1"), QStringLiteral("输入螺距"), rowTop(0),
+                            InputColumns, QStringLiteral("牙/寸"));
+    txtT2 = ui::labelledBox(bestWire, QStringLiteral("txtT2"), QStringLiteral("理论三针直径"), rowTop(1),
+                            InputColumns);
+    ui::liveResult(txtT1, txtT2, Accept::Size, [this](double threadsPerInch) {
+        txtT2->put(stubAcmeBestWireText(threadsPerInch));
+        ui::formatOwnText(txtT2, "0.000");
+    });
 
     auto* input = ui::frame(page, QStringLiteral("Fra12"), QStringLiteral("输入螺纹尺寸(牙形角29°)"),
                             {LeftX, InputTop, LeftWidth, InputHeight});
@@ -263,6 +274,9 @@ void Form18::buildFormulaPage(QWidget* page) {
     constexpr int angleX = FormulaColumns.tolerance();
     ui::rowLabel(external, QStringLiteral("螺纹升角"), angleX - 960 - Gap, OverWireRow, 960);
     Text101 = box(external, QStringLiteral("Text101"), angleX, OverWireRow, FormulaColumns.toleranceWidth);
+    // Under M: which wires measure the thread, where the chosen one cannot.
+    WireNote0 = thread_frames::wireNote(external, QStringLiteral("WireNote0"),
+                                        {Margin, WireNoteTop, RightWidth - 2 * Margin, LabelHeight});
     auto* note =
         ui::label(external, ui::arrayName("Label2", 1),
                   QStringLiteral("注：此软件在螺纹升角>3度时已自动启用大螺旋角三针测量的方法进行M值计算."),
@@ -300,9 +314,10 @@ void Form18::buildFormulaPage(QWidget* page) {
     ui::onClick(Command5, [this] { computeStubAcme(); });
     setDefaultButton(Command5, page);
     ui::readingTabOrder(page, ui::resultBoxes(page, {txtT1, txtmd, txts4}));
-    ui::clearTab(Command2, {txts4, s5,  s6,  s7,  s8,  s9,  s10, s11, s12, s13, s14, s15, s16,   s17,
-                            s18,   s19, s20, s21, s22, s23, s24, s25, s26, s27, s28, w50, A1,    A2,
-                            A3,    A4,  A5,  A6,  A7,  A8,  A10, A11, A12, A13, w32, w33, Text3, Text7});
+    ui::clearTab(Command2,
+                 {txts4, s5,  s6,  s7,  s8,  s9,  s10, s11, s12, s13, s14,   s15,   s16,       s17,      s18,
+                  s19,   s20, s21, s22, s23, s24, s25, s26, s27, s28, w50,   A1,    A2,        A3,       A4,
+                  A5,    A6,  A7,  A8,  A10, A11, A12, A13, w32, w33, Text3, Text7, WireNote0, WireNote1});
     ui::printWindow(Commandacme, this);
 }
 
@@ -446,6 +461,10 @@ void Form18::buildGaugeFrame(QWidget* page) {
     A8 = value(1, GaugeMinorRow, "小径<", "A8");
     w33 = deviated(1, GaugeWireRow, "三针M值", "w33", false, "Text7", &Text7);
     A6 = length(1, notGoTeeth, "A6");
+    // Under both plugs: which wires measure them, where the chosen one cannot give both Ms.
+    WireNote1 = thread_frames::wireNote(
+        gauges, QStringLiteral("WireNote1"),
+        {GaugeLabelX, GaugeNoteTop, PageWidth - 2 * Margin - GaugeLabelX, LabelHeight});
 }
 
 void Form18::buildSeriesPage(QWidget* page) {
@@ -498,10 +517,10 @@ void Form18::buildSeriesPage(QWidget* page) {
 
 void Form18::computeStubAcme() {
     if (!ui::checkNumericInputs({txts4}, QString::fromUtf8(PitchMessage))) return;
+    const double n = ui::lenientReadSize(txts4, PitchMessage);
     if (!ui::checkNumericInputs({txtmd}, QString::fromUtf8(DiameterMessage))) return;
-    const double n = ui::lenientRead(txts4, PitchMessage);
     const double w = ui::lenientRead(txtd01);
-    const double D = ui::lenientRead(txtmd, DiameterMessage);
+    const double D = ui::lenientReadSize(txtmd, DiameterMessage);
     const double G = acmeAllowance(AcmeClass::G2, D);
 
     // Everything that can stop is worked out before the first write, from the values the boxes give
@@ -511,30 +530,48 @@ void Form18::computeStubAcme() {
     const StubAcmeWorkedLimits limits = stubAcmeLimits(D, n, T, tolerance.minorTolerance, G);
     const double P = threadsPerInchPitch(n);
     const double s11 = boxValue(limits.pitchMaximumMm);
+    const double s21 =
+        boxValue(stubAcmeOverride(StubAcmeLimit::s21, D, n).value_or(limits.internalPitchMinimum));
     const double s22 =
         boxValue(stubAcmeOverride(StubAcmeLimit::s22, D, n).value_or(limits.internalPitchMaximum));
-    OverWirePlan plan{.measured = wireCanMeasure(StubAcmeProfile, P, w),
+    // The plugs as their boxes will hold them (A1, A7, A11; A5, A3, A8), each judged by its own crest
+    // and root.
+    const double plugMinor = boxValue(acmePlugMinorMm(boxValue(limits.internalMinorMinimum)));
+    const WireProfile goPlug = stubAcmePlugProfile(
+        P, boxValue(acmeGoPlugMajorMm(D + stubAcmeClearance(n), n)), boxValue(inchesToMm(s21)), plugMinor);
+    const WireProfile notGoPlug = stubAcmePlugProfile(P, boxValue(stubAcmeNotGoPlugMajorMm(D, n)),
+                                                      boxValue(inchesToMm(s22)), plugMinor);
+    OverWirePlan plan{.external = wireCanMeasure(StubAcmeProfile, P, w),
+                      .go = acme::plugWire(goPlug, P, w),
+                      .notGo = acme::plugWire(notGoPlug, P, w),
                       // The external thread's lead angle chooses the method for the gauges too; it is
                       // compared unrounded.
                       .smallAngle = stubAcmeSwitchingAngle(D, n, G) <= AcmeLargeLeadAngleThreshold,
                       .externalLarge = {},
                       .goLarge = {},
                       .notGoLarge = {}};
-    if (plan.measured) {
+    if (plan.external) {
         plan.externalLarge = stubAcmeLargeLeadAngleM(s11, w, P, StubAcmeWireOrdinate::SingleAtStart);
-        // The GO plug's large-angle value measures from the formula's minimum pitch diameter (s23),
-        // not from A7; the NOT GO plug's from A3.
+    }
+    // The GO plug's large-angle value measures from the formula's minimum pitch diameter (s23), not
+    // from A7; the NOT GO plug's from A3.
+    if (plan.go.measures) {
         plan.goLarge =
             stubAcmeLargeLeadAngleM(boxValue(limits.internalPitchMm), w, P, StubAcmeWireOrdinate::Double);
+    }
+    if (plan.notGo.measures) {
         plan.notGoLarge =
             stubAcmeLargeLeadAngleM(boxValue(inchesToMm(s22)), w, P, StubAcmeWireOrdinate::Double);
     }
     const double leadAngle = acmeLeadAngle(P, s11);
 
     writeLimits(limits, T, D, n);
-    writeGauges(D, n);
+    writeGauges(D, n, plan);
     ui::writeNumber(Text101, leadAngle, "0.0000");
     writeOverWireValues(D, n, w, G, plan);
+    thread_frames::showWireNote(
+        WireNote0, plan.external ? std::nullopt : std::optional(measuringWireRange(StubAcmeProfile, P)));
+    thread_frames::showWireNote(WireNote1, acme::plugWireNote(plan.go, plan.notGo));
     formatResults();
 }
 
@@ -566,7 +603,7 @@ void Form18::writeLimits(const StubAcmeWorkedLimits& limits, double T, double D,
     write(s28, inchSpanMm(number(s26), number(s25)));
 }
 
-void Form18::writeGauges(double D, double n) {
+void Form18::writeGauges(double D, double n, const OverWirePlan& plan) {
     const double P = threadsPerInchPitch(n);
     write(A1, acmeGoPlugMajorMm(D + stubAcmeClearance(n), n));
     write(A4, acmePlugMajorTolerance(n));
@@ -579,25 +616,34 @@ void Form18::writeGauges(double D, double n) {
     write(A13, acmePlugMajorTolerance(n));
     write(A7, inchesToMm(number(s21)));
     write(A12, stubAcmeGaugePitchTolerance(n));
-    ui::writeText(Text3, A10->str());
-    ui::writeText(Text7, A12->str());
+    // An M's tolerance goes with its M.
+    ui::writeText(Text3, plan.go.measures ? A10->str() : std::string());
+    ui::writeText(Text7, plan.notGo.measures ? A12->str() : std::string());
     ui::writeNumber(A2, acmeGoLength(P), "0");
     ui::writeNumber(A6, acmeNotGoLength(P), "0");
 }
 
 void Form18::writeOverWireValues(double D, double n, double w, double G, const OverWirePlan& plan) {
-    if (!plan.measured) {
-        for (ui::TextBox* box : {w50, w32, w33}) ui::writeText(box, "");
-        return;
-    }
     const double P = threadsPerInchPitch(n);
-    if (plan.smallAngle) {
+    if (!plan.external) {
+        ui::writeText(w50, "");
+    } else if (plan.smallAngle) {
         write(w50, stubAcmeExternalOverWireM(D, n, G, w, P));
-        write(w32, acmeOverWireM(number(A7), w, P));
-        write(w33, acmeOverWireM(number(A3), w, P));
     } else {
         ui::writeText(w50, plan.externalLarge);
+    }
+    if (!plan.go.measures) {
+        ui::writeText(w32, "");
+    } else if (plan.smallAngle) {
+        write(w32, acmeOverWireM(number(A7), w, P));
+    } else {
         ui::writeText(w32, plan.goLarge);
+    }
+    if (!plan.notGo.measures) {
+        ui::writeText(w33, "");
+    } else if (plan.smallAngle) {
+        write(w33, acmeOverWireM(number(A3), w, P));
+    } else {
         ui::writeText(w33, plan.notGoLarge);
     }
 }

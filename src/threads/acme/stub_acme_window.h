@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "threads/acme/acme_gauges.h"
 #include "ui/controls.h"
 #include "ui/window.h"
 
@@ -24,17 +25,18 @@ class Form18 : public ui::Window {
     void buildFormulaPage(QWidget* page);
     void buildGaugeFrame(QWidget* page);
     void buildSeriesPage(QWidget* page);
-    // The over-wire values' method and large-lead-angle texts, worked out before the click's first
-    // write.
+    // Which Ms the wire gives, their method and their large-lead-angle texts, worked out before the
+    // click's first write.
     struct OverWirePlan {
-        bool measured;    // the wire stands on the flanks over the crest; else no M is written
-        bool smallAngle;  // the external thread's lead angle is at most 3°
+        bool external;             // the wire measures the thread; else no M is written
+        acme::PlugWire go, notGo;  // the wires that measure each plug, by its own crest and root
+        bool smallAngle;           // the external thread's lead angle is at most 3°
         std::string externalLarge, goLarge, notGoLarge;
     };
 
     void computeStubAcme();
     void writeLimits(const StubAcmeWorkedLimits& limits, double T, double D, double n);
-    void writeGauges(double D, double n);
+    void writeGauges(double D, double n, const OverWirePlan& plan);
     void writeOverWireValues(double D, double n, double w, double allowance, const OverWirePlan& plan);
     void formatResults();
 
@@ -72,6 +74,7 @@ class Form18 : public ui::Window {
     ui::TextBox* s28;
     ui::TextBox* w50;
     ui::TextBox* Text101;
+    ui::Label* WireNote0;  // why M is empty: the wires that measure this thread
     ui::CommandButton* Command2;
     ui::CommandButton* Command5;
     ui::CommandButton* Commandacme;
@@ -91,6 +94,7 @@ class Form18 : public ui::Window {
     ui::TextBox* w33;
     ui::TextBox* Text3;
     ui::TextBox* Text7;
+    ui::Label* WireNote1;  // why a plug's M is empty: the wires that measure both plugs
 
     // Tab 1: the standard series.
     ui::ListBox* ListN;

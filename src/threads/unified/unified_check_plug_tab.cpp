@@ -49,7 +49,9 @@ constexpr int ZeroTop = HeadTop + LabelHeight + 60;
 constexpr int ToleranceTop = ZeroTop + BoxHeight + 15;
 constexpr int FirstPlugRow = ToleranceTop + BoxHeight + 180;
 constexpr int PlugRowPitch = 420;
-constexpr int GridHeight = FirstPlugRow + 5 * PlugRowPitch + BoxHeight + BottomMargin;
+// Under the six plugs, the note on the wires, one line.
+constexpr int WireNoteTop = FirstPlugRow + 6 * PlugRowPitch;
+constexpr int GridHeight = WireNoteTop + LabelHeight + BottomMargin;
 static_assert(below(GridTop, GridHeight) <= PageFrame.height);
 
 }  // namespace
@@ -140,10 +142,15 @@ void Form20::buildCheckPlugTab(QWidget* page) {
         }
         top += PlugRowPitch;
     }
+    // Under the M column: which wires measure the plugs, where the chosen one cannot give every M.
+    WireNote2 = thread_frames::wireNote(
+        grid, QStringLiteral("WireNote2"),
+        {columnLeft(2), WireNoteTop, ContentWidth - Margin - columnLeft(2), LabelHeight});
 
     // The external tab's Text12 belongs to that tab's own compute and clear.
-    ui::clearTab(Command5, {Text31, tt1,  tz1,  ts1,  zt1,  zz1,  zs1,  Text32, tt2, tz2, ts2, zt2, zz2, zs2,
-                            Text39, tt22, tz22, ts22, zt22, zz22, zs22, tt3,    tz3, ts3, zt3, zz3, zs3});
+    ui::clearTab(Command5,
+                 {Text31, tt1,  tz1,  ts1,  zt1,  zz1,  zs1,  Text32, tt2, tz2, ts2, zt2, zz2, zs2,
+                  Text39, tt22, tz22, ts22, zt22, zz22, zs22, tt3,    tz3, ts3, zt3, zz3, zs3, WireNote2});
     ui::printWindow(Command7, this);
     ui::onClick(Command8, [this] { computeCheckPlugs(); });
     setDefaultButton(Command8, page);
@@ -162,9 +169,10 @@ void Form20::computeCheckPlugs() {
     // every result is worked from.
     const double numerator = boxValue(ui::lenientRead(txtText42, InputMessage));
     const double denominator = boxValue(ui::lenientRead(txtText41, InputMessage));
-    const double n = boxValue(ui::lenientRead(txtText40, InputMessage));
+    const double n = boxValue(ui::lenientReadSize(txtText40, InputMessage));
     const double w = ui::lenientRead(txtd03, InputMessage);
-    const double D = mixedInchDiameter(whole, numerator, denominator, InputMessage);
+    const double D =
+        accepted(mixedInchDiameter(whole, numerator, denominator, InputMessage), Accept::Size, InputMessage);
 
     const CheckPlugResult result = checkPlugs({D, n, w, checkPlugClass()});
     const std::array<std::array<ui::TextBox*, 4>, 6> grid = {{{tt1, tt2, tt22, tt3},
@@ -174,7 +182,7 @@ void Form20::computeCheckPlugs() {
                                                               {zz1, zz2, zz22, zz3},
                                                               {zs1, zs2, zs22, zs3}}};
     if (!result.complete) {
-        std::vector<QWidget*> stale = {Text31, Text32, Text39};
+        std::vector<QWidget*> stale = {Text31, Text32, Text39, WireNote2};
         for (const auto& row : grid) stale.insert(stale.end(), row.begin(), row.end());
         ui::emptyAndStop(stale, NoThreadDataMessage);
     }
@@ -189,6 +197,7 @@ void Form20::computeCheckPlugs() {
             ui::writeText(grid[row][column], *texts[column]);
         }
     }
+    thread_frames::showWireNote(WireNote2, result.wireNote);
 }
 
 }  // namespace varnuk

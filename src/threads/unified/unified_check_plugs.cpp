@@ -1,9 +1,12 @@
 #include "threads/unified/unified_check_plugs.h"
 
+#include <algorithm>
+
 #include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/shared/measuring_wires.h"
 #include "threads/shared/three_wire.h"
+#include "threads/unified/unified_gauge_wires.h"
 
 namespace varnuk::unified {
 
@@ -98,15 +101,22 @@ CheckPlugResult checkPlugs(const CheckPlugInput& input) {
     const double notGoMinor = mm * ((d2max - TPD) - p / 1.732);
     const double minor[6] = {(base - 2 * TR) - thread, goMinor, goMinor, notGoMinor, notGoMinor, notGoMinor};
     const double P = divide(mm, n);
-    const bool measured = wireCanMeasure(SixtyDegreeProfile, P, input.w);
+    std::array<GaugeWire, 6> wires{};
     for (int row = 0; row < 6; ++row) {
-        CheckPlugRow& out = result.rows[static_cast<std::size_t>(row)];
+        const auto i = static_cast<std::size_t>(row);
+        CheckPlugRow& out = result.rows[i];
         out.major = r3(major[row]);
         out.pitch = r3(pitch[row]);
-        // M from the pitch diameter as its box shows it.
-        out.overWire = measured ? r3(threeWireM(strictNumber(out.pitch), input.w, P, 60, 3.1415)) : "";
+        // M from the pitch diameter as its box shows it, and the plug judged by the same diameters.
+        wires[i] = gaugeWire(P, strictNumber(out.major), strictNumber(out.pitch), input.w);
+        out.overWire =
+            wires[i].measures ? r3(threeWireM(strictNumber(out.pitch), input.w, P, 60, 3.1415)) : "";
         out.minor = r3(minor[row]);
     }
+    result.wireNote = frameWireNote(wires);
+    const bool anyMeasured =
+        std::any_of(wires.begin(), wires.end(), [](const GaugeWire& g) { return g.measures; });
+    if (!anyMeasured) result.Text39.clear();
     return result;
 }
 

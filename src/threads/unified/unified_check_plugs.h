@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "common/band_lookup.h"
+#include "threads/shared/measuring_wires.h"
 #include "threads/unified/unified_rules.h"
 
 namespace varnuk::unified {
@@ -189,8 +190,9 @@ struct CheckPlugInput {
 };
 
 // One row of the grid: major, pitch, over-wire and largest minor diameter, each as its box shows it
-// ("0.000"). The over-wire value is empty where the wire cannot measure the thread (outside the 60°
-// profile's wire range).
+// ("0.000"). The over-wire value is empty where the wire cannot measure that plug: each plug is
+// judged by its own crest, its major and pitch diameters as shown, since the NOT GO and wear check
+// plugs of the GO ring are truncated near their pitch line.
 struct CheckPlugRow {
     std::string major, pitch, overWire, minor;
 };
@@ -199,8 +201,11 @@ struct CheckPlugResult {
     bool complete;  // every tolerance found; without one, nothing below is filled
     double LE;
     double Td2;
-    std::string Text31, Text32, Text39;  // TM, TC, TC
-    std::array<CheckPlugRow, 6> rows;    // TT, TZ, TS, ZT, ZZ, ZS
+    // TM, TC, and TC as the tolerance of the M column, which is empty with every M of the column.
+    std::string Text31, Text32, Text39;
+    std::array<CheckPlugRow, 6> rows;  // TT, TZ, TS, ZT, ZZ, ZS
+    // The wires that measure the plugs (mm), where the chosen one cannot give every M; else nullopt.
+    std::optional<WireRange> wireNote;
 };
 
 // LE, Td2 and the grid. Stops where n is 0 or negative or D is not above 0, before the tolerances

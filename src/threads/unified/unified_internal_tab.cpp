@@ -190,10 +190,16 @@ void Form20::buildInternalTab(QWidget* page) {
                       {{"通规、止规小径=D2", "Text64"}, {"-P/1.732", "Text58"}}, "P=25.4*1/螺距");
     Text64 = terms[0], Text58 = terms[1];
 
-    ui::clearTab(Command3, {Text1, Text18, Text19, Text21, w33,    A1,     A4,     A5,     A3,     A7,  A8,
-                            A10,   A11,    A12,    A13,    Text3,  Text7,  Text8,  Text9,  Text10, w15, w16,
-                            w17,   w18,    w19,    k,      w23,    Text6,  w24,    w25,    w29,    w30, w31,
-                            w32,   Text58, Text61, Text63, Text64, Text65, Text67, Text68, Text140});
+    // Beside the worked lines, under the NOT GO plug's column: which wires measure both plugs.
+    WireNote1 = thread_frames::wireNote(
+        gauges, QStringLiteral("WireNote1"),
+        {HalfWidth + Margin, LinesRow + RowPitch, HalfWidth - 2 * Margin, LabelHeight});
+
+    ui::clearTab(Command3,
+                 {Text1, Text18, Text19, Text21, w33,    A1,     A4,     A5,     A3,      A7,       A8,
+                  A10,   A11,    A12,    A13,    Text3,  Text7,  Text8,  Text9,  Text10,  w15,      w16,
+                  w17,   w18,    w19,    k,      w23,    Text6,  w24,    w25,    w29,     w30,      w31,
+                  w32,   Text58, Text61, Text63, Text64, Text65, Text67, Text68, Text140, WireNote1});
     ui::onClick(Command10, [this] { computeInternalThread(); });
     setDefaultButton(Command10, page);
     ui::printWindow(Command2, this);
@@ -208,21 +214,22 @@ unified::UnifiedClass Form20::internalClass() const {
 void Form20::computeInternalThread() {
     using namespace unified;
     if (!ui::checkNumericInputs({txtw400}, QString::fromUtf8(PitchMessage))) return;
-    const double n = ui::lenientRead(txtw400, PitchMessage);
-    const double D = ui::lenientRead(txtw100, InputMessage);
+    const double n = ui::lenientReadSize(txtw400, PitchMessage);
+    const double D = ui::lenientReadSize(txtw100, InputMessage);
     const double w = ui::lenientRead(txtd02, InputMessage);
     const GaugeStandard standard = Op6->isChecked() ? GaugeStandard::JbT10865 : GaugeStandard::AsmeB1_2;
 
     const float p = singlePrecisionPitch(n);
     const InternalToolData tool = internalToolData(p);
     // Worked out before the first write: a stop leaves the earlier click's results together.
-    const std::vector<BoxText> writes = internalThreadWrites({D, n, w, internalClass(), standard}, p);
+    const InternalThreadWrites thread = internalThreadWrites({D, n, w, internalClass(), standard}, p);
     ui::writeNumber(w25, tool.w25);
     ui::writeNumber(w24, tool.w24);
 
-    for (const BoxText& write : writes) {
+    for (const BoxText& write : thread.writes) {
         ui::writeText(internalPage->findChild<ui::TextBox*>(QString::fromLatin1(write.box)), write.text);
     }
+    thread_frames::showWireNote(WireNote1, thread.wireNote);
 
     ui::formatOwnText({A1, A3, A4, A5, A7, A8, A10, A11, A12, A13, w15, w18, w19, w23}, "0.000");
     ui::formatOwnText({w24, w25}, "0.00");

@@ -1,11 +1,13 @@
 #include "threads/unified/unified_internal_thread.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/shared/measuring_wires.h"
 #include "threads/shared/three_wire.h"
+#include "threads/unified/unified_gauge_wires.h"
 
 namespace varnuk::unified {
 
@@ -26,6 +28,12 @@ class Writes {
     }
     void empty(std::initializer_list<const char*> boxes) {
         for (const char* box : boxes) list_.push_back({box, ""});
+    }
+    // Every write of the box made empty: a value copied before the write that it goes with was known.
+    void blank(const char* box) {
+        for (BoxText& write : list_) {
+            if (std::string_view(write.box) == box) write.text.clear();
+        }
     }
     std::vector<BoxText> take() { return std::move(list_); }
 
@@ -68,11 +76,10 @@ class InternalThread {
         : in_(input),
           p_(static_cast<double>(pitch)),
           P_(divide(mm, input.n)),
-          measured_(wireCanMeasure(SixtyDegreeProfile, P_, input.w)),
           tol_(tolerances),
           gauges_(plugGaugesComplete(tolerances, input.standard)) {}
 
-    std::vector<BoxText> run(double Td2) {
+    InternalThreadWrites run(double Td2) {
         const double D = in_.D;
         out_.number("Text1", D);
         out_.number("w15", D * mm);
@@ -80,7 +87,7 @@ class InternalThread {
             A10_ = out_.number("A10", *tol_.TPL);
             out_.text("A12", defaultNumberText(*tol_.TPL));
             A4_ = out_.number("A4", *tol_.diameter);
-            out_.number("A1", A4_ + mm * D);
+            A1_ = out_.number("A1", A4_ + mm * D);
         }
         lim_.w17 = out_.formatted("w17", D - rounded(0.64951905 * p_, "0.000000"), "0.0000");
         if (gauges_) {
@@ -103,8 +110,15 @@ class InternalThread {
         if (!gauges_) {
             for (const char* box : PlugGaugeBoxes) out_.text(box, "");
         }
+        // The NOT GO plug's M tolerance was copied before its crest was known; it goes with its M.
+        if (gauges_ && !notGo_.measures) out_.blank("Text7");
         tapping();
-        return out_.take();
+        std::optional<WireRange> note;
+        if (gauges_) {
+            const GaugeWire plugs[] = {go_, notGo_};
+            note = frameWireNote(plugs);
+        }
+        return {out_.take(), note};
     }
 
   private:
@@ -170,7 +184,12 @@ class InternalThread {
         if (gauges_) A7_ = out_.number("A7", 2 * A10_ + mm * lim_.w17);
     }
     void notGoMajor(double c) {
-        if (gauges_) out_.number("A5", lim_.w19 + mm * lim_.w17 + (p_ / 4) * c * mm);
+        if (gauges_) A5_ = out_.number("A5", lim_.w19 + mm * lim_.w17 + (p_ / 4) * c * mm);
+    }
+    // Each plug by its own crest, from the diameters its M is worked from.
+    void judgeWire() {
+        go_ = gaugeWire(P_, A1_, A7_, in_.w);
+        notGo_ = gaugeWire(P_, A5_, A3_, in_.w);
     }
     double overWire(double d2) const { return threeWireM(d2, in_.w, P_, 60, 3.1415); }
 
@@ -188,15 +207,12 @@ class InternalThread {
         out_.number("A8", minor);
         if (in_.unifiedClass == UnifiedClass::B1) A3_ = out_.number("A3", lim_.w19 + mm * lim_.w17);
         if (in_.unifiedClass == UnifiedClass::B3) A3_ = out_.number("A3", mm * lim_.w16);
-        if (measured_) {
-            const double w32 = out_.number("w32", overWire(A7_));
-            const double w33 = out_.number("w33", overWire(A3_));
-            out_.number("Text10", w32 - 2 * A10_);
-            out_.number("Text9", w33 - 2 * A10_);
-        } else {
-            out_.empty({"w32", "w33", "Text10", "Text9"});
-        }
-        out_.text("Text3", defaultNumberText(A10_));
+        judgeWire();
+        const double w32 = go_.measures ? out_.number("w32", overWire(A7_)) : out_.text("w32", "");
+        const double w33 = notGo_.measures ? out_.number("w33", overWire(A3_)) : out_.text("w33", "");
+        out_.text("Text10", go_.measures ? defaultNumberText(w32 - 2 * A10_) : "");
+        out_.text("Text9", notGo_.measures ? defaultNumberText(w33 - 2 * A10_) : "");
+        out_.text("Text3", go_.measures ? defaultNumberText(A10_) : "");
         out_.formatted("Text65", mm * lim_.w17, "0.000");
         out_.formatted("Text67", 1.5 * A10_, "0.000");
         out_.formatted("Text68", A10_, "0.000");
@@ -215,13 +231,10 @@ class InternalThread {
                     "Text63", "Text61"});
         if (in_.unifiedClass != UnifiedClass::B2) A3_ = out_.number("A3", lim_.w19 + mm * lim_.w17);
         A7_ = out_.number("A7", A10_ + mm * lim_.w17);
-        if (measured_) {
-            out_.number("w32", overWire(A7_));
-            out_.number("w33", overWire(A3_));
-        } else {
-            out_.empty({"w32", "w33"});
-        }
-        out_.text("Text3", defaultNumberText(A10_));
+        judgeWire();
+        out_.text("w32", go_.measures ? defaultNumberText(overWire(A7_)) : "");
+        out_.text("w33", notGo_.measures ? defaultNumberText(overWire(A3_)) : "");
+        out_.text("Text3", go_.measures ? defaultNumberText(A10_) : "");
         const double T = *tol_.T;
         out_.formatted("Text18", mm * lim_.Text8 + T, "0.000");
         out_.formatted("Text140", T, "0.000");
@@ -240,13 +253,13 @@ class InternalThread {
     InternalThreadInput in_;
     double p_;
     double P_;
-    // Whether the wire stands on the flanks over the crest: else the plugs' M values stay empty.
-    bool measured_;
     InternalGaugeTolerances tol_;
     bool gauges_;
     Writes out_;
     Limits lim_;
-    double A10_ = 0, A4_ = 0, A7_ = 0, A3_ = 0;
+    double A10_ = 0, A4_ = 0, A7_ = 0, A3_ = 0, A1_ = 0, A5_ = 0;
+    // The wires that measure the GO and the NOT GO plug.
+    GaugeWire go_{}, notGo_{};
 };
 
 }  // namespace
@@ -271,7 +284,7 @@ bool plugGaugesComplete(const InternalGaugeTolerances& tolerances, GaugeStandard
     return tolerances.TPL && tolerances.diameter && (standard == GaugeStandard::JbT10865 || tolerances.T);
 }
 
-std::vector<BoxText> internalThreadWrites(const InternalThreadInput& input, float p) {
+InternalThreadWrites internalThreadWrites(const InternalThreadInput& input, float p) {
     const double LE = engagementLength(input.D, input.n, {AboveSixInches::NineSinglePitches, p});
     const double Td2 = internalPitchDiameterTolerance(input.D, LE, p);
     InternalThread thread(input, p, internalGaugeTolerances(input.D, input.n));

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "threads/shared/measuring_wires.h"
 #include "threads/unified/unified_external_thread.h"
 
 namespace varnuk::unified {
@@ -58,9 +59,14 @@ inline constexpr std::array<const char*, 27> PlugGaugeBoxes = {
 
 // Everything after the tool data, in the order written: the major-diameter row, the pitch and
 // minor limits of the class, the gauges (or, where the tolerances are incomplete, the 27 gauge
-// boxes emptied) and the tapping data. A wire that cannot measure the thread (outside the 60°
-// profile's wire range) leaves the plugs' M values and their wear limits empty. Stops where D is not
-// above 0 or n is negative, before any write. p is the single-precision pitch.
-std::vector<BoxText> internalThreadWrites(const InternalThreadInput& input, float p);
+// boxes emptied) and the tapping data. Each plug is judged by its own crest: where the wire cannot
+// measure a plug (outside the wire range of that plug's major and pitch diameters), its M, M's
+// tolerance and its wear limit stay empty, and `wireNote` names the wires that measure (mm). Stops
+// where D is not above 0 or n is negative, before any write. p is the single-precision pitch.
+struct InternalThreadWrites {
+    std::vector<BoxText> writes;
+    std::optional<WireRange> wireNote;  // nullopt where the wire gives both plugs' M, or no plug is shown
+};
+InternalThreadWrites internalThreadWrites(const InternalThreadInput& input, float p);
 
 }  // namespace varnuk::unified

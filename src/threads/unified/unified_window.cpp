@@ -3,6 +3,7 @@
 #include <QString>
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,11 +123,11 @@ Form20::Form20() : Window(Name, QStringLiteral("20.美制统一螺纹"), WindowW
     // the check plugs' Text32, Text39 belong to those tabs' own clears.
     ui::clearTab(
         Command4,
-        {w5,       w6,     w7,       w8,      w9,      w10,     w11,     w12,     w13,     w14,     w34,
-         Text5,    Text2,  Text4,    Text300, Text100, Text400, Text600, Text700, Text800, Text900, Text1000,
-         Text1200, Text2,  Text1400, Text22,  Text5,   Text12,  Text11,  Text20,  Text25,  Text26,  Text28,
-         Text29,   Text30, Text33,   Text36,  Text34,  Text15,  Text27,  Text35,  Text44,  Text45,  Text46,
-         Text47,   Text40, Text41,   Text42,  Text48,  Text13,  Text16,  Text17,  Text142});
+        {w5,       w6,     w7,       w8,      w9,      w10,     w11,     w12,     w13,     w14,      w34,
+         Text5,    Text2,  Text4,    Text300, Text100, Text400, Text600, Text700, Text800, Text900,  Text1000,
+         Text1200, Text2,  Text1400, Text22,  Text5,   Text12,  Text11,  Text20,  Text25,  Text26,   Text28,
+         Text29,   Text30, Text33,   Text36,  Text34,  Text15,  Text27,  Text35,  Text44,  Text45,   Text46,
+         Text47,   Text40, Text41,   Text42,  Text48,  Text13,  Text16,  Text17,  Text142, WireNote0});
 }
 
 void Form20::load() {
@@ -201,7 +202,11 @@ void Form20::buildExternalTab(QWidget* page) {
     ui::rowLabel(results, QStringLiteral("mm"), SideValueX + LimitWidth + Gap, heightTop + RowPitch, 420);
     ui::label(results, QStringLiteral("Label3"),
               QStringLiteral("注：螺纹升角>3度时应用<多线螺纹、大螺旋角螺纹三针测量M值计算>"),
-              {Margin, NoteTop, ContentWidth - 2 * Margin, LabelHeight});
+              {Margin, NoteTop, SideCaptionX - Margin - Gap, LabelHeight});
+    // Under the side column that holds M: which wires measure, where the chosen one cannot.
+    WireNote0 =
+        thread_frames::wireNote(results, QStringLiteral("WireNote0"),
+                                {SideCaptionX, NoteTop, ContentWidth - Margin - SideCaptionX, LabelHeight});
 
     auto* standard = ui::frame(Frame1, QStringLiteral("Frame4"), QStringLiteral("螺纹规标准"),
                                {Margin, StandardTop, StandardWidth, StandardHeight});
@@ -280,10 +285,8 @@ void Form20::emptyRingGauges() {
 void Form20::computeExternalThread() {
     using namespace unified;
     if (!ui::checkNumericInputs({txtw4}, QString::fromUtf8(PitchMessage))) return;
-    const double n = ui::lenientRead(txtw4, PitchMessage);
-    const double D = ui::lenientRead(txtw1, InputMessage);
-    // No thread has a diameter of 0 or less: stop before the tool data, not at the root of Td2.
-    if (D <= 0) stopWith(InputMessage);
+    const double n = ui::lenientReadSize(txtw4, PitchMessage);
+    const double D = ui::lenientReadSize(txtw1, InputMessage);
     const ExternalThreadInput thread{D, n, ui::lenientRead(txtd01, InputMessage), externalClass()};
     const GaugeStandard standard = externalStandard();
 
@@ -306,9 +309,10 @@ void Form20::computeExternalThread() {
     }
     // The lead angle from the maximum pitch diameter as w9 shows it, four decimals.
     const double leadAngle = unifiedLeadAngle(thread.n, roundedTo(limits.w9, 4));
-    // A wire that cannot stand on the flanks over the crest gives no M (the note beside the combo
-    // says what to choose).
-    const bool measured = wireCanMeasure(SixtyDegreeProfile, threadsPerInchPitch(thread.n), thread.w);
+    // A wire that cannot stand on the flanks over the crest gives no M, nor its tolerance; the note
+    // names the wires that can.
+    const double pitchMm = threadsPerInchPitch(thread.n);
+    const bool measured = wireCanMeasure(SixtyDegreeProfile, pitchMm, thread.w);
 
     ui::writeNumber(w14, tool.w14);
     ui::writeNumber(w13, tool.w13);
@@ -323,10 +327,13 @@ void Form20::computeExternalThread() {
     ui::writeNumber(w12, limits.w12);
     if (measured) {
         ui::writeNumber(Text2, limits.Text2);
+        ui::writeText(Text4, w12->str());
     } else {
         ui::writeText(Text2, "");
+        ui::writeText(Text4, "");
     }
-    ui::writeText(Text4, w12->str());
+    thread_frames::showWireNote(
+        WireNote0, measured ? std::nullopt : std::optional(measuringWireRange(SixtyDegreeProfile, pitchMm)));
     ui::writeNumber(Text5, limits.Text5);
 
     if (gauges) {

@@ -54,6 +54,7 @@ class Form20 : public ui::Window {
     ui::ComboBox* txtd01;
     ui::TextBox *w5, *w6, *w7, *w8, *w9, *w10, *w11, *w12;
     ui::TextBox *Text5, *w34, *Text2, *Text4, *Text13, *w13, *w14;
+    ui::Label* WireNote0;  // why M is empty: the wires that measure this thread
     ui::CommandButton *Command1, *Command4, *Command6;
     ui::OptionButton *Option4, *Option5;
     // GO ring frame and its working lines.
@@ -78,6 +79,7 @@ class Form20 : public ui::Window {
     ui::TextBox *A1, *A4, *A5, *A13, *A7, *A10, *A3, *A12, *A11, *A8;
     ui::TextBox *w32, *Text3, *w33, *Text7, *Text10, *Text9;
     ui::TextBox *Text65, *Text67, *Text68, *Text63, *Text61, *Text64, *Text58;
+    ui::Label* WireNote1;  // why a plug's M is empty: the wires that measure both plugs
 
     // Tab 2 "螺纹知识".
     ui::ListBox* L1;
@@ -99,6 +101,7 @@ class Form20 : public ui::Window {
     ui::TextBox *zz1, *zz2, *zz22, *zz3;
     ui::TextBox *zs1, *zs2, *zs22, *zs3;
     ui::TextBox *Text31, *Text32, *Text39;
+    ui::Label* WireNote2;  // why a check plug's M is empty: the wires that measure the plugs
 };
 
 }  // namespace varnuk

@@ -10,6 +10,8 @@
 #include "threads/acme/acme_limits.h"
 #include "threads/acme/acme_thread.h"
 #include "threads/acme/stub_acme_series.h"
+#include "threads/shared/measuring_wires.h"
+#include "threads/shared/three_wire.h"
 
 namespace varnuk {
 namespace {
@@ -201,6 +203,57 @@ TEST(StubAcmeLimits, PlugGauges) {
     EXPECT_EQ(text(acmeGoLength(25.4 / 7)), "29.0285714285714");
     EXPECT_EQ(text(stubAcmeExternalOverWireM(1, 5, 0.008, static_cast<float>(2.886), 5.08)),
               "28.2638581442333");
+}
+
+// The best wire of this shallow thread is the middle of the wires that measure it, 0.5711P; the 29°
+// best wire 0.5165P rests on its root.
+TEST(StubAcmeBestWire, TheMiddleOfTheWiresThatMeasure) {
+    struct Case {
+        double n;
+        const char* text;
+    };
+    const Case cases[] = {{5, " 2.901046"}, {16, " 0.9065769"}, {10, " 1.450523"}, {1, " 14.50523"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(stubAcmeBestWireText(c.n), c.text) << c.n;
+        const double P = 25.4 / c.n;
+        EXPECT_TRUE(wireCanMeasure(StubAcmeProfile, P, strictNumber(c.text))) << c.n;
+        EXPECT_FALSE(wireCanMeasure(StubAcmeProfile, P, bestWireDiameter(P, 29))) << c.n;
+    }
+    EXPECT_THROW(stubAcmeBestWireText(0), CalculationStopped);
+}
+
+// 1-5's plugs as the window sizes them (mm): GO major 25.654, pitch 23.876; NOT GO major 24.765, pitch
+// 24.36876; both with the minor diameter limit 22.098.
+TEST(StubAcmePlugProfile, EachPlugByItsOwnCrestAndRoot) {
+    constexpr double P = 5.08;
+    const WireRange go = measuringWireRange(stubAcmePlugProfile(P, 25.654, 23.876, 22.098), P);
+    EXPECT_NEAR(go.minimum, 2.6866, 1e-4);  // its root, 0.175P below its pitch line
+    EXPECT_NEAR(go.maximum, 3.0985, 1e-4);
+    const WireRange notGo = measuringWireRange(stubAcmePlugProfile(P, 24.765, 24.36876, 22.098), P);
+    EXPECT_NEAR(notGo.minimum, 2.5220, 1e-4);
+    EXPECT_NEAR(notGo.maximum, 2.7294, 1e-4);  // its crest, 0.039P over its pitch line
+    // The thread's root, 0.15P below the NOT GO plug's pitch line, would leave it no wire at all.
+    const WireRange withThreadRoot =
+        measuringWireRange(gaugeProfile(StubAcmeProfile, P, 24.765, 24.36876), P);
+    EXPECT_GT(withThreadRoot.minimum, withThreadRoot.maximum);
+}
+
+// On every standard size each plug takes some wire, its M measurable.
+TEST(StubAcmePlugProfile, EveryStandardSizesPlugsTakeAWire) {
+    for (const StubAcmeSeriesRow& row : StubAcmeStandardTable) {
+        const double D = row.externalMajor.first;
+        const double n = row.threadsPerInch;
+        const double P = 25.4 / n;
+        const double minor = acmePlugMinorMm(row.internalMinor.first);
+        const WireProfile go = stubAcmePlugProfile(P, acmeGoPlugMajorMm(D + stubAcmeClearance(n), n),
+                                                   inchesToMm(row.internalPitch.first), minor);
+        const WireProfile notGo = stubAcmePlugProfile(P, stubAcmeNotGoPlugMajorMm(D, n),
+                                                      inchesToMm(row.internalPitch.second), minor);
+        for (const WireProfile& plug : {go, notGo}) {
+            const WireRange range = measuringWireRange(plug, P);
+            EXPECT_LT(range.minimum, range.maximum) << row.size;
+        }
+    }
 }
 
 }  // namespace

@@ -100,6 +100,29 @@ TEST(CheckPlugs, TheTinyTermDoesNotMoveAResult) {
     }
 }
 
+// Each check plug by its own crest: TZ and TS stand only 0.2P + TC/2 over their pitch line, so 1.441
+// touches them above it while the other four take it; the M column keeps its tolerance while any M
+// stands, and the note names the wires that measure all six.
+TEST(CheckPlugs, EachPlugTakesTheWiresOfItsOwnCrest) {
+    const CheckPlugResult some = checkPlugs({0.5, 13, 1.441, UnifiedClass::A1});
+    const char* const expected[] = {"14.002", "", "", "13.829", "13.840", "13.845"};
+    for (std::size_t row = 0; row < 6; ++row) EXPECT_EQ(some.rows[row].overWire, expected[row]) << row;
+    EXPECT_EQ(some.Text39, "0.005");
+    ASSERT_TRUE(some.wireNote);
+    EXPECT_NEAR(some.wireNote->minimum, 1.0570, 1e-4);  // ZT's crest
+    EXPECT_NEAR(some.wireNote->maximum, 1.3987, 1e-4);  // TZ's and TS's crest
+
+    const CheckPlugResult none = checkPlugs({0.5, 13, 0.118, UnifiedClass::A1});
+    for (const CheckPlugRow& row : none.rows) EXPECT_EQ(row.overWire, "");
+    EXPECT_EQ(none.Text39, "");
+    EXPECT_EQ(none.Text32, "0.005");
+    ASSERT_TRUE(none.wireNote);
+
+    const CheckPlugResult all = checkPlugs({0.5, 13, 1.157, UnifiedClass::A1});
+    EXPECT_FALSE(all.wireNote);
+    EXPECT_EQ(all.Text39, "0.005");
+}
+
 TEST(CheckPlugs, NoTablesAnswerMeansNoGrid) {
     const CheckPlugResult r = checkPlugs({0.5, 27, 1.157, UnifiedClass::A1});
     EXPECT_FALSE(r.complete);

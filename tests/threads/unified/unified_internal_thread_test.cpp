@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/calculation_stop.h"
+#include "threads/unified/unified_rules.h"
 #include "threads/unified/unified_series.h"
 
 namespace varnuk::unified {
@@ -34,7 +35,7 @@ TEST(MiddleValueRule, TheMiddleOfThreeRoundedToFourDecimals) {
 
 std::map<std::string, std::string> finalTexts(const InternalThreadInput& input, float p) {
     std::map<std::string, std::string> texts;
-    for (const BoxText& write : internalThreadWrites(input, p)) texts[write.box] = write.text;
+    for (const BoxText& write : internalThreadWrites(input, p).writes) texts[write.box] = write.text;
     return texts;
 }
 
@@ -51,6 +52,27 @@ TEST(InternalThread, IncompleteTolerancesEmptyEveryGaugeBox) {
     const auto texts = finalTexts({0.5, 60, 0.118, UnifiedClass::B2, GaugeStandard::AsmeB1_2}, 1 / 60.0f);
     for (const char* box : PlugGaugeBoxes) EXPECT_EQ(texts.at(box), "") << box;
     EXPECT_EQ(texts.at("w16"), "0.4928");
+}
+
+// Each plug by its own crest: the NOT GO plug stands 0.433P over its pitch diameter, so 1.833 touches
+// it above its crest on 1/2-13 while the GO plug takes it. An M's tolerance and wear limit go with it.
+TEST(InternalThread, EachPlugTakesTheWiresOfItsOwnCrest) {
+    const InternalThreadWrites jbt = internalThreadWrites(
+        {0.5, 13, 1.833, UnifiedClass::B2, GaugeStandard::JbT10865}, singlePrecisionPitch(13));
+    std::map<std::string, std::string> texts;
+    for (const BoxText& write : jbt.writes) texts[write.box] = write.text;
+    for (const char* box : {"w32", "Text3", "Text10"}) EXPECT_NE(texts.at(box), "") << box;
+    for (const char* box : {"w33", "Text7", "Text9"}) EXPECT_EQ(texts.at(box), "") << box;
+    ASSERT_TRUE(jbt.wireNote);
+    EXPECT_NEAR(jbt.wireNote->maximum, 1.6920, 1e-4);
+
+    const auto asme =
+        finalTexts({0.5, 13, 0.118, UnifiedClass::B2, GaugeStandard::AsmeB1_2}, singlePrecisionPitch(13));
+    for (const char* box : {"w32", "Text3", "w33", "Text7"}) EXPECT_EQ(asme.at(box), "") << box;
+    EXPECT_NE(asme.at("A12"), "");
+    EXPECT_FALSE(internalThreadWrites({0.5, 13, 1.157, UnifiedClass::B2, GaugeStandard::AsmeB1_2},
+                                      singlePrecisionPitch(13))
+                     .wireNote);
 }
 
 TEST(InternalThread, StopsOnANonPositiveDiameter) {
