@@ -71,6 +71,7 @@ void Form40::buildGlossaryPage(QWidget* page) {
         ui::frame(page, QStringLiteral("Frame3"), QStringLiteral("API常用英语"), {120, 2880, 11580, 5280});
     txtSource = ui::textArea(Frame3, QStringLiteral("txtSource"), {120, 300, 11340, 4080},
                              QString::fromStdU16String(apiGlossaryText()));
+    txtSource->makeReadOnly();
     // Word-list entries line up in two columns: Chinese term, tab, English term.
     txtSource->setTabStopDistance(txtSource->fontMetrics().horizontalAdvance(QStringLiteral("中")) * 9);
     constexpr int searchRow = 4560;
@@ -82,8 +83,10 @@ void Form40::buildGlossaryPage(QWidget* page) {
     cmdFindNext = ui::rowButton(Frame3, QStringLiteral("cmdFindNext"), QStringLiteral("查找下一个"), 7380,
                                 searchRow, 1500);
 
-    // Enter in the search box searches from the start; in the glossary box it stays a line break.
+    // Enter in the search box searches from the start; in the glossary, where a find leaves the
+    // keyboard on the match, it finds the next one.
     setDefaultButton(cmdFind, Frame3);
+    setDefaultButton(cmdFindNext, txtSource);
     // The keyboard starts in the search box; the glossary it searches comes last.
     ui::readingTabOrder(page, {txtSource});
 }

@@ -35,10 +35,12 @@ Form4::Form4() : Window(Name, QStringLiteral("4.各种螺纹代号查询"), 5790
     Text1 = ui::textArea(this, QStringLiteral("Text1"), {180, 2820, 5445, 1425});
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->makeReadOnly();
     List2 = ui::listBox(this, QStringLiteral("List2"), {180, 4470, 5445, 2220}, listItems(StandardsBodyList));
 
     ui::showListRow(List1, {Text1}, ThreadCodeCount, threadCodeText);
-    ui::readingTabOrder(this, {Text1});
+    // The description between the lists is read where it stands: top list, description, bottom list.
+    ui::readingTabOrder(this);
 }
 
 }  // namespace varnuk

@@ -46,6 +46,8 @@ ui::ComboBox* wireCombo(QWidget* frame, const QString& name, int row) {
     auto* combo = ui::labelledCombo(frame, name, QStringLiteral("输入实际三针直径"), rowY(row), Inputs,
                                     thread_frames::wireSizeItems());
     combo->put(DefaultWireSize);
+    // The sizes to type come first; the wire keeps its usual size unless the user picks another.
+    ui::holdsDefault({combo});
     return combo;
 }
 

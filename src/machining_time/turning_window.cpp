@@ -226,6 +226,8 @@ void Form1::buildOuterTab(QWidget* page) {
               QStringLiteral("   备注2:车内外端面也用此表,输入长度取(D-d)/2.d为车刀在车端面结束时的直径."),
               {240, top, FrameWidth - 240, 2 * LabelHeight + 60});
 
+    // The pass count and the lathe hold the load step's defaults: the diameter and the length first.
+    ui::holdsDefault({txtCombo4, Combo2});
     setDefaultButton(Command1, page);
     ui::readingTabOrder(
         page, {Text3, Text4, Text7, Text8, Text14, Text13, Text6, Text5, Text15, Text16, Text17, Text18});
@@ -273,6 +275,7 @@ void Form1::buildBoreTab(QWidget* page) {
                   "C650为5.2mm计算"),
               {240, resultTop + ResultHeight + 120, FrameWidth - 240, 2 * LabelHeight + 60});
 
+    ui::holdsDefault({Combo1, Combo3});
     setDefaultButton(Command2, page);
     ui::readingTabOrder(page, {Text22, Text25, Text26, Text27});
 }

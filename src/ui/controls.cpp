@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "ui/keyboard.h"
@@ -143,6 +145,12 @@ void TextArea::put(const std::string& text) {
     written_ = static_cast<int>(value.size());
     // Like every box: writing the text it already holds is no change.
     if (value != toPlainText()) setPlainText(value);
+}
+
+void TextArea::makeReadOnly() {
+    setReadOnly(true);
+    // Read-only alone leaves only the mouse to select: the keyboard selects too, so Ctrl+C copies.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 int TextArea::room() const {
@@ -323,6 +331,22 @@ void ComboBox::put(const std::string& text) {
     } else {
         setCurrentIndex(findText(value, Qt::MatchExactly));
     }
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+    // The edit line keeps an Enter that accepts the completion it shows selected; with the completion
+    // taken first it lets Enter on to the window's default button.
+    if (isEnter(event) && isEditable() && lineEdit()->hasSelectedText()) lineEdit()->end(false);
+    QComboBox::keyPressEvent(event);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event) {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || (focus != this && !isAncestorOf(focus))) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void ComboBox::pick(int index) {

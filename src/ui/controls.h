@@ -27,6 +27,7 @@ class QKeyEvent;
 class QMimeData;
 class QMouseEvent;
 class QPainter;
+class QWheelEvent;
 
 namespace varnuk::ui {
 
@@ -92,6 +93,11 @@ class TextArea : public QPlainTextEdit {
 
     std::string str() const { return toPlainText().toStdString(); }
     void put(const std::string& text);
+
+    // For a reference text (a glossary, requirements, a list of series): the user selects and copies
+    // it with the mouse or the keyboard, and no key changes it; code still writes it. Enter in it goes
+    // to the window's default button, as from a box.
+    void makeReadOnly();
 
   protected:
     // The user types or pastes up to 4 000 characters, or as many as the last text written by code.
@@ -189,6 +195,14 @@ class ComboBox : public QComboBox {
 
   signals:
     void picked(int index);
+
+  protected:
+    // Enter takes the text as shown, a completion the box offered included, and goes on to the
+    // default button as from a box: one Enter computes.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Without the keyboard the box ignores the wheel: a wheel turned over it while the user types
+    // elsewhere changes no choice (where the window scrolls, it scrolls the page).
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 // List box: its click fires on every change of the current row to a selected row, by mouse or

@@ -41,9 +41,19 @@ Role roleOf(const QWidget* w) {
     return isResultBox(w) ? Role::Result : Role::Input;
 }
 
+// A text nobody types into (a reference the user reads and copies) takes its place in the reading
+// order, and is no box the keyboard starts in or that a panel's defaults follow.
+bool isReadOnlyText(const QWidget* w) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w)) return edit->isReadOnly();
+    if (const auto* area = qobject_cast<const QPlainTextEdit*>(w)) return area->isReadOnly();
+    if (const auto* area = qobject_cast<const QTextEdit*>(w)) return area->isReadOnly();
+    return false;
+}
+
 bool isTextInput(const QWidget* w) {
-    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
-           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+    const bool box = qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+                     qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+    return box && !isReadOnlyText(w);
 }
 
 bool isChoice(const QWidget* w) {

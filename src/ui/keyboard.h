@@ -28,8 +28,10 @@ class OptionButton;
 // and a helper panel (helperPanel) comes after everything else of its container, buttons included.
 //
 // Every focusable text box, combo box, list, option button and check box under `container` that is not
-// in `results` counts as an input; push buttons and embedded packages are buttons. A panel that holds
-// no input at all (a menu of launch buttons) takes its buttons and packages in reading order.
+// in `results` counts as an input; push buttons and embedded packages are buttons. A read-only text (a
+// reference the user selects and copies) not in `results` takes its place among the inputs where it
+// stands, but is no box to type in. A panel that holds no input at all (a menu of launch buttons)
+// takes its buttons and packages in reading order.
 void readingTabOrder(QWidget* container, const std::vector<QWidget*>& results = {});
 
 // The result boxes of a page for readingTabOrder: every text box and text area under `container`
@@ -54,7 +56,8 @@ void holdsDefault(std::initializer_list<QWidget*> boxes);
 void helperPanel(QWidget* panel);
 
 // Where the keyboard enters `scope` (a window or a tab page): the first input box (text box or combo
-// box) in Tab order among those shown that is empty, holds no default and stands in no helper panel;
+// box, never a read-only text) in Tab order among those shown that is empty, holds no default and
+// stands in no helper panel;
 // where every such box holds a starting value, the first of them; where there is none, the first
 // input box at all, else the first control that Tab reaches (an option group, a list, a button);
 // never a result box or a tab bar. Null where nothing takes the focus.

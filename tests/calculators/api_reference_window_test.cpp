@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QTabWidget>
+#include <QTest>
 #include <QTextCursor>
 
 #include "calculators/wellhead_glossary.h"
@@ -162,6 +166,37 @@ TEST_F(ApiReferenceWindowTest, FindNextKeepsSearchingTheTextsTakenByTheLastFind)
     EXPECT_EQ(services.messages.log[0].text, QStringLiteral("查找结束 \"CASING\""));
     find(QStringLiteral("ACTUATOR"));
     EXPECT_EQ(selection(), std::make_pair(2, 10));
+}
+
+// A find leaves the keyboard on the hit in the glossary: Enter there, what the user presses to look
+// again, finds the next hit, and no key the user types changes the glossary, which still copies.
+TEST_F(ApiReferenceWindowTest, EnterAfterAFindFindsTheNextHitAndNoKeyChangesTheGlossary) {
+    window->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    QApplication::setActiveWindow(window);
+    const QString glossary = source->toPlainText();
+    const int first = static_cast<int>(glossary.indexOf(QStringLiteral("CHOKE")));
+    const int second = static_cast<int>(glossary.indexOf(QStringLiteral("CHOKE"), first + 1));
+
+    searchBox->setFocus();
+    QTest::keyClicks(searchBox, "CHOKE");
+    QTest::keyClick(searchBox, Qt::Key_Return);
+    EXPECT_EQ(selection(), std::make_pair(first, first + 5));
+    ASSERT_EQ(QApplication::focusWidget(), source);
+    QTest::keyClick(source, Qt::Key_Return);
+    EXPECT_EQ(selection(), std::make_pair(second, second + 5));
+    for (const Qt::Key key : {Qt::Key_X, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Tab}) {
+        source->setFocus();
+        QTest::keyClick(source, key);
+    }
+    source->setFocus();
+    QTest::keyClick(source, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(source, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(source->toPlainText(), glossary);
+    EXPECT_TRUE(services.messages.log.empty());
+
+    source->selectAll();
+    QTest::keyClick(source, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), glossary);
 }
 
 TEST_F(ApiReferenceWindowTest, HitsFarBeyond32767AreSelected) {

@@ -47,15 +47,16 @@ class CalculatorTabOrderTest : public ::testing::Test {
 
 using Names = std::vector<std::string>;
 
-// The over-wire value first, its buttons, then the best-wire frame that helps to choose its wire.
+// The over-wire value first, the wire it opens with after the sizes to type, its buttons, then the
+// best-wire frame that helps to choose its wire.
 TEST_F(CalculatorTabOrderTest, ThreeWireTabsRunFrameByFrameThenResults) {
     auto* window = ui::openWindow<Form8>();
     auto* tabs = control<ui::TabDialog>(window, "SSTab1");
     EXPECT_EQ(
         tabOrder(tabs->widget(0), control(window, "sz4")),
-        (Names{"sz4", "sz5", "d01", "sz7", "Command2", "Command1", "sz1", "sz2", "Command3", "sz3", "sz8"}));
+        (Names{"sz4", "sz5", "sz7", "d01", "Command2", "Command1", "sz1", "sz2", "Command3", "sz3", "sz8"}));
     EXPECT_EQ(tabOrder(tabs->widget(2), control(window, "txtd2")),
-              (Names{"txtd2", "txtt", "txtr", "txtd0", "txtn", "Command101", "Command7", "Text6", "Text7",
+              (Names{"txtd2", "txtt", "txtr", "txtn", "txtd0", "Command101", "Command7", "Text6", "Text7",
                      "Command9", "Text8", "Text101", "txtm"}));
 }
 

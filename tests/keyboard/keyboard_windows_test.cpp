@@ -2,10 +2,13 @@
 // takes the mixed inch boxes, and the panel order of the windows with several panels.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -70,9 +73,17 @@ class WindowKeyboardTest : public ::testing::Test {
     test::RecordingServices services;
 };
 
+// A text that nobody types into: a reference the user reads, selects and copies.
+bool readOnlyText(const QWidget* w) {
+    if (const auto* area = qobject_cast<const QPlainTextEdit*>(w)) return area->isReadOnly();
+    if (const auto* box = qobject_cast<const QLineEdit*>(w)) return box->isReadOnly();
+    return false;
+}
+
 bool isTextInput(const QWidget* w) {
-    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
-           qobject_cast<const QPlainTextEdit*>(w);
+    const bool box = qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+                     qobject_cast<const QPlainTextEdit*>(w);
+    return box && !readOnlyText(w);
 }
 
 bool holdsText(const QWidget* w) {
@@ -159,6 +170,86 @@ TEST_F(WindowKeyboardTest, EveryWindowAndPageStartsInAnInputAndEndsWithItsResult
     }
 }
 
+// The controls of a view that Tab reaches, in the order Tab takes them from the view's first one: a
+// page's run starts where Tab enters it from outside; a window's after its results (Tab comes round
+// from its last result to its first input).
+std::vector<QWidget*> viewTabOrder(QWidget* window, QWidget* view) {
+    std::vector<QWidget*> cycle;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        const bool reachable = (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled();
+        if (reachable && !qobject_cast<QComboBox*>(w->parentWidget())) cycle.push_back(w);
+    }
+    const std::size_t n = cycle.size();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const QWidget* before = cycle[(i + n - 1) % n];
+        const bool entersPage = view != window && view->isAncestorOf(cycle[i]) && !view->isAncestorOf(before);
+        const bool afterResults = view == window && ui::isResultBox(before) && !ui::isResultBox(cycle[i]);
+        if (entersPage || afterResults) {
+            start = i;
+            break;
+        }
+    }
+    std::vector<QWidget*> order;
+    for (std::size_t i = 0; i < n; ++i) {
+        QWidget* w = cycle[(start + i) % n];
+        if (view->isAncestorOf(w)) order.push_back(w);
+    }
+    return order;
+}
+
+// What the user chooses or types in: every control but buttons, packages, result boxes and texts
+// that nobody types into.
+bool isInput(const QWidget* w) {
+    const bool control = qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+                         qobject_cast<const QAbstractButton*>(w) ||
+                         qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QPlainTextEdit*>(w);
+    const bool button = qobject_cast<const QPushButton*>(w);
+    return control && !button && !ui::isResultBox(w) && !readOnlyText(w);
+}
+
+// Every window and every page, panel by panel (the frame or page that holds an input): Tab takes a
+// panel's inputs one after the other without leaving it for another panel's controls, and a box that
+// holds a text the user did not type (a count, a machine, a density, a series) comes after the panel's
+// empty boxes.
+TEST_F(WindowKeyboardTest, EveryPanelTakesItsEmptyBoxesFirstAndItsInputsTogether) {
+    for (const QString& name : ui::WindowRegistry::instance().names()) {
+        ui::Window* window = open(name.toLatin1().constData());
+        ASSERT_NE(window, nullptr);
+        for (const auto& [page, view] : views(window)) {
+            if (page >= 0) tabControl(window)->setCurrentIndex(page);
+            const std::vector<QWidget*> order = viewTabOrder(window, view);
+            std::vector<QWidget*> panels;
+            for (QWidget* w : order) {
+                if (isInput(w) && std::find(panels.begin(), panels.end(), w->parentWidget()) == panels.end())
+                    panels.push_back(w->parentWidget());
+            }
+            for (const QWidget* panel : panels) {
+                const std::string where =
+                    name.toStdString() + " page " + std::to_string(page) + " panel " + nameOf(panel);
+                const auto own = [panel](const QWidget* w) {
+                    return isInput(w) && w->parentWidget() == panel;
+                };
+                const auto first = std::find_if(order.begin(), order.end(), own);
+                const auto last = std::find_if(order.rbegin(), order.rend(), own).base();
+                for (auto at = first; at != last; ++at) {
+                    EXPECT_TRUE(panel->isAncestorOf(*at)) << where << ": Tab leaves it for " << nameOf(*at)
+                                                          << " before " << nameOf(*(last - 1));
+                }
+                const auto lastEmpty =
+                    std::find_if(std::make_reverse_iterator(last), std::make_reverse_iterator(first),
+                                 [&](const QWidget* w) { return own(w) && isTextInput(w) && !holdsText(w); });
+                for (auto at = first; at != lastEmpty.base(); ++at) {
+                    EXPECT_FALSE(own(*at) && isTextInput(*at) && holdsText(*at))
+                        << where << ": " << nameOf(*at) << " holds " << ui::textOf(*at) << " before "
+                        << nameOf(*(lastEmpty.base() - 1));
+                }
+            }
+        }
+        test::closeAllWindows();
+    }
+}
+
 struct FirstInput {
     const char* window;
     int page;
@@ -212,6 +303,8 @@ TEST_F(WindowKeyboardTest, NamedWindowsStartWhereTheUserTypesFirst) {
         {"Form47", -1, "Option5000"},
         {"Form20", 2, "L1"},
         {"Form40", 2, "Text1111"},
+        // The top list, never the description under it, which nobody types into.
+        {"Form4", -1, "List1"},
         {"frmMain", 0, "Command1(13)"},
         {"Form10", 0, "OLE1(0)"},
         {"frmLogin", -1, "cmdOK"},
@@ -275,14 +368,22 @@ TEST_F(WindowKeyboardTest, WindowsWithSeveralPanelsGoPanelByPanel) {
                        "Command6", "Text9",    "Text10", "Text13",   "Command3", "Text4",
                        "Text5",    "Command2", "Text18", "Text19",   "Command5", "Text17",
                        "Text16",   "Command4", "OLE1",   "Text8"}},
-        // Two weight panels, each its sketch's dimensions, then its density, unit and buttons.
-        {"Form3", 2, {"txtwg01", "Text25",   "Text24",     "txtwg02",    "txtwg05",    "txtwg04", "txtwg07",
+        // Two weight panels, each its sketch's dimensions to type, then the holes and the bore that
+        // open at 0 (none), its density, unit and buttons.
+        {"Form3", 2, {"txtwg01", "txtwg02",  "txtwg05",    "txtwg07",    "Text25",     "Text24",  "txtwg04",
                       "txtwg03", "Option26", "Commandwg0", "Command3",   "txtwg23",    "txtwg22", "txtwg24",
                       "txtwg21", "txtwg26",  "Option27",   "Commandwg5", "Commandwg6", "txtwg08"}},
         {"Form17",
          0,
          {"txtt35", "txtt30", "txtt31", "txtt32", "txtt36", "txtt34", "Op202", "CommandM", "Command6",
           "txtText37"}},
+        // Turning: the diameter and the length, then the pass count and the lathe the window opens with.
+        {"Form1", 2, {"txtT1", "txtText2", "txtCombo4", "Combo2", "Command1", "Text3"}},
+        {"Form1", 3, {"text20", "Text21", "Combo1", "Combo3", "Command2", "Text22"}},
+        // The description between the two lists, read where it stands.
+        {"Form4", -1, {"List1", "Text1", "List2"}},
+        // The search box and its buttons; the glossary they search last.
+        {"Form40", 2, {"Text1111", "cmdFind", "cmdFindNext", "txtSource"}},
         // The segment: its radius first, the main size, then the flat's distance and the length.
         {"Form39", 5, {"P9", "P5", "P2", "P01", "CommandPP", "CommandP0", "PP"}},
         // Loose boxes and frames with their button in the left column, a frame with its own on the right.

@@ -4,7 +4,8 @@
 // page in its scroll range, every control at its designed place on the page, found by its name, in
 // its Tab order and shown or hidden as before; a window that fits keeps its designed size and has
 // no scroll frame. In a scrolled tab window the tab bar stays and only the page under it scrolls;
-// the wheel scrolls the page past the controls that do not have the keyboard.
+// the wheel scrolls the page past the controls that do not have the keyboard, and in every window a
+// combo that does not have the keyboard ignores the wheel.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 
 #include "app/start_up.h"
 #include "test_support.h"
+#include "ui/keyboard.h"
 #include "ui/services.h"
 #include "ui/window.h"
 
@@ -268,6 +270,89 @@ TEST_F(ScreenFitWindowsTest, TheWheelScrollsPastTheWireComboAndTheTabBar) {
         window->close();
         test::settle();
     }
+}
+
+// A control of `view` that takes the keyboard while the user types elsewhere than in `combo`: the
+// view's first input, or where that is the combo, the next control Tab reaches.
+QWidget* keyboardBeside(QWidget* view, QComboBox* combo) {
+    QWidget* first = ui::firstInput(view);
+    if (first && first != combo) return first;
+    for (QWidget* w = combo->nextInFocusChain(); w != combo; w = w->nextInFocusChain()) {
+        const bool reachable = (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled();
+        if (reachable && view->isAncestorOf(w) && !combo->isAncestorOf(w)) return w;
+    }
+    return nullptr;
+}
+
+// Scrolls a scrolled window so that `control` stands in the middle of its view, under the mouse.
+void showInTheMiddle(Window* window, QWidget* control) {
+    QAbstractScrollArea* frame = window->scrollFrame();
+    if (!frame) return;
+    const QPoint centre = ui::designedPlace(control).center();
+    frame->horizontalScrollBar()->setValue(centre.x() - frame->viewport()->width() / 2);
+    frame->verticalScrollBar()->setValue(centre.y() - frame->viewport()->height() / 2);
+    test::settle();
+}
+
+// Every combo of every window and page, with the keyboard in another input (the page's first): a wheel
+// turned over it, a notch at a time either way, changes neither its text nor its choice, and the
+// keyboard stays; where the window scrolls, the wheel scrolls the page instead.
+TEST_F(ScreenFitWindowsTest, TheWheelChangesNoComboThatDoesNotHaveTheKeyboard) {
+    int scrolledCombos = 0;
+    int unscrolledCombos = 0;
+    for (const QString& name : WindowRegistry::instance().names()) {
+        Window* window = WindowRegistry::instance().open(name);
+        QApplication::setActiveWindow(window);
+        test::settle();
+        QTabWidget* tabs = window->findChild<QTabWidget*>();
+        const int pages = tabs ? tabs->count() : 1;
+        for (int page = 0; page < pages; ++page) {
+            QWidget* view = window;
+            if (tabs) {
+                tabs->setCurrentIndex(page);
+                view = tabs->widget(page);
+            }
+            test::settle();
+            for (QComboBox* combo : view->findChildren<QComboBox*>()) {
+                if (!combo->isVisible() || !combo->isEnabled() || ui::outsideVisibleArea(combo)) continue;
+                SCOPED_TRACE(
+                    QStringLiteral("%1 page %2 %3").arg(name).arg(page).arg(describe(combo)).toStdString());
+                if (!window->scrollFrame()) ++unscrolledCombos;
+                QWidget* keyboard = keyboardBeside(view, combo);
+                if (keyboard) keyboard->setFocus(Qt::TabFocusReason);
+                test::settle();
+                QWidget* focus = QApplication::focusWidget();
+                const QString text = combo->currentText();
+                const int choice = combo->currentIndex();
+                for (const int notches : {-1, 1}) {
+                    showInTheMiddle(window, combo);
+                    const QPoint centre = combo->mapTo(window, combo->rect().center());
+                    QWidget* under = window->childAt(centre);
+                    ASSERT_TRUE(under == combo || combo->isAncestorOf(under))
+                        << describe(under).toStdString();
+                    const QScrollBar* down =
+                        window->scrollFrame() ? window->scrollFrame()->verticalScrollBar() : nullptr;
+                    const int scrolledFrom = down ? down->value() : 0;
+                    const bool room =
+                        down && (notches < 0 ? scrolledFrom < down->maximum() : scrolledFrom > 0);
+
+                    test::turnWheel(combo, notches);
+                    EXPECT_EQ(combo->currentText(), text) << notches;
+                    EXPECT_EQ(combo->currentIndex(), choice) << notches;
+                    EXPECT_EQ(QApplication::focusWidget(), focus) << notches;
+                    if (room) {
+                        ++scrolledCombos;
+                        EXPECT_NE(down->value(), scrolledFrom) << notches;
+                    }
+                }
+            }
+        }
+        window->close();
+        test::settle();
+    }
+    // Combos on pages that scroll and on pages that do not.
+    EXPECT_GT(scrolledCombos, 0);
+    EXPECT_GT(unscrolledCombos, 0);
 }
 
 // On X11 a closed window stays the active window until the desktop's focus-out arrives, and the

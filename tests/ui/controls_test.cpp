@@ -221,6 +221,91 @@ TEST(DefaultButtons, EnterPressesTheButtonOfTheInnermostScopeHoldingTheFocus) {
     EXPECT_EQ(windowClicks.count(), 1);
 }
 
+// In a window that does not scroll, a wheel turned over a combo that does not have the keyboard
+// changes nothing and leaves the keyboard where it is; with the keyboard the combo takes the wheel.
+TEST(ComboBoxWheel, OnlyTheComboThatHasTheKeyboardTakesTheWheel) {
+    Window window(QStringLiteral("TestWindow"), QStringLiteral("t"), 6000, 3000);
+    TextBox* box = textBox(&window, QStringLiteral("Text1"), {100, 100, 1000, 300});
+    ComboBox* editable =
+        comboBox(&window, QStringLiteral("Combo1"), {100, 600, 1000, 300}, {"0.118", "0.142"});
+    ComboBox* choice =
+        comboBox(&window, QStringLiteral("Combo2"), {100, 1100, 1000, 300}, {"C6140", "C630"}, false);
+    editable->put("0.118");
+    window.show();
+    QApplication::setActiveWindow(&window);
+    test::settle();
+
+    for (ComboBox* combo : {editable, choice}) {
+        SCOPED_TRACE(combo->objectName().toStdString());
+        box->setFocus();
+        for (const int notches : {-2, 2, -1}) test::turnWheel(combo, notches);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(combo->currentText(),
+                  combo == editable ? QStringLiteral("0.118") : QStringLiteral("C6140"));
+
+        combo->setFocus();
+        const int before = combo->currentIndex();
+        test::turnWheel(combo, before <= 0 ? -1 : 1);
+        EXPECT_NE(combo->currentIndex(), before);
+    }
+}
+
+// Typing the start of an item completes it in the edit line; one Enter takes the completed text and
+// presses the default button, as in a plain box.
+TEST(ComboBoxEnter, OneEnterTakesTheCompletionAndPressesTheDefaultButton) {
+    Window window(QStringLiteral("TestWindow"), QStringLiteral("t"), 6000, 3000);
+    ComboBox* wire = comboBox(&window, QStringLiteral("txtd01"), {100, 100, 1000, 300}, {"2.311", "2.595"});
+    CommandButton* compute = button(&window, QStringLiteral("Command1"), "c", {100, 600, 1000, 400});
+    window.setDefaultButton(compute);
+    QStringList computed;
+    onClick(compute, [&] { computed << wire->currentText(); });
+    window.show();
+    QApplication::setActiveWindow(&window);
+
+    wire->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "2.59");
+    ASSERT_EQ(wire->currentText(), QStringLiteral("2.595"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(computed, QStringList{QStringLiteral("2.595")});
+    // A text no item completes goes as typed.
+    wire->lineEdit()->clear();
+    QTest::keyClicks(QApplication::focusWidget(), "2.6");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(computed, (QStringList{QStringLiteral("2.595"), QStringLiteral("2.6")}));
+}
+
+// A reference text: no key or paste changes it, code still writes it, the user selects and copies it,
+// and Enter in it presses the default button around it.
+TEST(TextAreaReadOnly, NoKeyChangesAReferenceTextAndItStillCopies) {
+    Window window(QStringLiteral("TestWindow"), QStringLiteral("t"), 6000, 3000);
+    TextArea* area =
+        textArea(&window, QStringLiteral("T1"), {100, 100, 3000, 1200}, QStringLiteral("UNC 1/4-20"));
+    area->makeReadOnly();
+    CommandButton* next = button(&window, QStringLiteral("Command1"), "n", {100, 1500, 1000, 400});
+    window.setDefaultButton(next, area);
+    QSignalSpy clicks(next, &QAbstractButton::clicked);
+    window.show();
+    QApplication::setActiveWindow(&window);
+
+    area->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::keyClicks(area, "X 1");
+    for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return}) QTest::keyClick(area, key);
+    QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(area, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(area->toPlainText(), QStringLiteral("UNC 1/4-20"));
+    EXPECT_EQ(clicks.count(), 1);
+
+    QTest::keyClick(area, Qt::Key_Home);
+    QTest::keyClick(area, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(area, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(area, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("UN"));
+    area->put("UNF 1/4-28");
+    EXPECT_EQ(area->toPlainText(), QStringLiteral("UNF 1/4-28"));
+}
+
 // A written box shows its text from the first character; the user's typing keeps its caret.
 class TextBoxCaretTest : public ::testing::Test {
   protected:

@@ -122,6 +122,7 @@ void Form15::buildCheckPlugTab(QWidget* page) {
         Frame9, QStringLiteral("Text24"),
         {RequirementsLeft, RequirementsTop, RequirementsWidth, upperBandBottom() - RequirementsTop},
         GaugeRequirements);
+    Text24->makeReadOnly();
 
     const thread_frames::CommandButtons commands =
         thread_frames::commandFrame(Frame9,

@@ -40,6 +40,7 @@ void Form20::buildKnowledgeTab(QWidget* page) {
                      sizes);
     T1 = ui::textArea(series, QStringLiteral("T1"),
                       {Margin + 2400 + Margin, FirstRow, 1950, SeriesHeight - FirstRow - Margin});
+    T1->makeReadOnly();
 
     const auto note = [&](int index, const char* text, const ui::Twips& area) {
         ui::label(page, ui::arrayName("lblMD", index), QString::fromUtf8(text), area)

@@ -50,7 +50,11 @@ Twips WeightPanel::onSketch(int x, int y, int width, int height) const {
 }
 
 ui::TextBox* WeightPanel::box(const char* name, int x, int y, const QString& text, int width) {
-    return ui::textBox(frame_, QString::fromUtf8(name), onSketch(x, y, width, grid::BoxHeight), text);
+    auto* box = ui::textBox(frame_, QString::fromUtf8(name), onSketch(x, y, width, grid::BoxHeight), text);
+    // A size the sketch opens with (a bore or a number of holes of 0: none) is typed over only where
+    // the part has it: the keyboard takes the sizes the user must type first.
+    if (!text.isEmpty()) ui::holdsDefault({box});
+    return box;
 }
 
 ui::TextBox* WeightPanel::diameterBox(const char* name, int x, int y, const QString& text, int width) {
