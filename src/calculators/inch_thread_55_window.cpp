@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_frames.h"
+#include "threads/shared/thread_stops.h"
 #include "ui/events.h"
 #include "ui/layout.h"
 #include "ui/window_helpers.h"
@@ -122,6 +123,7 @@ void Form49::computeImperialThread55() {
     const double nominal = accepted(nominalInches55(size), Accept::Size);
 
     const Thread55Dimensions d = thread55Dimensions(nominal, threadsPerInch, wire);
+    requireThreadCore(d.internalMinorDiameter);
     const std::optional<double> drill = tapDrill55(size);
     // A wire that cannot stand on both flanks over the rounded crest (an empty wire box among them)
     // gives no M, and no message box: the note under M names the wires that measure, the theoretical

@@ -75,7 +75,16 @@ const std::vector<KeptCase> Cases = joined({
                     {{"txtmd", DiameterMessage}, {"txts4", PitchMessage}}, "4"),
 });
 
+// A pitch too coarse for the diameter leaves the thread no core (1-1): the diameter's message.
+const std::vector<KeptCase> NoCore = {
+    external("external: 1-1", {{"txtmd", "1"}, {"txtw4", "1"}}, DiameterMessage),
+    internal("internal: 1-1", {{"txtw100", "1"}, {"txtw200", ""}, {"txtw300", ""}, {"txtw400", "1"}},
+             DiameterMessage),
+    stub("Stub ACME: 0.5-1", {{"txtmd", "0.5"}, {"txts4", "1"}}, DiameterMessage),
+};
+
 INSTANTIATE_TEST_SUITE_P(Acme, KeptResults, testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(AcmeNoCore, KeptResults, testing::ValuesIn(NoCore));
 
 }  // namespace
 }  // namespace varnuk::test

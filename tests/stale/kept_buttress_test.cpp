@@ -63,8 +63,18 @@ const std::vector<KeptCase> Listed = {
     external(British, "external: a diameter of -5, which has no table row", {{"t1", "-5"}}),
 };
 
+// A pitch too coarse for the diameter leaves the thread no core.
+const std::vector<KeptCase> NoCore = {
+    external(Metric, "external: d 10 P 6", {{"t1", "10"}, {"t2", "6"}}),
+    internal(Metric, "internal: D 8 P 6", {{"Text3", "8"}, {"Text4", "6"}}),
+    external(American, "external: 1-1", {{"t1", "1"}, {"t2", "1"}}),
+    internal(American, "internal: 1-1", {{"Text3", "1"}, {"Text4", "1"}}),
+    external(British, "external: 1-1", {{"t1", "1"}, {"t2", "1"}}),
+    internal(British, "internal: 0.5-1", {{"Text3", "0.5"}, {"Text4", "1"}}),
+};
+
 const std::vector<KeptCase> Cases =
-    joined({Listed, impossible(Metric), impossible(American), impossible(British)});
+    joined({Listed, NoCore, impossible(Metric), impossible(American), impossible(British)});
 
 INSTANTIATE_TEST_SUITE_P(Buttress, KeptResults, testing::ValuesIn(Cases));
 

@@ -30,6 +30,8 @@ std::vector<KeptCase> after(const std::vector<Input>& good, std::vector<KeptCase
 }
 
 const std::vector<KeptCase> Listed = {
+    // A pitch too coarse for the diameter leaves the thread no core.
+    inchThread55("55°: 1-1", {{"txtw1", "1"}, {"txtw2", ""}, {"txtw3", ""}, {"txtw4", "1"}}),
     inchThread55("a whole size of 1e100", {{"txtw1", "1e100"}}),
     inchThread55("a numerator over an empty denominator", {{"txtw3", ""}}),
     inchThread55("a numerator over a denominator of 0", {{"txtw3", "0"}}),

@@ -198,7 +198,17 @@ const std::vector<KeptCase> ImpossibleSizes = joined({
           impossibleSizes("formula internal", "Form22", 1, "Command1", {}, {{"m3", Input}, {"m4", Input}})),
 });
 
+// A pitch too coarse for the diameter leaves the thread no core (M1×1): the diameter's message.
+const std::vector<KeptCase> NoCore = {
+    {"external: M1×1", "Form15", 0, External15, {{"txtd", "1"}, {"txte", "1"}}, "Command3", Diameter},
+    {"internal: M1×1", "Form15", 1, Internal15, {{"txta", "1"}, {"txtb", "1"}}, "Command1", Diameter},
+    {"check plugs: M1×1", "Form15", 2, CheckPlugs15, {{"txtZ", "1"}, {"txtX", "1"}}, "Command6", Diameter},
+    {"formula external: M1×1", "Form22", 0, External22, {{"txtd", "1"}, {"e", "1"}}, "Command3", Input},
+    {"formula internal: M1×1", "Form22", 1, Internal22, {{"m3", "1"}, {"m4", "1"}}, "Command1", Input},
+};
+
 INSTANTIATE_TEST_SUITE_P(Metric, KeptResults, testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(MetricNoCore, KeptResults, testing::ValuesIn(NoCore));
 INSTANTIATE_TEST_SUITE_P(MetricSizes, KeptResults, testing::ValuesIn(ImpossibleSizes));
 
 }  // namespace

@@ -72,7 +72,15 @@ const std::vector<KeptCase> Cases = joined({
                     {{"txtText43", InputMessage}, {"txtText40", InputMessage}}, "4"),
 });
 
+// A pitch too coarse for the diameter leaves the thread no core (½-1): the diameter's message.
+const std::vector<KeptCase> NoCore = {
+    external("external: 1/2-1", {{"txtw1", "0.5"}, {"txtw4", "1"}}, InputMessage),
+    internal("internal: 1/2-1", {{"txtw100", "0.5"}, {"txtw400", "1"}}, InputMessage),
+    checkPlug("check plugs: 0-1/2-1", {{"txtText40", "1"}}, InputMessage),
+};
+
 INSTANTIATE_TEST_SUITE_P(Unified, KeptResults, testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(UnifiedNoCore, KeptResults, testing::ValuesIn(NoCore));
 
 }  // namespace
 }  // namespace varnuk::test

@@ -441,6 +441,8 @@ void Form21::computeExternalThread() {
     const double A = acmeAllowance(acmeClass, D);
     const double pitchMaximum = acmePitchMaximum(D, p, A);
     const double T = acmePitchDiameterTolerance(acmeClass, D, n);
+    const double minorMaximum = acmeMinorMaximum(D, p, acmeMinorClearance(n));
+    requireThreadCore(acmeMinorMinimum(minorMaximum, T), DiameterMessage);
     // M and the lead angle from the pitch maximum in mm as w11 shows it. A wire that cannot stand on
     // the flanks over the crest gives no M, nor M's tolerance; the note names the wires that can.
     const double pitchMaximumShownMm = boxValue(inchesToMm(pitchMaximum));
@@ -463,7 +465,6 @@ void Form21::computeExternalThread() {
     // The millimetre maximum takes the same allowance as the inch limits.
     write(w11, inchesToMm(pitchMaximum));
     write(w12, inchesToMm(T));
-    const double minorMaximum = acmeMinorMaximum(D, p, acmeMinorClearance(n));
     ui::writeNumber(w13, minorMaximum, "0.0000");
     write(w14, acmeMinorMinimum(number(w13), T));
     write(W15, inchesToMm(minorMaximum));
@@ -499,6 +500,8 @@ void Form21::computeInternalThread() {
     const AcmeClass acmeClass = internalClass();
     const double P = threadsPerInchPitch(n);
     const AcmeInternalLimits limits = acmeInternalLimits(D, n, P);
+    // The plugs' minor diameter, the smallest of the tab.
+    requireThreadCore(acmePlugMinorMm(limits.minorMinimum), DiameterMessage);
     const double T = acmePitchDiameterTolerance(acmeClass, D, n);
 
     write(A2, limits.goLength);

@@ -15,6 +15,7 @@
 #include "threads/acme/stub_acme_series.h"
 #include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_frames.h"
+#include "threads/shared/thread_stops.h"
 #include "threads/shared/three_wire.h"
 #include "ui/events.h"
 #include "ui/layout.h"
@@ -537,6 +538,8 @@ void Form18::computeStubAcme() {
     // The plugs as their boxes will hold them (A1, A7, A11; A5, A3, A8), each judged by its own crest
     // and root.
     const double plugMinor = boxValue(acmePlugMinorMm(boxValue(limits.internalMinorMinimum)));
+    requireThreadCore(plugMinor, DiameterMessage);
+    requireThreadCore(inchMinimum(limits.minorMaximum, T), DiameterMessage);
     const WireProfile goPlug = stubAcmePlugProfile(
         P, boxValue(acmeGoPlugMajorMm(D + stubAcmeClearance(n), n)), boxValue(inchesToMm(s21)), plugMinor);
     const WireProfile notGoPlug = stubAcmePlugProfile(P, boxValue(stubAcmeNotGoPlugMajorMm(D, n)),

@@ -6,6 +6,7 @@
 #include "threads/buttress/buttress_thread_window.h"
 #include "threads/buttress/buttress_tolerances.h"
 #include "threads/shared/measuring_wires.h"
+#include "threads/shared/thread_stops.h"
 #include "ui/window_helpers.h"
 
 namespace varnuk {
@@ -51,6 +52,7 @@ void Form37::computeExternalThread() {
     const bool wireMeasures = wireCanMeasure(varnuk::AmericanButtressProfile, inchesToMm(p), G);
     const std::optional<double> T2 = buttressPitchTolerance(D, p);
     const ButtressExternalSizes sizes = americanButtressExternalSizes(D, p);
+    requireThreadCore(sizes.minor);
 
     showWireNote(varnuk::AmericanButtressProfile, inchesToMm(p), G);
     ui::writeText(t3, defaultNumberText(sizes.major));
@@ -86,6 +88,7 @@ void Form37::computeInternalThread() {
     const double D = ui::requireSize(Text3);
     const std::optional<double> T2 = buttressPitchTolerance(D, p);
     const ButtressInternalSizes sizes = americanButtressInternalSizes(D, p);
+    requireThreadCore(sizes.minor);
     ui::writeText(Text5, defaultNumberText(sizes.major));
     writeInternalSizes(sizes);
 

@@ -50,6 +50,7 @@ void Form38::computeExternalThread() {
     const std::optional<float> medium = bsButtressTolerance(D, n);
     const double p = inchPitch(n);
     const ButtressExternalSizes sizes = britishButtressExternalSizes(D, p);
+    requireThreadCore(sizes.minor);
     // A wire that cannot stand on both flanks over the crest gives no M, nor limits of M, and no
     // message: the note under M names the wires that measure.
     const bool wireMeasures = wireCanMeasure(varnuk::BritishButtressProfile, inchesToMm(p), w);
@@ -89,6 +90,7 @@ void Form38::computeInternalThread() {
     const double D = ui::requireSize(Text3);
     const std::optional<float> medium = bsButtressTolerance(D, n);
     const ButtressInternalSizes sizes = britishButtressInternalSizes(D, n);
+    requireThreadCore(sizes.minor);
     ui::writeText(Text5, defaultNumberText(sizes.major));
     writeInternalSizes(sizes);
 

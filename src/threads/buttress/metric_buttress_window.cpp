@@ -6,6 +6,7 @@
 #include "threads/buttress/buttress_thread_window.h"
 #include "threads/buttress/buttress_tolerances.h"
 #include "threads/shared/measuring_wires.h"
+#include "threads/shared/thread_stops.h"
 #include "ui/window_helpers.h"
 
 namespace varnuk {
@@ -51,6 +52,8 @@ void Form35::computeExternalThread() {
     const double P = ui::requireSize(t2);
     const double d = ui::requireSize(t1);
     const double w = ui::requireNumber(txtd01);
+    const ButtressExternalSizes sizes = metricButtressExternalSizes(d, P);
+    requireThreadCore(sizes.minor);
     // A wire that cannot stand on both flanks over the crest gives no M, nor limits of M, and no
     // message: the note under M names the wires that measure.
     const bool wireMeasures = wireCanMeasure(varnuk::MetricButtressProfile, P, w);
@@ -61,7 +64,6 @@ void Form35::computeExternalThread() {
     writeOrEmpty(t7, byPitch ? std::optional(byPitch->es) : std::nullopt);
     ui::writeText(t3, t1->str());
 
-    const ButtressExternalSizes sizes = metricButtressExternalSizes(d, P);
     writeExternalSizes(sizes);
 
     const double d2 = strictNumber(t6->str());
@@ -88,6 +90,7 @@ void Form35::computeInternalThread() {
     const double D = ui::requireSize(Text3);
     const double P = ui::requireSize(Text4);
     const ButtressInternalSizes sizes = metricButtressInternalSizes(D, P);
+    requireThreadCore(sizes.minor);
     ui::writeText(Text5, Text3->str());
     writeInternalSizes(sizes);
 

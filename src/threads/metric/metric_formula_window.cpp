@@ -329,6 +329,7 @@ void Form22::computeExternalThread() {
     const double d = ui::lenientReadSize(txtd, InputMessage);
     const double pitch = ui::requireSize(e, InputMessage);
     const double wire = ui::requireNumber(txtd01);
+    requireSixtyDegreeCore(d, pitch, InputMessage);
     const float dm = singleRepresentativeDiameter(d);
 
     // A grade or position the formulas do not cover has no tolerance; a zero in its place would be
@@ -380,6 +381,7 @@ void Form22::computeInternalThread() {
     const double D = ui::requireSize(m3, InputMessage);
     const double P = ui::requireSize(m4, InputMessage);
     const double wire = ui::requireNumber(txtd02);
+    requireSixtyDegreeCore(D, P, InputMessage);
     const double D2 = basicPitchDiameter(D, P);
     const double D1 = basicMinorDiameter(D, P);
     // Every value the formulas take from a result is read back from its box.

@@ -230,6 +230,7 @@ void Form15::computeCheckPlugs() {
     const double P = ui::requireSize(txtX, "请输入螺距");
     // The wire with the other inputs: a bad wire stops before anything of this press is written.
     const double wire = ui::requireNumber(txtd03);
+    requireSixtyDegreeCore(d, P, "请输入公称直径");
 
     // A typed position or grade that is no item, and a thread the tables hold no tolerance for,
     // have no check plugs: a zero in place of a deviation or tolerance would be shown as if it were

@@ -308,6 +308,7 @@ void Form15::computeInternalThread() {
     const float P = toSingle(ui::requireSize(txtb, "请输入螺距"));
     // The wire with the other inputs: a bad wire stops before anything of this press is written.
     const double wire = ui::requireNumber(txtd02);
+    requireSixtyDegreeCore(D, P, "请输入公称直径");
 
     // A typed grade that is no item has no tolerances: a zero in their place would be shown as if it
     // were one. Nor has a grade below its first pitch.

@@ -269,6 +269,7 @@ void Form15::computeExternalThread() {
     const double p = P;
     // The wire with the other inputs: a bad wire stops before anything of this press is written.
     const double wire = ui::requireNumber(txtd01);
+    requireSixtyDegreeCore(d, p, "请输入公称直径");
 
     const TolerancePosition position = writeFundamentalDeviation(P);
     const std::optional<ToleranceGrade> grade = toleranceGradeFromText(Combo1->str(), ExternalGradeItems);

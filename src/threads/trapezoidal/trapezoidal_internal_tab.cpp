@@ -214,6 +214,7 @@ void Form19::computeInternalThread() {
     const InternalClass cls = selectedInternalClass();
 
     const double ac = crestClearance(P);
+    requireThreadCore(internalThreadSizes(D, P, ac).D1, DiameterMessage);
     const float base = internalBaseTolerance(P, representativeDiameter(D));
     const double td1 = internalMinorDiameterTolerance(P);
     const double td2 = internalPitchDiameterTolerance(cls, D, P, base);

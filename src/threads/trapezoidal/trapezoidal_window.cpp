@@ -300,6 +300,7 @@ void Form19::computeExternalThread() {
     // The single-start base does not depend on the start count, nor do es and Td3 formed from it.
     const double base = externalBaseTolerance(d, P);
     const ExternalThreadSizes sizes = externalThreadSizes(d, P, ac);
+    requireThreadCore(sizes.d3, DiameterMessage);
     // A wire that cannot stand on both flanks over the crest gives no M, nor limits of M. M and the
     // lead angle are worked before the first write too, from the pitch diameter as t6 will show it: a
     // pitch diameter shown as 0.00 stops the click with every box as it was.

@@ -173,6 +173,7 @@ void Form20::computeCheckPlugs() {
     const double w = ui::lenientRead(txtd03, InputMessage);
     const double D =
         accepted(mixedInchDiameter(whole, numerator, denominator, InputMessage), Accept::Size, InputMessage);
+    requireSixtyDegreeCore(D, 1 / n, InputMessage);
 
     const CheckPlugResult result = checkPlugs({D, n, w, checkPlugClass()});
     const std::array<std::array<ui::TextBox*, 4>, 6> grid = {{{tt1, tt2, tt22, tt3},

@@ -217,6 +217,7 @@ void Form20::computeInternalThread() {
     const double n = ui::lenientReadSize(txtw400, PitchMessage);
     const double D = ui::lenientReadSize(txtw100, InputMessage);
     const double w = ui::lenientRead(txtd02, InputMessage);
+    requireSixtyDegreeCore(D, 1 / n, InputMessage);
     const GaugeStandard standard = Op6->isChecked() ? GaugeStandard::JbT10865 : GaugeStandard::AsmeB1_2;
 
     const float p = singlePrecisionPitch(n);

@@ -288,6 +288,7 @@ void Form20::computeExternalThread() {
     const double n = ui::lenientReadSize(txtw4, PitchMessage);
     const double D = ui::lenientReadSize(txtw1, InputMessage);
     const ExternalThreadInput thread{D, n, ui::lenientRead(txtd01, InputMessage), externalClass()};
+    requireSixtyDegreeCore(D, 1 / n, InputMessage);
     const GaugeStandard standard = externalStandard();
 
     // Everything that can stop is worked out before the first write, so that a stop leaves the
