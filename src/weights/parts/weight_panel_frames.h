@@ -13,6 +13,7 @@
 
 #include "ui/controls.h"
 #include "ui/layout.h"
+#include "ui/window_helpers.h"
 #include "weights/parts/weight_panel.h"
 
 namespace varnuk::parts {
@@ -37,6 +38,13 @@ W weightInUnits(const UnitOptions& units, const std::function<W(LengthUnit)>& we
 // as ui::writeWeight does.
 void writeWeight(ui::TextBox* output, float weight);
 void writeWeight(ui::TextBox* output, double weight);
+
+// The lenient read of a bore, a depth, a count or a diameter of holes, a flat's distance: what a part
+// may lack, so 0 is none, but never below 0. The part's own sizes, its density and its count read with
+// ui::lenientReadSingleSize, which takes no 0.
+inline float lenientReadSingleAmount(const QWidget* box) {
+    return ui::lenientReadSingle(box, {}, Accept::Amount);
+}
 
 // The pattern of every weight box of the part-weight windows.
 inline constexpr const char* WeightPattern = "0.000";
