@@ -286,11 +286,15 @@ void Form39::buildConesPage(QWidget* page) {
         auto* density = byAngle.density;
         ui::onClick(byAngle.compute, [=, units = byAngle.units] {
             ConeByHalfAngle part{};
-            part.B2 = lenientReadSingle(txtB2);
-            part.B3 = lenientReadSingle(txtB3);
-            part.B4 = lenientReadSingle(txtB4);
+            part.B2 = parts::lenientReadSingleAmount(txtB2);
+            part.B3 = ui::lenientReadSingleSize(txtB3);
+            part.B4 = ui::lenientReadSingleSize(txtB4);
             part.halfAngle = lenientReadSingle(txtb1);
-            part.density = lenientReadSingle(density);
+            part.density = ui::lenientReadSingleSize(density);
+            if (coneSmallEnd(part) < 0) {
+                ui::writeText(output, {});
+                return;
+            }
             parts::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                    return coneByHalfAngleWeight(part, unit);
                                }));
