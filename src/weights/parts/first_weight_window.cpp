@@ -106,14 +106,16 @@ void Form3::buildFlangedBodyPage(QWidget* page) {
     auto* Text12 = panel.count;
     ui::onClick(panel.compute, [=, units = panel.units] {
         FlangedBody part{};
-        part.D1 = ui::lenientReadSingleSize(txtwg13);
-        part.T1 = ui::lenientReadSingleSize(txtwg11);
-        part.D2 = ui::lenientReadSingleSize(txtwg16);
-        part.T2 = ui::lenientReadSingleSize(txtwg12);
-        part.Db = ui::lenientReadSingleSize(txtwg15);
+        part.D1 = parts::lenientReadSingleAmount(txtwg13);
+        part.T1 = parts::lenientReadSingleAmount(txtwg11);
+        part.D2 = parts::lenientReadSingleAmount(txtwg16);
+        part.T2 = parts::lenientReadSingleAmount(txtwg12);
+        part.Db = parts::lenientReadSingleAmount(txtwg15);
         part.d = parts::lenientReadSingleAmount(txtwg14);
         part.L = ui::lenientReadSingleSize(txtwg17);
         part.density = ui::lenientReadSingleSize(density);
+        parts::requireSomeSection(
+            {{part.D1, part.T1}, {part.D2, part.T2}, {part.Db, part.L - part.T1 - part.T2}});
         parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                part.N1 = ui::requireAmount(Text17);
                                part.h1 = ui::requireAmount(Text18);
@@ -160,14 +162,15 @@ void Form3::buildBushAndSectionsPage(QWidget* page) {
     auto* Text11 = panel.count;
     ui::onClick(panel.compute, [=, units = panel.units] {
         SteppedBush part{};
-        part.D1 = ui::lenientReadSingleSize(txtwg2);
-        part.L1 = ui::lenientReadSingleSize(txtwg1);
-        part.D2 = ui::lenientReadSingleSize(txtwg5);
+        part.D1 = parts::lenientReadSingleAmount(txtwg2);
+        part.L1 = parts::lenientReadSingleAmount(txtwg1);
+        part.D2 = parts::lenientReadSingleAmount(txtwg5);
         part.L = ui::lenientReadSingleSize(txtwg7);
         part.d1 = parts::lenientReadSingleAmount(txtwg3);
         part.l1 = parts::lenientReadSingleAmount(txtwg6);
         part.d2 = parts::lenientReadSingleAmount(txtwg4);
         part.density = ui::lenientReadSingleSize(density);
+        parts::requireSomeSection({{part.D1, part.L1}, {part.D2, part.L - part.L1}});
         parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                part.count = ui::requireSize(Text11);
                                return steppedBushWeight(part, unit);
@@ -213,12 +216,13 @@ void Form3::buildFlangedBushPage(QWidget* page) {
         auto* density = bush.density;
         ui::onClick(bush.compute, [=, units = bush.units] {
             FlangedBush part{};
-            part.D1 = ui::lenientReadSingleSize(txtwg02);
-            part.T1 = ui::lenientReadSingleSize(txtwg01);
-            part.D2 = ui::lenientReadSingleSize(txtwg05);
+            part.D1 = parts::lenientReadSingleAmount(txtwg02);
+            part.T1 = parts::lenientReadSingleAmount(txtwg01);
+            part.D2 = parts::lenientReadSingleAmount(txtwg05);
             part.L = ui::lenientReadSingleSize(txtwg07);
             part.d = parts::lenientReadSingleAmount(txtwg04);
             part.density = ui::lenientReadSingleSize(density);
+            parts::requireSomeSection({{part.D1, part.T1}, {part.D2, part.L - part.T1}});
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                    part.N = ui::requireAmount(Text25);
                                    part.h = ui::requireAmount(Text24);

@@ -163,13 +163,13 @@ void Form17::buildCasingAndFlangePage(QWidget* page) {
         ui::onClick(casing.compute, [=, units = casing.units] {
             CasingHead part{};
             part.L = ui::requireSize(Text1);
-            part.F1 = ui::requireSize(Text4);
-            part.T1 = ui::requireSize(Text8);
-            part.S = ui::requireSize(Text3);
-            part.ls = ui::requireSize(Text2);
-            part.B = ui::requireSize(Text6);
-            part.F2 = ui::requireSize(Text5);
-            part.T2 = ui::requireSize(Text7);
+            part.F1 = ui::requireAmount(Text4);
+            part.T1 = ui::requireAmount(Text8);
+            part.S = ui::requireAmount(Text3);
+            part.ls = ui::requireAmount(Text2);
+            part.B = ui::requireAmount(Text6);
+            part.F2 = ui::requireAmount(Text5);
+            part.T2 = ui::requireAmount(Text7);
             part.e1 = ui::requireAmount(Text16);
             part.k1 = ui::requireAmount(Text17);
             part.e = ui::requireAmount(Text9);
@@ -178,6 +178,10 @@ void Form17::buildCasingAndFlangePage(QWidget* page) {
             part.n = ui::requireAmount(Text14);
             part.h = ui::requireAmount(Text15);
             part.density = ui::requireSize(density);
+            parts::requireSomeSection({{part.F1, part.T1},
+                                       {part.S, part.ls},
+                                       {part.B, part.L - part.T1 - part.ls - part.T2},
+                                       {part.F2, part.T2}});
             ui::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                 return casingHeadWeight(part, unit);
                             }));
@@ -262,8 +266,9 @@ void Form17::buildCasingAndFlangePage(QWidget* page) {
             WeldNeckFlange part{};
             part.D = ui::requireSize(Text60);
             part.T = ui::requireSize(Text61);
-            part.neck1 = ui::requireSize(Text63);
-            part.neck2 = ui::requireSize(Text64);
+            // A flange without its neck is a plain flange.
+            part.neck1 = ui::requireAmount(Text63);
+            part.neck2 = ui::requireAmount(Text64);
             part.L = ui::requireSize(Text65);
             part.b = ui::requireAmount(Text62);
             part.n = ui::requireAmount(Text29);

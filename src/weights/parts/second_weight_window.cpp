@@ -153,16 +153,18 @@ void Form17::buildShaftAndFlangePage(QWidget* page) {
         auto* density = shaft.density;
         ui::onClick(shaft.compute, [=, units = shaft.units] {
             SteppedBoredShaft part{};
-            part.D1 = ui::lenientReadSingleSize(txtt60);
-            part.l1 = ui::lenientReadSingleSize(txtt67);
-            part.D2 = ui::lenientReadSingleSize(txtt62);
-            part.l2 = ui::lenientReadSingleSize(txtt68);
-            part.D3 = ui::lenientReadSingleSize(txtt65);
+            part.D1 = parts::lenientReadSingleAmount(txtt60);
+            part.l1 = parts::lenientReadSingleAmount(txtt67);
+            part.D2 = parts::lenientReadSingleAmount(txtt62);
+            part.l2 = parts::lenientReadSingleAmount(txtt68);
+            part.D3 = parts::lenientReadSingleAmount(txtt65);
             part.L = ui::lenientReadSingleSize(txtt69);
             part.d1 = parts::lenientReadSingleAmount(txtt61);
             part.lb = parts::lenientReadSingleAmount(txtt66);
             part.d2 = parts::lenientReadSingleAmount(txtt64);
             part.density = ui::lenientReadSingleSize(density);
+            parts::requireSomeSection(
+                {{part.D1, part.l1}, {part.D2, part.l2}, {part.D3, part.L - part.l1 - part.l2}});
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                    return steppedBoredShaftWeight(part, unit);
                                }));
@@ -202,9 +204,9 @@ void Form17::buildShaftAndFlangePage(QWidget* page) {
         auto* density = flanged.density;
         ui::onClick(flanged.compute, [=, units = flanged.units] {
             FlangedPart part{};
-            part.Df = ui::lenientReadSingleSize(txtwg2);
-            part.T = ui::lenientReadSingleSize(txtwg1);
-            part.Db = ui::lenientReadSingleSize(txtwg5);
+            part.Df = parts::lenientReadSingleAmount(txtwg2);
+            part.T = parts::lenientReadSingleAmount(txtwg1);
+            part.Db = parts::lenientReadSingleAmount(txtwg5);
             part.L = ui::lenientReadSingleSize(txtwg7);
             part.d1 = parts::lenientReadSingleAmount(txtwg3);
             part.l1 = parts::lenientReadSingleAmount(txtwg6);
@@ -212,6 +214,7 @@ void Form17::buildShaftAndFlangePage(QWidget* page) {
             part.n = parts::lenientReadSingleAmount(txtwg01);
             part.h = parts::lenientReadSingleAmount(txtwg02);
             part.density = ui::lenientReadSingleSize(density);
+            parts::requireSomeSection({{part.Df, part.T}, {part.Db, part.L - part.T}});
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                    return flangedPartWeight(part, unit);
                                }));
@@ -280,8 +283,9 @@ void Form17::buildValvesPage(QWidget* page) {
         ui::onClick(valve.compute, [=, units = valve.units] {
             ValveBody part{};
             part.L = ui::requireSize(t85);
-            part.F = ui::requireSize(t88);
-            part.T = ui::requireSize(t82);
+            // The end flanges may be left out; the run and the vertical body are the valve.
+            part.F = ui::requireAmount(t88);
+            part.T = ui::requireAmount(t82);
             part.B = ui::requireSize(t83);
             part.C = ui::requireSize(t81);
             part.H = ui::requireSize(t86);
@@ -352,14 +356,16 @@ void Form17::buildValvesPage(QWidget* page) {
         auto* output = combined.output;
         ui::onClick(combined.compute, [=] {
             CombinedValve part{};
-            part.z = ui::requireSize(z);
-            part.x = ui::requireSize(x);
+            part.z = ui::requireAmount(z);
+            part.x = ui::requireAmount(x);
             part.v = ui::requireSize(v);
-            part.a = ui::requireSize(a);
-            part.s = ui::requireSize(s);
-            part.n = ui::requireSize(n);
-            part.b = ui::requireSize(b);
+            part.a = ui::requireAmount(a);
+            part.s = ui::requireAmount(s);
+            part.n = ui::requireAmount(n);
+            part.b = ui::requireAmount(b);
             part.c = ui::requireAmount(c);
+            parts::requireSomeSection(
+                {{part.z, part.x, part.v - part.a}, {part.b, part.a - part.s}, {part.n, part.s}});
             ui::writeWeight(output, combinedValveWeight(part), "0.0");
         });
         parts::clearPanel(combined.clear, {z, x, c, v, b, n, output, a, s}, {});

@@ -366,20 +366,23 @@ void Form39::buildCombinationValvePage(QWidget* page) {
     ui::onClick(panel.compute, [=] {
         CombinationValve part{};
         part.q1 = ui::lenientReadSize(txtq1);
-        part.q2 = ui::lenientReadSize(txtq2);
+        part.q2 = ui::lenientReadAmount(txtq2);
         part.q3 = ui::lenientReadAmount(txtq3);
         part.q4 = ui::lenientReadAmount(txtQ4);
         part.q5 = ui::lenientReadAmount(txtq5);
         part.q6 = ui::lenientReadAmount(txtq6);
         part.q7 = ui::lenientReadAmount(txtq7);
-        part.q8 = ui::lenientReadSize(txtq8);
+        part.q8 = ui::lenientReadAmount(txtq8);
+        // The flats are measured against the main cylinder's radius: there are none without it.
         part.q9 = ui::lenientReadSize(txtq9);
-        part.q10 = ui::lenientReadSize(txtq10);
+        part.q10 = ui::lenientReadAmount(txtq10);
         part.q11 = ui::lenientReadAmount(txtq11);
-        part.q12 = ui::lenientReadSize(txtq12);
+        part.q12 = ui::lenientReadAmount(txtq12);
         part.q13 = ui::lenientReadAmount(txtq13);
         part.q14 = ui::lenientReadAmount(txtq14);
         part.density = ui::lenientReadSize(density);
+        parts::requireSomeSection(
+            {{part.q9, part.q2}, {part.q10, part.q12}, {part.q8, part.q1 - part.q2 - part.q12}});
         // The weight rounded to three decimals, then shown without trailing zeros: " 12.3".
         parts::writeWeight(output, combinationValveShownWeight(part));
     });
@@ -502,14 +505,14 @@ void Form39::buildRotaryBodyPage(QWidget* page) {
     auto* Text12 = panel.count;
     ui::onClick(panel.compute, [=, units = panel.units] {
         RotaryBody part{};
-        part.T1 = ui::requireSize(Text1);
+        part.T1 = ui::requireAmount(Text1);
         part.T3 = ui::requireAmount(Text3);
-        part.T4 = ui::requireSize(Text4);
-        part.T5 = ui::requireSize(Text5);
+        part.T4 = ui::requireAmount(Text4);
+        part.T5 = ui::requireAmount(Text5);
         part.T6 = ui::requireAmount(Text6);
-        part.T7 = ui::requireSize(Text7);
+        part.T7 = ui::requireAmount(Text7);
         part.T8 = ui::requireAmount(Text8);
-        part.T9 = ui::requireSize(Text9);
+        part.T9 = ui::requireAmount(Text9);
         part.T10 = ui::requireSize(Text10);
         part.T11 = ui::requireSize(Text11);
         part.T12 = ui::requireSize(Text12);
@@ -517,6 +520,8 @@ void Form39::buildRotaryBodyPage(QWidget* page) {
         part.T16 = ui::requireAmount(Text16);
         part.T17 = ui::requireAmount(Text17);
         part.T18 = ui::requireAmount(Text18);
+        parts::requireSomeSection(
+            {{part.T5, part.T1}, {part.T9, part.T4}, {part.T7, part.T10 - part.T1 - part.T4}});
         parts::writeWeight(output, parts::weightInUnits<double>(
                                        units, [&](LengthUnit unit) { return rotaryBodyWeight(part, unit); }));
     });

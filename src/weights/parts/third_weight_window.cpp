@@ -114,17 +114,19 @@ void Form39::buildChokeValvePage(QWidget* page) {
     auto* density = panel.density;
     ui::onClick(panel.compute, [=] {
         ChokeValve part{};
-        part.P1 = ui::lenientReadSingleSize(txtP1);
+        // The top boss and the two flanges may be left out; the body, its side run and its height are
+        // the valve.
+        part.P1 = parts::lenientReadSingleAmount(txtP1);
         part.P2 = parts::lenientReadSingleAmount(txtP2);
         part.P3 = parts::lenientReadSingleAmount(txtP3);
         part.P4 = parts::lenientReadSingleAmount(txtP4);
-        part.P5 = ui::lenientReadSingleSize(txtP5);
+        part.P5 = parts::lenientReadSingleAmount(txtP5);
         part.P6 = parts::lenientReadSingleAmount(txtP6);
         part.P7 = parts::lenientReadSingleAmount(txtP7);
         part.P8 = ui::lenientReadSingleSize(txtP8);
-        part.P9 = ui::lenientReadSingleSize(txtP9);
+        part.P9 = parts::lenientReadSingleAmount(txtP9);
         part.P10 = ui::lenientReadSingleSize(txtP10);
-        part.P11 = ui::lenientReadSingleSize(txtP11);
+        part.P11 = parts::lenientReadSingleAmount(txtP11);
         part.P12 = parts::lenientReadSingleAmount(txtP12);
         part.P13 = ui::lenientReadSingleSize(txtP13);
         part.p14 = parts::lenientReadSingleAmount(txtp14);
@@ -185,9 +187,10 @@ void Form39::buildYValvePage(QWidget* page) {
         part.K2 = ui::requireAmount(K2);
         part.K3 = ui::requireSize(K3);
         part.K4 = ui::requireSize(K4);
-        part.K5 = ui::requireSize(K5);
+        // The collar may be left out; the Y body and its neck are the valve.
+        part.K5 = ui::requireAmount(K5);
         part.K6 = ui::requireSize(K6);
-        part.K7 = ui::requireSize(K7);
+        part.K7 = ui::requireAmount(K7);
         part.K8 = ui::requireSize(K8);
         part.K10 = ui::requireSize(K10);
         part.thickness = ui::requireSize(KK2);
@@ -325,15 +328,16 @@ void Form39::buildCastCrossPage(QWidget* page) {
     auto* density = panel.density;
     ui::onClick(panel.compute, [=] {
         CastCross part{};
-        part.verticalFlange = ui::requireSize(Text20);
-        part.verticalFlangeThickness = ui::requireSize(Text32);
+        // The flanges may be left out; the two bodies and their lengths are the cross.
+        part.verticalFlange = ui::requireAmount(Text20);
+        part.verticalFlangeThickness = ui::requireAmount(Text32);
         part.verticalHoles = ui::requireAmount(Text33);
         part.verticalHole = ui::requireAmount(Text23);
         part.verticalBody = ui::requireSize(Text29);
         part.verticalLength = ui::requireSize(Text24);
         part.verticalBore = ui::requireAmount(Text21);
-        part.sideFlange = ui::requireSize(Text25);
-        part.sideFlangeThickness = ui::requireSize(Text31);
+        part.sideFlange = ui::requireAmount(Text25);
+        part.sideFlangeThickness = ui::requireAmount(Text31);
         part.sideHoles = ui::requireAmount(Text22);
         part.sideHole = ui::requireAmount(Text30);
         part.sideBody = ui::requireSize(Text27);
