@@ -14,7 +14,8 @@
 namespace varnuk::test {
 
 // A compute button, the inputs of a good click, the boxes that give a size of the part (0 and -5 each
-// stop) and the boxes of what a part may lack, a bore or holes (0 computes, -5 stops).
+// stop), the boxes of what a part may lack, a bore, holes or a section of a stepped part (0 computes,
+// -5 stops), and, for a stepped part, the inputs that leave it no section at all (the click stops).
 struct PanelInputs {
     std::string title;
     std::string window;
@@ -23,15 +24,34 @@ struct PanelInputs {
     std::vector<Input> good;
     std::vector<SizeBox> sizes;
     std::vector<SizeBox> amounts = {};
+    std::vector<Input> noSection = {};
 };
+
+// `inputs` with `text` in `box`, typed last where the inputs do not type that box already.
+inline std::vector<Input> with(std::vector<Input> inputs, const std::string& box, const std::string& text) {
+    for (Input& input : inputs) {
+        if (input.control == box) {
+            input.text = text;
+            return inputs;
+        }
+    }
+    inputs.push_back({box, text});
+    return inputs;
+}
 
 inline std::vector<KeptCase> impossibleInputs(const PanelInputs& p) {
     std::vector<KeptCase> cases = impossibleSizes(p.title, p.window, p.page, p.button, {}, p.sizes);
-    for (const SizeBox& amount : p.amounts) {
-        cases.push_back(everyBox(p.title + ": " + amount.box + " -5", p.window, p.page, p.button, {},
-                                 {amount.box, "-5"}, {}, amount.message));
-    }
     for (KeptCase& c : cases) c.good = p.good;
+    // The good click has the amount at 0, which must compute; -5 then stops and keeps its weight.
+    for (const SizeBox& amount : p.amounts) {
+        cases.push_back(everyBox(p.title + ": " + amount.box + " 0, then -5", p.window, p.page, p.button, {},
+                                 {amount.box, "-5"}, {}, amount.message));
+        cases.back().good = with(p.good, amount.box, "0");
+    }
+    if (!p.noSection.empty()) {
+        cases.push_back(
+            {p.title + ": every section 0", p.window, p.page, p.good, p.noSection, p.button, "请输入参数"});
+    }
     return cases;
 }
 
