@@ -74,17 +74,17 @@ void Form34::buildDiscCylinderTab(QWidget* page) {
 }
 
 void Form34::computeDiscCylinder() {
-    const double D = ui::requireNumber(Text9);
-    const double H = ui::requireNumber(Text7);
-    const double rho = ui::requireNumber(t89);
+    const double D = ui::requireSize(Text9);
+    const double H = ui::requireSize(Text7);
+    const double rho = ui::requireSize(t89);
     if (!discCylinderInRange(D, H)) ui::showMessage(QStringLiteral("该产品不适用盘柱类"));
     computeForging({
         .lookUp =
             [&] {
                 const DiscCylinderCell* cell = discCylinderCell(D, H);
                 if (!cell) return false;
-                writeCell(cell->dims, {{Text5, DiscDiameter, D},
-                                       {Text6, DiscHeight, H},
+                writeCell(cell->dims, {{Text5, DiscDiameter, D, 1, Text11},
+                                       {Text6, DiscHeight, H, 1, Text12},
                                        {Text11, DiscDiameter},
                                        {Text12, DiscHeight}});
                 return true;

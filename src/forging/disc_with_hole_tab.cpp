@@ -1,5 +1,6 @@
 // The tab "孔圆盘": discs with a central bore.
 
+#include "common/calculation_stop.h"
 #include "common/numbers.h"
 #include "forging/disc_with_hole_table.h"
 #include "forging/forging_drawings.h"
@@ -97,10 +98,12 @@ void Form34::buildDiscWithHoleTab(QWidget* page) {
 
 void Form34::computeDiscWithHole() {
     // Every input is read before the first message; the bore note follows the range message.
-    const double D = ui::requireNumber(Text44);
-    const double H = ui::requireNumber(Text39);
-    const double d = ui::requireNumber(Text36);
-    const double rho = ui::requireNumber(Text97);
+    const double D = ui::requireSize(Text44);
+    const double H = ui::requireSize(Text39);
+    const double d = ui::requireSize(Text36);
+    const double rho = ui::requireSize(Text97);
+    // A bore as wide as the disc leaves no disc: the range's message, and nothing written.
+    if (d >= D) stopWith("该产品不适用带孔圆盘类");
     if (!discWithHoleInRange(D, H, d)) ui::showMessage(QStringLiteral("该产品不适用带孔圆盘类"));
     if (boreMayStayUnpierced(H, d)) ui::showMessage(QStringLiteral("孔允许不冲出"));
     bool pierced = true;
@@ -109,9 +112,9 @@ void Form34::computeDiscWithHole() {
             [&] {
                 const DiscWithHoleCell* cell = discWithHoleCell(D, H);
                 if (!cell) return false;
-                writeCell(cell->dims, {{Text43, HoleDiscDiameter, D},
-                                       {Text41, HoleDiscHeight, H},
-                                       {Text38, HoleDiscBore, d, -1},
+                writeCell(cell->dims, {{Text43, HoleDiscDiameter, D, 1, Text42},
+                                       {Text41, HoleDiscHeight, H, 1, Text40},
+                                       {Text38, HoleDiscBore, d, -1, Text37},
                                        {Text42, HoleDiscDiameter},
                                        {Text40, HoleDiscHeight},
                                        {Text37, HoleDiscBore}});

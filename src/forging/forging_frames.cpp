@@ -102,17 +102,20 @@ ui::TextBox* weightBox(const TabFrame& tab, const char* name, const QString& tex
 }
 
 void writeCell(std::span<const Allowance> allowances, std::initializer_list<CellWrite> writes) {
+    auto forged = [&](const CellWrite& write) {
+        return forgedSize(*write.finished, write.sign, allowances[write.dimension].a);
+    };
+    std::vector<ui::TextBox*> noSize;
     for (const CellWrite& write : writes) {
-        const Allowance& allowance = allowances[write.dimension];
-        if (write.finished) {
-            const double size = forgedSize(*write.finished, write.sign, allowance.a);
-            if (size < 0) {
-                ui::writeText(write.box, {});
-            } else {
-                ui::writeNumber(write.box, size);
-            }
+        if (write.finished && forged(write) < 0) noSize.insert(noSize.end(), {write.box, write.tolerance});
+    }
+    for (const CellWrite& write : writes) {
+        if (std::ranges::find(noSize, write.box) != noSize.end()) {
+            ui::writeText(write.box, {});
+        } else if (write.finished) {
+            ui::writeNumber(write.box, forged(write));
         } else {
-            ui::writeText(write.box, defaultNumberText(allowance.t));
+            ui::writeText(write.box, defaultNumberText(allowances[write.dimension].t));
         }
     }
 }

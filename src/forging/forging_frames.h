@@ -82,12 +82,13 @@ ui::TextBox* weightBox(const TabFrame& tab, const char* name, const QString& tex
 
 // One write of a matching cell: a forging size, the finished size plus (sign -1: less) the allowance
 // of `dimension`; or, without a finished size, the tolerance of `dimension` as a whole number. A
-// forging size below 0 (from a typed size below 0) is no size: its box is emptied.
+// forging size below 0 is no size: its box and `tolerance`, the box of its tolerance, are emptied.
 struct CellWrite {
     ui::TextBox* box;
     std::size_t dimension;
     std::optional<double> finished = {};
     int sign = 1;
+    ui::TextBox* tolerance = nullptr;
 };
 
 // The writes in their order.

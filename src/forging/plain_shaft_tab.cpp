@@ -73,17 +73,17 @@ void Form34::buildPlainShaftTab(QWidget* page) {
 }
 
 void Form34::computePlainShaft() {
-    const double D = ui::requireNumber(Text16);
-    const double L = ui::requireNumber(Text17);
-    const double rho = ui::requireNumber(Text99);
+    const double D = ui::requireSize(Text16);
+    const double L = ui::requireSize(Text17);
+    const double rho = ui::requireSize(Text99);
     if (!barFits(D, L)) ui::showMessage(QStringLiteral("该产品不适用光轴类"));
     computeForging({
         .lookUp =
             [&] {
                 const BarCell* cell = barCell(D, L);
                 if (!cell) return false;
-                writeCell(cell->dims, {{Text20, BarLength, L},
-                                       {Text19, BarSection, D},
+                writeCell(cell->dims, {{Text20, BarLength, L, 1, Text14},
+                                       {Text19, BarSection, D, 1, Text13},
                                        {Text14, BarLength},
                                        {Text13, BarSection}});
                 return true;

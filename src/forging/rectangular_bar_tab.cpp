@@ -101,38 +101,34 @@ void Form34::buildRectangularBarTab(QWidget* page) {
 }
 
 void Form34::computeRectangularBar() {
-    const double B = ui::requireNumber(Text29);
-    const double H = ui::requireNumber(Text33);
-    const double L = ui::requireNumber(Text30);
-    const double rho = ui::requireNumber(Text98);
+    const double B = ui::requireSize(Text29);
+    const double H = ui::requireSize(Text33);
+    const double L = ui::requireSize(Text30);
+    const double rho = ui::requireSize(Text98);
     const float S = meanSide(B, H);
     if (!rectangularBarFits(B, H, L)) ui::showMessage(QStringLiteral("该产品不适用光轴类"));
 
-    // The height by the mean side; a flat section takes more. Without a cell the height and its
-    // tolerance are emptied, never left from an earlier bar.
-    float heightAllowance = 0;
+    // The height by the mean side; a flat section takes more. Without a cell, or forged below 0, the
+    // height is no size: it and its tolerance are emptied, never left from an earlier bar.
     const BarCell* heightCell = barCellSingleSection(S, L);
-    if (heightCell) {
-        ui::writeText(Text35, defaultNumberText(heightCell->dims[BarSection].t));
-        heightAllowance = static_cast<float>(heightCell->dims[BarSection].a);
-    } else {
-        ui::writeText(Text35, {});
-    }
+    const float heightAllowance = heightCell ? static_cast<float>(heightCell->dims[BarSection].a) : 0;
     const float applied = flatSectionAllowance(heightAllowance, B, H);
-    // The mean side can find a cell for a height below 0; its forged height is no size either.
     const double forgedHeight = heightCell ? flatBarForgedHeight(H, applied) : -1;
     if (forgedHeight >= 0) {
+        ui::writeText(Text35, defaultNumberText(heightCell->dims[BarSection].t));
         ui::writeNumber(Text34, forgedHeight);
     } else {
+        ui::writeText(Text35, {});
         ui::writeText(Text34, {});
     }
 
     // The width and the length by the width.
     const BarCell* widthCell = barCell(B, L);
     if (widthCell) {
-        writeCell(
-            widthCell->dims,
-            {{Text26, BarLength, L}, {Text32, BarSection, B}, {Text4, BarLength}, {Text27, BarSection}});
+        writeCell(widthCell->dims, {{Text26, BarLength, L, 1, Text4},
+                                    {Text32, BarSection, B, 1, Text27},
+                                    {Text4, BarLength},
+                                    {Text27, BarSection}});
     } else {
         for (ui::TextBox* box : {Text26, Text32, Text4, Text27}) ui::writeText(box, {});
     }

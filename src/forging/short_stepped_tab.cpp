@@ -55,11 +55,11 @@ void Form34::buildShortSteppedTab(QWidget* page) {
 }
 
 void Form34::computeShortStepped() {
-    const double D = ui::requireNumber(Text54);
-    const double L = ui::requireNumber(Text57);
-    const double d = ui::requireNumber(Text49);
-    const double l = ui::requireNumber(Text83);
-    const double rho = ui::requireNumber(Text94);
+    const double D = ui::requireSize(Text54);
+    const double L = ui::requireSize(Text57);
+    const double d = ui::requireSize(Text49);
+    const double l = ui::requireSize(Text83);
+    const double rho = ui::requireSize(Text94);
     if (!shortSteppedInRange(D, L)) ui::showMessage(QStringLiteral("该产品不适用台阶类"));
     computeForging({
         .lookUp =
@@ -68,12 +68,12 @@ void Form34::computeShortStepped() {
                 // allowance, both lengths the height's.
                 const DiscCylinderCell* cell = discCylinderCell(D, L);
                 if (!cell) return false;
-                writeCell(cell->dims, {{Text87, DiscDiameter, D},
-                                       {Text91, DiscHeight, L},
+                writeCell(cell->dims, {{Text87, DiscDiameter, D, 1, Text86},
+                                       {Text91, DiscHeight, L, 1, Text90},
                                        {Text86, DiscDiameter},
                                        {Text90, DiscHeight},
-                                       {Text85, DiscDiameter, d},
-                                       {Text89, DiscHeight, l},
+                                       {Text85, DiscDiameter, d, 1, Text84},
+                                       {Text89, DiscHeight, l, 1, Text88},
                                        {Text84, DiscDiameter},
                                        {Text88, DiscHeight}});
                 return true;

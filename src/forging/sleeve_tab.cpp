@@ -1,5 +1,6 @@
 // The tab "套筒": sleeves, D < H <= 2D with a bore above half the diameter.
 
+#include "common/calculation_stop.h"
 #include "common/checked.h"
 #include "common/numbers.h"
 #include "forging/forging_drawings.h"
@@ -95,10 +96,13 @@ void Form34::buildSleeveTab(QWidget* page) {
 }
 
 void Form34::computeSleeve() {
-    const double D = ui::requireNumber(Text66);
-    const double H = ui::requireNumber(Text61);
+    const double D = ui::requireSize(Text66);
+    const double H = ui::requireSize(Text61);
     const double d = ui::requireNumber(Text58);
-    const double rho = ui::requireNumber(Text95);
+    const double rho = ui::requireSize(Text95);
+    // A sleeve without a bore, or with one as wide as the part, is none: the range's message, and
+    // nothing written.
+    if (d <= 0 || d >= D) stopWith("该产品不适用套筒类");
     if (!sleeveFits(D, H, d)) ui::showMessage(QStringLiteral("该产品不适用套筒类"));
     bool pierced = true;
     computeForging({

@@ -80,17 +80,17 @@ void Form34::buildSquareBarTab(QWidget* page) {
 }
 
 void Form34::computeSquareBar() {
-    const double L = ui::requireNumber(Text21);
-    const double A = ui::requireNumber(Text22);
-    const double rho = ui::requireNumber(Text96);
+    const double L = ui::requireSize(Text21);
+    const double A = ui::requireSize(Text22);
+    const double rho = ui::requireSize(Text96);
     if (!barFits(A, L)) ui::showMessage(QStringLiteral("该产品不适用光轴类"));
     computeForging({
         .lookUp =
             [&] {
                 const BarCell* cell = barCell(A, L);
                 if (!cell) return false;
-                writeCell(cell->dims, {{Text2, BarLength, L},
-                                       {Text1, BarSection, A},
+                writeCell(cell->dims, {{Text2, BarLength, L, 1, Text25},
+                                       {Text1, BarSection, A, 1, Text24},
                                        {Text24, BarSection},
                                        {Text25, BarLength}});
                 return true;

@@ -61,11 +61,11 @@ void Form34::buildSteppedShaftTab(QWidget* page) {
 }
 
 void Form34::computeSteppedShaft() {
-    const double D = ui::requireNumber(Text81);
-    const double L = ui::requireNumber(Text80);
-    const double d = ui::requireNumber(Text82);
-    const double l = ui::requireNumber(Text79);
-    const double rho = ui::requireNumber(Text100);
+    const double D = ui::requireSize(Text81);
+    const double L = ui::requireSize(Text80);
+    const double d = ui::requireSize(Text82);
+    const double l = ui::requireSize(Text79);
+    const double rho = ui::requireSize(Text100);
     if (!steppedShaftInRange(D, L)) ui::showMessage(QStringLiteral("该产品不适用台阶轴类"));
     computeForging({
         .lookUp =
@@ -73,10 +73,10 @@ void Form34::computeSteppedShaft() {
                 // One cell, chosen by the big end and the total length, serves all four sizes.
                 const SteppedShaftCell* cell = steppedShaftCell(D, L);
                 if (!cell) return false;
-                writeCell(cell->dims, {{Text71, ShaftLength, L},
-                                       {Text75, ShaftDiameter, D},
-                                       {Text73, ShaftLength, l},
-                                       {Text77, ShaftDiameter, d},
+                writeCell(cell->dims, {{Text71, ShaftLength, L, 1, Text72},
+                                       {Text75, ShaftDiameter, D, 1, Text76},
+                                       {Text73, ShaftLength, l, 1, Text74},
+                                       {Text77, ShaftDiameter, d, 1, Text78},
                                        {Text76, ShaftDiameter},
                                        {Text72, ShaftLength},
                                        {Text74, ShaftLength},

@@ -1,4 +1,5 @@
 #include "stale_results.h"
+#include "weights_inputs.h"
 
 namespace varnuk::test {
 namespace {
@@ -78,7 +79,100 @@ const std::vector<KeptCase> Cases = {
      "请输入参数"},
 };
 
+// No impossible size: each tab's worked example, each size at 0 and -5. A sleeve's bore of 0 or less, or
+// as wide as the part or wider, is no sleeve, and a bore as wide as a disc leaves no disc: each stops
+// with its tab's range message before anything is written.
+const std::vector<Input> Sleeve150x200Bore100 = {{"Text66", "150"}, {"Text61", "200"}, {"Text58", "100"}};
+const std::vector<Input> Disc100x10Bore20 = {{"Text44", "100"}, {"Text39", "10"}, {"Text36", "20"}};
+
+const std::vector<KeptCase> Sizes = joined({
+    impossibleInputs({
+        {"disc 80 x 30",
+         "Form34",
+         0,
+         "Command1",
+         {{"Text9", "80"}, {"Text7", "30"}},
+         boxes({"Text9", "Text7", "t89"})},
+        {"short stepped part 100 / 60 over 200, step 80",
+         "Form34",
+         1,
+         "Command28",
+         {{"Text54", "100"}, {"Text49", "60"}, {"Text57", "200"}, {"Text83", "80"}},
+         boxes({"Text54", "Text49", "Text57", "Text83", "Text94"})},
+        {"sleeve 150 x 200, bore 100",
+         "Form34",
+         2,
+         "Command15",
+         Sleeve150x200Bore100,
+         {{"Text66"}, {"Text61"}, {"Text95"}, {"Text58", "该产品不适用套筒类"}}},
+        {"square bar 30 x 100",
+         "Form34",
+         3,
+         "Command6",
+         {{"Text22", "30"}, {"Text21", "100"}},
+         boxes({"Text22", "Text21", "Text96"})},
+        {"disc 100 x 10 with a bore of 20", "Form34", 4, "Command11", Disc100x10Bore20,
+         boxes({"Text44", "Text39", "Text36", "Text97"})},
+        {"rectangular bar 100 x 30 x 1400",
+         "Form34",
+         5,
+         "Command9",
+         {{"Text29", "100"}, {"Text33", "30"}, {"Text30", "1400"}},
+         boxes({"Text29", "Text33", "Text30", "Text98"})},
+        {"plain shaft 30 x 200",
+         "Form34",
+         6,
+         "Command5",
+         {{"Text16", "30"}, {"Text17", "200"}},
+         boxes({"Text16", "Text17", "Text99"})},
+        {"stepped shaft 100 / 80 over 600, step 200",
+         "Form34",
+         7,
+         "Command16",
+         {{"Text81", "100"}, {"Text82", "80"}, {"Text79", "200"}, {"Text80", "600"}},
+         boxes({"Text81", "Text82", "Text79", "Text80", "Text100"})},
+        {"ring 90 x 30, bore 50",
+         "Form34",
+         8,
+         "Command12",
+         {{"txtText49", "90"}, {"txtText54", "30"}, {"txtText57", "50"}},
+         boxes({"txtText49", "txtText54", "Text101"}),
+         boxes({"txtText57"})},
+    }),
+    {
+        {"sleeve 150 x 200: a bore as wide as the part",
+         "Form34",
+         2,
+         Sleeve150x200Bore100,
+         {{"Text58", "150"}},
+         "Command15",
+         "该产品不适用套筒类"},
+        {"sleeve 150 x 200: a bore wider than the part",
+         "Form34",
+         2,
+         Sleeve150x200Bore100,
+         {{"Text58", "160"}},
+         "Command15",
+         "该产品不适用套筒类"},
+        {"disc 100 x 10: a bore as wide as the disc",
+         "Form34",
+         4,
+         Disc100x10Bore20,
+         {{"Text36", "100"}},
+         "Command11",
+         "该产品不适用带孔圆盘类"},
+        {"disc 100 x 10: a bore wider than the disc",
+         "Form34",
+         4,
+         Disc100x10Bore20,
+         {{"Text36", "120"}},
+         "Command11",
+         "该产品不适用带孔圆盘类"},
+    },
+});
+
 INSTANTIATE_TEST_SUITE_P(Forging, KeptResults, testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(ForgingSizes, KeptResults, testing::ValuesIn(Sizes));
 
 }  // namespace
 }  // namespace varnuk::test

@@ -1,8 +1,5 @@
 #include "weights/parts/bolt_nut_weight_window.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 #include "common/calculation_stop.h"
 #include "common/numbers.h"
 #include "ui/events.h"
@@ -33,15 +30,12 @@ void writeSetWeight(ui::TextBox* box, const std::optional<double>& weight) {
     ui::writeText(box, weight ? formatNumber(*weight, "0.0") : std::string());
 }
 
-// The weights of the bolts alone, with one nut and with two, in that order. A diameter, a length or a
-// count below 0 is no bolt set: the three boxes are emptied, never left with a weight below 0 or a
-// nut's weight added to one.
-void writeSetWeights(std::initializer_list<double> sizes, const BoltSetWeights& w, ui::TextBox* bolts,
-                     ui::TextBox* oneNut, ui::TextBox* twoNuts) {
-    const bool set = std::ranges::all_of(sizes, [](double size) { return size >= 0; });
-    writeSetWeight(bolts, set ? std::optional<double>(w.bolts) : std::nullopt);
-    writeSetWeight(oneNut, set ? w.oneNut : std::nullopt);
-    writeSetWeight(twoNuts, set ? w.twoNuts : std::nullopt);
+// The weights of the bolts alone, with one nut and with two, in that order. The sizes and the count
+// are read above 0, so no weight comes out below 0.
+void writeSetWeights(const BoltSetWeights& w, ui::TextBox* bolts, ui::TextBox* oneNut, ui::TextBox* twoNuts) {
+    writeSetWeight(bolts, w.bolts);
+    writeSetWeight(oneNut, w.oneNut);
+    writeSetWeight(twoNuts, w.twoNuts);
 }
 
 // The metric and the inch page differ only in their sizes, names and captions.
@@ -142,18 +136,19 @@ void Form31::buildInchPage(QWidget* page) {
 }
 
 void Form31::computeMetric() {
-    const double d = metricSizeDiameter(Combo1->str());
-    const double L = ui::lenientRead(Text1);
-    const double n = ui::lenientRead(Text2);
-    writeSetWeights({d, L, n}, metricBoltSetWeights(d, L, n), Text5, Text4, Text3);
+    // An empty size reads 0, which is no bolt.
+    const double d = accepted(metricSizeDiameter(Combo1->str()), Accept::Size);
+    const double L = ui::lenientReadSize(Text1);
+    const double n = ui::lenientReadSize(Text2);
+    writeSetWeights(metricBoltSetWeights(d, L, n), Text5, Text4, Text3);
 }
 
 void Form31::computeInch() {
     const InchNut* size = inchNut(Combo2->str());
     if (!size) stopWith({});
-    const double L = ui::lenientRead(Text6);
-    const double n = ui::lenientRead(Text7);
-    writeSetWeights({L, n}, inchBoltSetWeights(*size, L, n), Text10, Text9, Text8);
+    const double L = ui::lenientReadSize(Text6);
+    const double n = ui::lenientReadSize(Text7);
+    writeSetWeights(inchBoltSetWeights(*size, L, n), Text10, Text9, Text8);
 }
 
 }  // namespace varnuk

@@ -10,7 +10,6 @@
 namespace varnuk {
 
 using parts::WeightPanel;
-using ui::lenientReadSingle;
 using ui::Twips;
 namespace grid = ui::grid;
 
@@ -120,13 +119,13 @@ void Form3::buildBlocksPage(QWidget* page) {
         auto* count = cross.count;
         ui::onClick(cross.compute, [=, units = cross.units] {
             CrossBlock part{};
-            part.A = ui::lenientRead(c.A);
-            part.H = ui::lenientRead(c.H);
-            part.B = ui::lenientRead(c.B);
-            part.d1 = ui::lenientRead(c.d1);
-            part.d2 = ui::lenientRead(c.d2);
-            part.density = ui::lenientRead(density);
-            part.count = ui::lenientRead(count);
+            part.A = ui::lenientReadSize(c.A);
+            part.H = ui::lenientReadSize(c.H);
+            part.B = ui::lenientReadSize(c.B);
+            part.d1 = ui::lenientReadAmount(c.d1);
+            part.d2 = ui::lenientReadAmount(c.d2);
+            part.density = ui::lenientReadSize(density);
+            part.count = ui::lenientReadSize(count);
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                    return crossBlockWeight(part, unit);
                                }));
@@ -155,13 +154,13 @@ void Form3::buildBlocksPage(QWidget* page) {
         auto* count = tee.count;
         ui::onClick(tee.compute, [=, units = tee.units] {
             TeeBlock part{};
-            part.A = ui::lenientRead(t.A);
-            part.H = ui::lenientRead(t.H);
-            part.B = ui::lenientRead(t.B);
-            part.d1 = ui::lenientRead(t.d1);
-            part.d2 = ui::lenientRead(t.d2);
-            part.density = ui::lenientRead(density);
-            part.count = lenientReadSingle(count);
+            part.A = ui::lenientReadSize(t.A);
+            part.H = ui::lenientReadSize(t.H);
+            part.B = ui::lenientReadSize(t.B);
+            part.d1 = ui::lenientReadAmount(t.d1);
+            part.d2 = ui::lenientReadAmount(t.d2);
+            part.density = ui::lenientReadSize(density);
+            part.count = ui::lenientReadSingleSize(count);
             parts::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                    return teeBlockWeight(part, unit);
                                }));

@@ -12,7 +12,6 @@ namespace varnuk {
 
 using parts::SectionSketch;
 using parts::WeightPanel;
-using ui::lenientReadSingle;
 using ui::Twips;
 namespace grid = ui::grid;
 
@@ -74,28 +73,34 @@ void Form3::buildFlatCollarShaftPage(QWidget* page) {
     auto* density = panel.density;
     ui::onClick(panel.compute, [=, units = panel.units] {
         FlatCollarShaft part{};
-        part.D1 = lenientReadSingle(txtw72);
-        part.T1 = lenientReadSingle(txtw70);
-        part.D2 = lenientReadSingle(txtw74);
-        part.D3 = lenientReadSingle(txtw76);
-        part.L3 = lenientReadSingle(txtw77);
-        part.D4 = lenientReadSingle(txtw75);
-        part.L4 = lenientReadSingle(txtw81);
-        part.D5 = lenientReadSingle(txtw80);
-        part.T5 = lenientReadSingle(txtw79);
-        part.L = lenientReadSingle(txtw78);
-        part.d1 = lenientReadSingle(txtw71);
-        part.density = lenientReadSingle(density);
+        part.D1 = parts::lenientReadSingleAmount(txtw72);
+        part.T1 = parts::lenientReadSingleAmount(txtw70);
+        part.D2 = parts::lenientReadSingleAmount(txtw74);
+        // The flat's segment is measured against the collar's radius: there is no flat without it.
+        part.D3 = ui::lenientReadSingleSize(txtw76);
+        part.L3 = parts::lenientReadSingleAmount(txtw77);
+        part.D4 = parts::lenientReadSingleAmount(txtw75);
+        part.L4 = parts::lenientReadSingleAmount(txtw81);
+        part.D5 = parts::lenientReadSingleAmount(txtw80);
+        part.T5 = parts::lenientReadSingleAmount(txtw79);
+        part.L = ui::lenientReadSingleSize(txtw78);
+        part.d1 = parts::lenientReadSingleAmount(txtw71);
+        part.density = ui::lenientReadSingleSize(density);
+        parts::requireSomeSection({{part.D1, part.T1},
+                                   {part.D2, part.L - part.T1 - part.T5 - part.L4 - part.L3},
+                                   {part.D3, part.L3},
+                                   {part.D4, part.L4},
+                                   {part.D5, part.T5}});
         parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                               part.l1 = ui::requireNumber(Text19);
-                               part.d3 = ui::requireNumber(Text21);
-                               part.l3 = ui::requireNumber(Text22);
-                               part.d2 = ui::requireNumber(Text20);
-                               part.N1 = ui::requireNumber(Text8);
-                               part.h1 = ui::requireNumber(Text7);
-                               part.N2 = ui::requireNumber(Text10);
-                               part.h2 = ui::requireNumber(Text9);
-                               part.P = ui::requireNumber(P5);
+                               part.l1 = ui::requireAmount(Text19);
+                               part.d3 = ui::requireAmount(Text21);
+                               part.l3 = ui::requireAmount(Text22);
+                               part.d2 = ui::requireAmount(Text20);
+                               part.N1 = ui::requireAmount(Text8);
+                               part.h1 = ui::requireAmount(Text7);
+                               part.N2 = ui::requireAmount(Text10);
+                               part.h2 = ui::requireAmount(Text9);
+                               part.P = ui::requireAmount(P5);
                                return flatCollarShaftWeight(part, unit);
                            }));
     });
@@ -143,21 +148,25 @@ void Form3::buildSteppedShaftsPage(QWidget* page) {
         auto* density = four.density;
         ui::onClick(four.compute, [=, units = four.units] {
             FourStepShaft part{};
-            part.D1 = lenientReadSingle(txtt11);
-            part.T1 = lenientReadSingle(txtt16);
-            part.D2 = lenientReadSingle(txtt12);
-            part.L2 = lenientReadSingle(txtt17);
-            part.D3 = lenientReadSingle(txtt13);
-            part.D4 = lenientReadSingle(txtt15);
-            part.T4 = lenientReadSingle(txtt18);
-            part.L = lenientReadSingle(txtt19);
-            part.d = lenientReadSingle(txtt14);
-            part.density = lenientReadSingle(density);
+            part.D1 = parts::lenientReadSingleAmount(txtt11);
+            part.T1 = parts::lenientReadSingleAmount(txtt16);
+            part.D2 = parts::lenientReadSingleAmount(txtt12);
+            part.L2 = parts::lenientReadSingleAmount(txtt17);
+            part.D3 = parts::lenientReadSingleAmount(txtt13);
+            part.D4 = parts::lenientReadSingleAmount(txtt15);
+            part.T4 = parts::lenientReadSingleAmount(txtt18);
+            part.L = ui::lenientReadSingleSize(txtt19);
+            part.d = parts::lenientReadSingleAmount(txtt14);
+            part.density = ui::lenientReadSingleSize(density);
+            parts::requireSomeSection({{part.D1, part.T1},
+                                       {part.D2, part.L2},
+                                       {part.D3, part.L - part.T1 - part.L2 - part.T4},
+                                       {part.D4, part.T4}});
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                                   part.N1 = ui::requireNumber(Text2);
-                                   part.h1 = ui::requireNumber(Text1);
-                                   part.N2 = ui::requireNumber(Text23);
-                                   part.h2 = ui::requireNumber(Text5);
+                                   part.N1 = ui::requireAmount(Text2);
+                                   part.h1 = ui::requireAmount(Text1);
+                                   part.N2 = ui::requireAmount(Text23);
+                                   part.h2 = ui::requireAmount(Text5);
                                    return fourStepShaftWeight(part, unit);
                                }));
         });
@@ -194,14 +203,16 @@ void Form3::buildSteppedShaftsPage(QWidget* page) {
         auto* density = three.density;
         ui::onClick(three.compute, [=, units = three.units] {
             ThreeStepShaft part{};
-            part.D1 = lenientReadSingle(txtt1);
-            part.D2 = lenientReadSingle(txtt2);
-            part.L2 = lenientReadSingle(txtt3);
-            part.D3 = lenientReadSingle(txtt5);
-            part.L3 = lenientReadSingle(txtt4);
-            part.L = lenientReadSingle(txtt7);
-            part.d = lenientReadSingle(txtt6);
-            part.density = lenientReadSingle(density);
+            part.D1 = parts::lenientReadSingleAmount(txtt1);
+            part.D2 = parts::lenientReadSingleAmount(txtt2);
+            part.L2 = parts::lenientReadSingleAmount(txtt3);
+            part.D3 = parts::lenientReadSingleAmount(txtt5);
+            part.L3 = parts::lenientReadSingleAmount(txtt4);
+            part.L = ui::lenientReadSingleSize(txtt7);
+            part.d = parts::lenientReadSingleAmount(txtt6);
+            part.density = ui::lenientReadSingleSize(density);
+            parts::requireSomeSection(
+                {{part.D1, part.L - part.L2 - part.L3}, {part.D2, part.L2}, {part.D3, part.L3}});
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                    return threeStepShaftWeight(part, unit);
                                }));
@@ -244,14 +255,14 @@ void Form3::buildRingPage(QWidget* page) {
     auto* Text6 = ring.count;
     ui::onClick(ring.compute, [=, units = ring.units] {
         HoledRing part{};
-        part.D = lenientReadSingle(txtw90);
-        part.d = lenientReadSingle(txtw92);
-        part.H = lenientReadSingle(txtw91);
-        part.density = lenientReadSingle(density);
+        part.D = ui::lenientReadSingleSize(txtw90);
+        part.d = parts::lenientReadSingleAmount(txtw92);
+        part.H = ui::lenientReadSingleSize(txtw91);
+        part.density = ui::lenientReadSingleSize(density);
         parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                               part.N = ui::requireNumber(Text14);
-                               part.h = ui::requireNumber(Text15);
-                               part.count = ui::requireNumber(Text6);
+                               part.N = ui::requireAmount(Text14);
+                               part.h = ui::requireAmount(Text15);
+                               part.count = ui::requireSize(Text6);
                                return holedRingWeight(part, unit);
                            }));
     });

@@ -13,7 +13,6 @@ namespace varnuk {
 using parts::PanelControls;
 using parts::SectionSketch;
 using parts::WeightPanel;
-using ui::lenientReadSingle;
 using ui::Twips;
 namespace grid = ui::grid;
 
@@ -51,11 +50,11 @@ void buildSectionPanel(QWidget* page, const QString& name, const QString& captio
     outputs.push_back(output);
 
     ui::onClick(compute, [list, length, count, output, table] {
-        const float L = lenientReadSingle(length);
+        const float L = ui::lenientReadSingleSize(length);
         float weight = 0;
         // Only a selected row reads the count.
         if (const std::optional<int> row = ui::selectedListRow(list))
-            weight = sectionWeight(L, table[*row].kilogramsPerMetre, ui::requireNumber(count));
+            weight = sectionWeight(L, table[*row].kilogramsPerMetre, ui::requireSize(count));
         parts::writeWeight(output, weight);
     });
     static_cast<ui::Window*>(page->window())->setDefaultButton(compute, frame);
@@ -107,20 +106,22 @@ void Form3::buildFlangedBodyPage(QWidget* page) {
     auto* Text12 = panel.count;
     ui::onClick(panel.compute, [=, units = panel.units] {
         FlangedBody part{};
-        part.D1 = lenientReadSingle(txtwg13);
-        part.T1 = lenientReadSingle(txtwg11);
-        part.D2 = lenientReadSingle(txtwg16);
-        part.T2 = lenientReadSingle(txtwg12);
-        part.Db = lenientReadSingle(txtwg15);
-        part.d = lenientReadSingle(txtwg14);
-        part.L = lenientReadSingle(txtwg17);
-        part.density = lenientReadSingle(density);
+        part.D1 = parts::lenientReadSingleAmount(txtwg13);
+        part.T1 = parts::lenientReadSingleAmount(txtwg11);
+        part.D2 = parts::lenientReadSingleAmount(txtwg16);
+        part.T2 = parts::lenientReadSingleAmount(txtwg12);
+        part.Db = parts::lenientReadSingleAmount(txtwg15);
+        part.d = parts::lenientReadSingleAmount(txtwg14);
+        part.L = ui::lenientReadSingleSize(txtwg17);
+        part.density = ui::lenientReadSingleSize(density);
+        parts::requireSomeSection(
+            {{part.D1, part.T1}, {part.D2, part.T2}, {part.Db, part.L - part.T1 - part.T2}});
         parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                               part.N1 = ui::requireNumber(Text17);
-                               part.h1 = ui::requireNumber(Text18);
-                               part.N2 = ui::requireNumber(Text13);
-                               part.h2 = ui::requireNumber(Text16);
-                               part.count = ui::requireNumber(Text12);
+                               part.N1 = ui::requireAmount(Text17);
+                               part.h1 = ui::requireAmount(Text18);
+                               part.N2 = ui::requireAmount(Text13);
+                               part.h2 = ui::requireAmount(Text16);
+                               part.count = ui::requireSize(Text12);
                                return flangedBodyWeight(part, unit);
                            }));
     });
@@ -161,16 +162,17 @@ void Form3::buildBushAndSectionsPage(QWidget* page) {
     auto* Text11 = panel.count;
     ui::onClick(panel.compute, [=, units = panel.units] {
         SteppedBush part{};
-        part.D1 = lenientReadSingle(txtwg2);
-        part.L1 = lenientReadSingle(txtwg1);
-        part.D2 = lenientReadSingle(txtwg5);
-        part.L = lenientReadSingle(txtwg7);
-        part.d1 = lenientReadSingle(txtwg3);
-        part.l1 = lenientReadSingle(txtwg6);
-        part.d2 = lenientReadSingle(txtwg4);
-        part.density = lenientReadSingle(density);
+        part.D1 = parts::lenientReadSingleAmount(txtwg2);
+        part.L1 = parts::lenientReadSingleAmount(txtwg1);
+        part.D2 = parts::lenientReadSingleAmount(txtwg5);
+        part.L = ui::lenientReadSingleSize(txtwg7);
+        part.d1 = parts::lenientReadSingleAmount(txtwg3);
+        part.l1 = parts::lenientReadSingleAmount(txtwg6);
+        part.d2 = parts::lenientReadSingleAmount(txtwg4);
+        part.density = ui::lenientReadSingleSize(density);
+        parts::requireSomeSection({{part.D1, part.L1}, {part.D2, part.L - part.L1}});
         parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                               part.count = ui::requireNumber(Text11);
+                               part.count = ui::requireSize(Text11);
                                return steppedBushWeight(part, unit);
                            }));
     });
@@ -214,15 +216,16 @@ void Form3::buildFlangedBushPage(QWidget* page) {
         auto* density = bush.density;
         ui::onClick(bush.compute, [=, units = bush.units] {
             FlangedBush part{};
-            part.D1 = lenientReadSingle(txtwg02);
-            part.T1 = lenientReadSingle(txtwg01);
-            part.D2 = lenientReadSingle(txtwg05);
-            part.L = lenientReadSingle(txtwg07);
-            part.d = lenientReadSingle(txtwg04);
-            part.density = lenientReadSingle(density);
+            part.D1 = parts::lenientReadSingleAmount(txtwg02);
+            part.T1 = parts::lenientReadSingleAmount(txtwg01);
+            part.D2 = parts::lenientReadSingleAmount(txtwg05);
+            part.L = ui::lenientReadSingleSize(txtwg07);
+            part.d = parts::lenientReadSingleAmount(txtwg04);
+            part.density = ui::lenientReadSingleSize(density);
+            parts::requireSomeSection({{part.D1, part.T1}, {part.D2, part.L - part.T1}});
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                                   part.N = ui::requireNumber(Text25);
-                                   part.h = ui::requireNumber(Text24);
+                                   part.N = ui::requireAmount(Text25);
+                                   part.h = ui::requireAmount(Text24);
                                    return flangedBushWeight(part, unit);
                                }));
         });
@@ -254,11 +257,11 @@ void Form3::buildFlangedBushPage(QWidget* page) {
         auto* density = tube.density;
         ui::onClick(tube.compute, [=, units = tube.units] {
             BlindBoredCylinder part{};
-            part.D = lenientReadSingle(txtwg22);
-            part.L = lenientReadSingle(txtwg21);
-            part.d = lenientReadSingle(txtwg24);
-            part.l = lenientReadSingle(txtwg23);
-            part.density = lenientReadSingle(density);
+            part.D = ui::lenientReadSingleSize(txtwg22);
+            part.L = ui::lenientReadSingleSize(txtwg21);
+            part.d = parts::lenientReadSingleAmount(txtwg24);
+            part.l = parts::lenientReadSingleAmount(txtwg23);
+            part.density = ui::lenientReadSingleSize(density);
             parts::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                    return blindBoredCylinderWeight(part, unit);
                                }));

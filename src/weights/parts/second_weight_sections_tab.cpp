@@ -19,7 +19,6 @@ using parts::PanelSketch;
 using parts::SectionSketch;
 using parts::UpperPanel;
 using parts::WeightPanel;
-using ui::lenientReadSingle;
 using ui::Twips;
 namespace grid = ui::grid;
 
@@ -75,8 +74,8 @@ void Form17::buildTubesPage(QWidget* page) {
         auto* output = square.output;
         auto* density = square.density;
         ui::onClick(square.compute, [=, units = square.units] {
-            const double a = ui::requireNumber(w90), t = ui::requireNumber(w91), L = ui::requireNumber(w92),
-                         rho = ui::requireNumber(density);
+            const double a = ui::requireSize(w90), t = ui::requireSize(w91), L = ui::requireSize(w92),
+                         rho = ui::requireSize(density);
             ui::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                 return squareTubeWeight(a, t, L, rho, unit);
                             }));
@@ -102,9 +101,9 @@ void Form17::buildTubesPage(QWidget* page) {
         auto* output = rect.output;
         auto* density = rect.density;
         ui::onClick(rect.compute, [=, units = rect.units] {
-            const double w = ui::requireNumber(Text26), h = ui::requireNumber(Text28),
-                         t = ui::requireNumber(Text25), L = ui::requireNumber(Text27),
-                         rho = ui::requireNumber(density);
+            const double w = ui::requireSize(Text26), h = ui::requireSize(Text28),
+                         t = ui::requireSize(Text25), L = ui::requireSize(Text27),
+                         rho = ui::requireSize(density);
             ui::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                 return rectangularTubeWeight(w, h, t, L, rho, unit);
                             }));
@@ -163,22 +162,26 @@ void Form17::buildCasingAndFlangePage(QWidget* page) {
         auto* density = casing.density;
         ui::onClick(casing.compute, [=, units = casing.units] {
             CasingHead part{};
-            part.L = ui::requireNumber(Text1);
-            part.F1 = ui::requireNumber(Text4);
-            part.T1 = ui::requireNumber(Text8);
-            part.S = ui::requireNumber(Text3);
-            part.ls = ui::requireNumber(Text2);
-            part.B = ui::requireNumber(Text6);
-            part.F2 = ui::requireNumber(Text5);
-            part.T2 = ui::requireNumber(Text7);
-            part.e1 = ui::requireNumber(Text16);
-            part.k1 = ui::requireNumber(Text17);
-            part.e = ui::requireNumber(Text9);
-            part.e2 = ui::requireNumber(Text12);
-            part.k2 = ui::requireNumber(Text13);
-            part.n = ui::requireNumber(Text14);
-            part.h = ui::requireNumber(Text15);
-            part.density = ui::requireNumber(density);
+            part.L = ui::requireSize(Text1);
+            part.F1 = ui::requireAmount(Text4);
+            part.T1 = ui::requireAmount(Text8);
+            part.S = ui::requireAmount(Text3);
+            part.ls = ui::requireAmount(Text2);
+            part.B = ui::requireAmount(Text6);
+            part.F2 = ui::requireAmount(Text5);
+            part.T2 = ui::requireAmount(Text7);
+            part.e1 = ui::requireAmount(Text16);
+            part.k1 = ui::requireAmount(Text17);
+            part.e = ui::requireAmount(Text9);
+            part.e2 = ui::requireAmount(Text12);
+            part.k2 = ui::requireAmount(Text13);
+            part.n = ui::requireAmount(Text14);
+            part.h = ui::requireAmount(Text15);
+            part.density = ui::requireSize(density);
+            parts::requireSomeSection({{part.F1, part.T1},
+                                       {part.S, part.ls},
+                                       {part.B, part.L - part.T1 - part.ls - part.T2},
+                                       {part.F2, part.T2}});
             ui::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                 return casingHeadWeight(part, unit);
                             }));
@@ -261,15 +264,16 @@ void Form17::buildCasingAndFlangePage(QWidget* page) {
         auto* density = flange.density;
         ui::onClick(flange.compute, [=, units = flange.units] {
             WeldNeckFlange part{};
-            part.D = ui::requireNumber(Text60);
-            part.T = ui::requireNumber(Text61);
-            part.neck1 = ui::requireNumber(Text63);
-            part.neck2 = ui::requireNumber(Text64);
-            part.L = ui::requireNumber(Text65);
-            part.b = ui::requireNumber(Text62);
-            part.n = ui::requireNumber(Text29);
-            part.h = ui::requireNumber(Text30);
-            part.density = ui::requireNumber(density);
+            part.D = ui::requireSize(Text60);
+            part.T = ui::requireSize(Text61);
+            // A flange without its neck is a plain flange.
+            part.neck1 = ui::requireAmount(Text63);
+            part.neck2 = ui::requireAmount(Text64);
+            part.L = ui::requireSize(Text65);
+            part.b = ui::requireAmount(Text62);
+            part.n = ui::requireAmount(Text29);
+            part.h = ui::requireAmount(Text30);
+            part.density = ui::requireSize(density);
             ui::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                 return weldNeckFlangeWeight(part, unit);
                             }));
@@ -438,10 +442,10 @@ void Form17::buildSectionsPage(QWidget* page) {
 
     auto bar = [](const SectionPanel& p, BarShape shape) {
         ui::onClick(p.compute, [p, shape] {
-            const double size = ui::lenientRead(p.dimensions[0]);
-            const double L = ui::lenientRead(p.dimensions[1]);
+            const double size = ui::lenientReadSize(p.dimensions[0]);
+            const double L = ui::lenientReadSize(p.dimensions[1]);
             parts::writeWeight(p.output, byMaterial<double>(p, [&](SectionMaterial material) {
-                                   return barWeight(shape, material, size, L, ui::requireNumber(p.count));
+                                   return barWeight(shape, material, size, L, ui::requireSize(p.count));
                                }));
         });
     };
@@ -449,21 +453,21 @@ void Form17::buildSectionsPage(QWidget* page) {
     bar(square, BarShape::Square);
     bar(hexagon, BarShape::Hexagon);
     ui::onClick(tube.compute, [p = tube] {
-        const float D = lenientReadSingle(p.dimensions[0]);
-        const float d = lenientReadSingle(p.dimensions[1]);
-        const float L = lenientReadSingle(p.dimensions[2]);
+        const float D = ui::lenientReadSingleSize(p.dimensions[0]);
+        const float d = parts::lenientReadSingleAmount(p.dimensions[1]);
+        const float L = ui::lenientReadSingleSize(p.dimensions[2]);
         parts::writeWeight(p.output, byMaterial<float>(p, [&](SectionMaterial material) {
-                               return sectionTubeWeight(material, D, d, L, ui::requireNumber(p.count));
+                               return sectionTubeWeight(material, D, d, L, ui::requireSize(p.count));
                            }));
     });
     parts::clearPanel(tube.clear, {tube.dimensions[0], tube.dimensions[1], tube.dimensions[2], tube.output},
                       {});
     ui::onClick(plate.compute, [p = plate] {
-        const double L = ui::lenientRead(p.dimensions[0]);
-        const double W = ui::lenientRead(p.dimensions[1]);
-        const double T = ui::lenientRead(p.dimensions[2]);
+        const double L = ui::lenientReadSize(p.dimensions[0]);
+        const double W = ui::lenientReadSize(p.dimensions[1]);
+        const double T = ui::lenientReadSize(p.dimensions[2]);
         parts::writeWeight(p.output, byMaterial<double>(p, [&](SectionMaterial material) {
-                               return plateWeight(material, L, W, T, ui::requireNumber(p.count));
+                               return plateWeight(material, L, W, T, ui::requireSize(p.count));
                            }));
     });
     ui::readingTabOrder(page, {round.output, square.output, hexagon.output, tube.output, plate.output});
@@ -506,10 +510,10 @@ void Form17::buildDiscPage(QWidget* page) {
         auto* density = disc.density;
         ui::onClick(disc.compute, [=, units = disc.units] {
             FlattedDisc part{};
-            part.D = lenientReadSingle(txtt52);
-            part.s = lenientReadSingle(txtt51);
-            part.t = lenientReadSingle(txtt50);
-            part.density = lenientReadSingle(density);
+            part.D = ui::lenientReadSingleSize(txtt52);
+            part.s = ui::lenientReadSingleSize(txtt51);
+            part.t = ui::lenientReadSingleSize(txtt50);
+            part.density = ui::lenientReadSingleSize(density);
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                    return flattedDiscWeight(part, unit);
                                }));

@@ -15,7 +15,6 @@ using parts::PanelSketch;
 using parts::SectionSketch;
 using parts::UpperPanel;
 using parts::WeightPanel;
-using ui::lenientReadSingle;
 using ui::Twips;
 namespace grid = ui::grid;
 
@@ -59,12 +58,12 @@ void Form17::buildSleevesPage(QWidget* page) {
         auto* density = two.density;
         ui::onClick(two.compute, [=, units = two.units] {
             TwoBoreSleeve part{};
-            part.D = lenientReadSingle(txtt30);
-            part.d1 = lenientReadSingle(txtt31);
-            part.l1 = lenientReadSingle(txtt35);
-            part.d2 = lenientReadSingle(txtt32);
-            part.L = lenientReadSingle(txtt36);
-            part.density = lenientReadSingle(density);
+            part.D = ui::lenientReadSingleSize(txtt30);
+            part.d1 = parts::lenientReadSingleAmount(txtt31);
+            part.l1 = parts::lenientReadSingleAmount(txtt35);
+            part.d2 = parts::lenientReadSingleAmount(txtt32);
+            part.L = ui::lenientReadSingleSize(txtt36);
+            part.density = ui::lenientReadSingleSize(density);
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                    return twoBoreSleeveWeight(part, unit);
                                }));
@@ -102,14 +101,14 @@ void Form17::buildSleevesPage(QWidget* page) {
         auto* density = three.density;
         ui::onClick(three.compute, [=, units = three.units] {
             ThreeStepBoreSleeve part{};
-            part.D = ui::lenientRead(txtText33);
-            part.L = ui::lenientRead(txtText31);
-            part.d1 = ui::lenientRead(txtText32);
-            part.l1 = ui::lenientRead(txtText35);
-            part.d2 = ui::lenientRead(txtText36);
-            part.l2 = ui::lenientRead(txtText37);
-            part.d3 = ui::lenientRead(txtText34);
-            part.density = ui::lenientRead(density);
+            part.D = ui::lenientReadSize(txtText33);
+            part.L = ui::lenientReadSize(txtText31);
+            part.d1 = ui::lenientReadAmount(txtText32);
+            part.l1 = ui::lenientReadAmount(txtText35);
+            part.d2 = ui::lenientReadAmount(txtText36);
+            part.l2 = ui::lenientReadAmount(txtText37);
+            part.d3 = ui::lenientReadAmount(txtText34);
+            part.density = ui::lenientReadSize(density);
             parts::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                    return threeStepBoreSleeveWeight(part, unit);
                                }));
@@ -154,16 +153,18 @@ void Form17::buildShaftAndFlangePage(QWidget* page) {
         auto* density = shaft.density;
         ui::onClick(shaft.compute, [=, units = shaft.units] {
             SteppedBoredShaft part{};
-            part.D1 = lenientReadSingle(txtt60);
-            part.l1 = lenientReadSingle(txtt67);
-            part.D2 = lenientReadSingle(txtt62);
-            part.l2 = lenientReadSingle(txtt68);
-            part.D3 = lenientReadSingle(txtt65);
-            part.L = lenientReadSingle(txtt69);
-            part.d1 = lenientReadSingle(txtt61);
-            part.lb = lenientReadSingle(txtt66);
-            part.d2 = lenientReadSingle(txtt64);
-            part.density = lenientReadSingle(density);
+            part.D1 = parts::lenientReadSingleAmount(txtt60);
+            part.l1 = parts::lenientReadSingleAmount(txtt67);
+            part.D2 = parts::lenientReadSingleAmount(txtt62);
+            part.l2 = parts::lenientReadSingleAmount(txtt68);
+            part.D3 = parts::lenientReadSingleAmount(txtt65);
+            part.L = ui::lenientReadSingleSize(txtt69);
+            part.d1 = parts::lenientReadSingleAmount(txtt61);
+            part.lb = parts::lenientReadSingleAmount(txtt66);
+            part.d2 = parts::lenientReadSingleAmount(txtt64);
+            part.density = ui::lenientReadSingleSize(density);
+            parts::requireSomeSection(
+                {{part.D1, part.l1}, {part.D2, part.l2}, {part.D3, part.L - part.l1 - part.l2}});
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                    return steppedBoredShaftWeight(part, unit);
                                }));
@@ -203,16 +204,17 @@ void Form17::buildShaftAndFlangePage(QWidget* page) {
         auto* density = flanged.density;
         ui::onClick(flanged.compute, [=, units = flanged.units] {
             FlangedPart part{};
-            part.Df = lenientReadSingle(txtwg2);
-            part.T = lenientReadSingle(txtwg1);
-            part.Db = lenientReadSingle(txtwg5);
-            part.L = lenientReadSingle(txtwg7);
-            part.d1 = lenientReadSingle(txtwg3);
-            part.l1 = lenientReadSingle(txtwg6);
-            part.d2 = lenientReadSingle(txtwg4);
-            part.n = lenientReadSingle(txtwg01);
-            part.h = lenientReadSingle(txtwg02);
-            part.density = lenientReadSingle(density);
+            part.Df = parts::lenientReadSingleAmount(txtwg2);
+            part.T = parts::lenientReadSingleAmount(txtwg1);
+            part.Db = parts::lenientReadSingleAmount(txtwg5);
+            part.L = ui::lenientReadSingleSize(txtwg7);
+            part.d1 = parts::lenientReadSingleAmount(txtwg3);
+            part.l1 = parts::lenientReadSingleAmount(txtwg6);
+            part.d2 = parts::lenientReadSingleAmount(txtwg4);
+            part.n = parts::lenientReadSingleAmount(txtwg01);
+            part.h = parts::lenientReadSingleAmount(txtwg02);
+            part.density = ui::lenientReadSingleSize(density);
+            parts::requireSomeSection({{part.Df, part.T}, {part.Db, part.L - part.T}});
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                    return flangedPartWeight(part, unit);
                                }));
@@ -280,16 +282,17 @@ void Form17::buildValvesPage(QWidget* page) {
         auto* density = valve.density;
         ui::onClick(valve.compute, [=, units = valve.units] {
             ValveBody part{};
-            part.L = ui::requireNumber(t85);
-            part.F = ui::requireNumber(t88);
-            part.T = ui::requireNumber(t82);
-            part.B = ui::requireNumber(t83);
-            part.C = ui::requireNumber(t81);
-            part.H = ui::requireNumber(t86);
-            part.b = ui::requireNumber(t87);
-            part.c = ui::requireNumber(t80);
-            part.k = ui::requireNumber(t84);
-            part.density = ui::requireNumber(density);
+            part.L = ui::requireSize(t85);
+            // The end flanges may be left out; the run and the vertical body are the valve.
+            part.F = ui::requireAmount(t88);
+            part.T = ui::requireAmount(t82);
+            part.B = ui::requireSize(t83);
+            part.C = ui::requireSize(t81);
+            part.H = ui::requireSize(t86);
+            part.b = ui::requireAmount(t87);
+            part.c = ui::requireAmount(t80);
+            part.k = ui::requireAmount(t84);
+            part.density = ui::requireSize(density);
             ui::writeWeight(output, parts::weightInUnits<double>(
                                         units, [&](LengthUnit unit) { return valveBodyWeight(part, unit); }));
         });
@@ -353,14 +356,16 @@ void Form17::buildValvesPage(QWidget* page) {
         auto* output = combined.output;
         ui::onClick(combined.compute, [=] {
             CombinedValve part{};
-            part.z = ui::requireNumber(z);
-            part.x = ui::requireNumber(x);
-            part.v = ui::requireNumber(v);
-            part.a = ui::requireNumber(a);
-            part.s = ui::requireNumber(s);
-            part.n = ui::requireNumber(n);
-            part.b = ui::requireNumber(b);
-            part.c = ui::requireNumber(c);
+            part.z = ui::requireAmount(z);
+            part.x = ui::requireAmount(x);
+            part.v = ui::requireSize(v);
+            part.a = ui::requireAmount(a);
+            part.s = ui::requireAmount(s);
+            part.n = ui::requireAmount(n);
+            part.b = ui::requireAmount(b);
+            part.c = ui::requireAmount(c);
+            parts::requireSomeSection(
+                {{part.z, part.x, part.v - part.a}, {part.b, part.a - part.s}, {part.n, part.s}});
             ui::writeWeight(output, combinedValveWeight(part), "0.0");
         });
         parts::clearPanel(combined.clear, {z, x, c, v, b, n, output, a, s}, {});

@@ -113,7 +113,7 @@ void Form39::buildRingAndSleevePage(QWidget* page) {
         auto* density = ring.density;
         ui::onClick(ring.compute, [=] {
             const double weight =
-                ringWeight(ui::requireNumber(A1), ui::requireNumber(A2), ui::requireNumber(density));
+                ringWeight(ui::requireSize(A1), ui::requireSize(A2), ui::requireSize(density));
             ui::writeWeight(output, weight);
             ui::formatOwnText(output, parts::WeightPattern);
         });
@@ -146,14 +146,14 @@ void Form39::buildRingAndSleevePage(QWidget* page) {
         auto* density = sleeve.density;
         ui::onClick(sleeve.compute, [=, units = sleeve.units] {
             ThreeBoreSleeve part{};
-            part.I1 = lenientReadSingle(txtI1);
-            part.I2 = lenientReadSingle(txtI2);
-            part.I3 = lenientReadSingle(txtI3);
-            part.I4 = lenientReadSingle(txtI4);
-            part.I5 = lenientReadSingle(txtI5);
-            part.I6 = lenientReadSingle(txtI6);
-            part.I7 = lenientReadSingle(txtI7);
-            part.density = ui::lenientRead(density);
+            part.I1 = parts::lenientReadSingleAmount(txtI1);
+            part.I2 = parts::lenientReadSingleAmount(txtI2);
+            part.I3 = parts::lenientReadSingleAmount(txtI3);
+            part.I4 = ui::lenientReadSingleSize(txtI4);
+            part.I5 = parts::lenientReadSingleAmount(txtI5);
+            part.I6 = parts::lenientReadSingleAmount(txtI6);
+            part.I7 = ui::lenientReadSingleSize(txtI7);
+            part.density = ui::lenientReadSize(density);
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                    return threeBoreSleeveWeight(part, unit);
                                }));
@@ -187,11 +187,11 @@ void Form39::buildConesPage(QWidget* page) {
         auto* density = plate.density;
         ui::onClick(plate.compute, [=] {
             TrapezoidPlate part{};
-            part.w50 = lenientReadSingle(txtw50);
-            part.w51 = lenientReadSingle(txtw51);
-            part.w52 = lenientReadSingle(txtw52);
-            part.w53 = lenientReadSingle(txtw53);
-            part.w54 = lenientReadSingle(density);
+            part.w50 = ui::lenientReadSingleSize(txtw50);
+            part.w51 = ui::lenientReadSingleSize(txtw51);
+            part.w52 = ui::lenientReadSingleSize(txtw52);
+            part.w53 = ui::lenientReadSingleSize(txtw53);
+            part.w54 = ui::lenientReadSingleSize(density);
             parts::writeWeight(output, trapezoidPlateWeight(part));
         });
         setDefaultButton(plate.compute, plate.frame());
@@ -237,11 +237,11 @@ void Form39::buildConesPage(QWidget* page) {
         auto* density = byDiameters.density;
         ui::onClick(byDiameters.compute, [=] {
             ConeByDiameters part{};
-            part.U1 = lenientReadSingle(txtU1);
-            part.U2 = lenientReadSingle(txtU2);
-            part.U3 = lenientReadSingle(txtU3);
-            part.U4 = lenientReadSingle(txtU4);
-            part.density = lenientReadSingle(density);
+            part.U1 = ui::lenientReadSingleSize(txtU1);
+            part.U2 = parts::lenientReadSingleAmount(txtU2);
+            part.U3 = ui::lenientReadSingleSize(txtU3);
+            part.U4 = ui::lenientReadSingleSize(txtU4);
+            part.density = ui::lenientReadSingleSize(density);
             double weight = 0;
             if (CheckU->isChecked()) weight = coneByDiametersWeight(part, LengthUnit::Millimetre);
             if (CheckUU->isChecked()) weight = coneByDiametersWeight(part, LengthUnit::Inch);
@@ -286,11 +286,15 @@ void Form39::buildConesPage(QWidget* page) {
         auto* density = byAngle.density;
         ui::onClick(byAngle.compute, [=, units = byAngle.units] {
             ConeByHalfAngle part{};
-            part.B2 = lenientReadSingle(txtB2);
-            part.B3 = lenientReadSingle(txtB3);
-            part.B4 = lenientReadSingle(txtB4);
+            part.B2 = parts::lenientReadSingleAmount(txtB2);
+            part.B3 = ui::lenientReadSingleSize(txtB3);
+            part.B4 = ui::lenientReadSingleSize(txtB4);
             part.halfAngle = lenientReadSingle(txtb1);
-            part.density = lenientReadSingle(density);
+            part.density = ui::lenientReadSingleSize(density);
+            if (coneSmallEnd(part) < 0) {
+                ui::writeText(output, {});
+                return;
+            }
             parts::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                    return coneByHalfAngleWeight(part, unit);
                                }));
@@ -361,21 +365,24 @@ void Form39::buildCombinationValvePage(QWidget* page) {
     auto* density = panel.density;
     ui::onClick(panel.compute, [=] {
         CombinationValve part{};
-        part.q1 = ui::lenientRead(txtq1);
-        part.q2 = ui::lenientRead(txtq2);
-        part.q3 = ui::lenientRead(txtq3);
-        part.q4 = ui::lenientRead(txtQ4);
-        part.q5 = ui::lenientRead(txtq5);
-        part.q6 = ui::lenientRead(txtq6);
-        part.q7 = ui::lenientRead(txtq7);
-        part.q8 = ui::lenientRead(txtq8);
-        part.q9 = ui::lenientRead(txtq9);
-        part.q10 = ui::lenientRead(txtq10);
-        part.q11 = ui::lenientRead(txtq11);
-        part.q12 = ui::lenientRead(txtq12);
-        part.q13 = ui::lenientRead(txtq13);
-        part.q14 = ui::lenientRead(txtq14);
-        part.density = ui::lenientRead(density);
+        part.q1 = ui::lenientReadSize(txtq1);
+        part.q2 = ui::lenientReadAmount(txtq2);
+        part.q3 = ui::lenientReadAmount(txtq3);
+        part.q4 = ui::lenientReadAmount(txtQ4);
+        part.q5 = ui::lenientReadAmount(txtq5);
+        part.q6 = ui::lenientReadAmount(txtq6);
+        part.q7 = ui::lenientReadAmount(txtq7);
+        part.q8 = ui::lenientReadAmount(txtq8);
+        // The flats are measured against the main cylinder's radius: there are none without it.
+        part.q9 = ui::lenientReadSize(txtq9);
+        part.q10 = ui::lenientReadAmount(txtq10);
+        part.q11 = ui::lenientReadAmount(txtq11);
+        part.q12 = ui::lenientReadAmount(txtq12);
+        part.q13 = ui::lenientReadAmount(txtq13);
+        part.q14 = ui::lenientReadAmount(txtq14);
+        part.density = ui::lenientReadSize(density);
+        parts::requireSomeSection(
+            {{part.q9, part.q2}, {part.q10, part.q12}, {part.q8, part.q1 - part.q2 - part.q12}});
         // The weight rounded to three decimals, then shown without trailing zeros: " 12.3".
         parts::writeWeight(output, combinationValveShownWeight(part));
     });
@@ -440,26 +447,23 @@ void Form39::buildSegmentPage(QWidget* page) {
 
     ui::onClick(CommandPP, [=] {
         const SegmentPi pi{3.1415926, 3.1415926};
-        // Every input is read before the angle is written: a box that holds no number leaves every box
-        // of the panel as it was.
-        const double R = ui::requireNumber(P9);
+        // Every input is read and every value formed before the first write: a box that holds no number,
+        // a radius of 0 or less, or a flat that misses the disc (no segment) leaves the panel as it was.
+        const double R = ui::requireSize(P9);
         const double c = ui::requireNumber(P5);
-        const double t = ui::requireNumber(P2);
-        const double density = ui::requireNumber(P01);
-        // The sector is formed from the angle as the box shows it.
-        ui::writeNumber(Text2, segmentAngle(R, c, pi.angle));
-        const double angle = strictNumber(Text2->str());
-        const double weight = segmentPrismWeight(segmentArea(R, c, angle, pi.sector), t, density);
+        const double t = ui::requireSize(P2);
+        const double density = ui::requireSize(P01);
+        const double angle = segmentAngle(R, c, pi.angle);
+        // The sector is formed from the angle as its box shows it.
+        const double shownAngle = boxValue(angle);
+        const double weight = segmentPrismWeight(segmentArea(R, c, shownAngle, pi.sector), t, density);
+        const double arc = segmentArc(R, shownAngle);
+        const double chord = segmentChord(R, c);
+        ui::writeNumber(Text2, angle);
         ui::writeWeight(PP, weight);
         ui::formatOwnText(PP, parts::WeightPattern);
-        // A radius below 0 gives an arc below 0, which is no length.
-        const double arc = segmentArc(R, angle);
-        if (arc < 0) {
-            ui::writeText(P05, {});
-        } else {
-            ui::writeNumber(P05, arc, parts::WeightPattern);
-        }
-        ui::writeNumber(P06, segmentChord(R, c));
+        ui::writeNumber(P05, arc, parts::WeightPattern);
+        ui::writeNumber(P06, chord);
     });
     parts::clearPanel(CommandP0, {P9, P5, P2, PP, Text2, P05, P06}, {});
     setDefaultButton(CommandPP, frame);
@@ -501,21 +505,23 @@ void Form39::buildRotaryBodyPage(QWidget* page) {
     auto* Text12 = panel.count;
     ui::onClick(panel.compute, [=, units = panel.units] {
         RotaryBody part{};
-        part.T1 = ui::requireNumber(Text1);
-        part.T3 = ui::requireNumber(Text3);
-        part.T4 = ui::requireNumber(Text4);
-        part.T5 = ui::requireNumber(Text5);
-        part.T6 = ui::requireNumber(Text6);
-        part.T7 = ui::requireNumber(Text7);
-        part.T8 = ui::requireNumber(Text8);
-        part.T9 = ui::requireNumber(Text9);
-        part.T10 = ui::requireNumber(Text10);
-        part.T11 = ui::requireNumber(Text11);
-        part.T12 = ui::requireNumber(Text12);
-        part.T13 = ui::requireNumber(Text13);
-        part.T16 = ui::requireNumber(Text16);
-        part.T17 = ui::requireNumber(Text17);
-        part.T18 = ui::requireNumber(Text18);
+        part.T1 = ui::requireAmount(Text1);
+        part.T3 = ui::requireAmount(Text3);
+        part.T4 = ui::requireAmount(Text4);
+        part.T5 = ui::requireAmount(Text5);
+        part.T6 = ui::requireAmount(Text6);
+        part.T7 = ui::requireAmount(Text7);
+        part.T8 = ui::requireAmount(Text8);
+        part.T9 = ui::requireAmount(Text9);
+        part.T10 = ui::requireSize(Text10);
+        part.T11 = ui::requireSize(Text11);
+        part.T12 = ui::requireSize(Text12);
+        part.T13 = ui::requireAmount(Text13);
+        part.T16 = ui::requireAmount(Text16);
+        part.T17 = ui::requireAmount(Text17);
+        part.T18 = ui::requireAmount(Text18);
+        parts::requireSomeSection(
+            {{part.T5, part.T1}, {part.T9, part.T4}, {part.T7, part.T10 - part.T1 - part.T4}});
         parts::writeWeight(output, parts::weightInUnits<double>(
                                        units, [&](LengthUnit unit) { return rotaryBodyWeight(part, unit); }));
     });

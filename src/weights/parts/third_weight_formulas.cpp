@@ -105,11 +105,14 @@ double coneByDiametersWeight(const ConeByDiameters& p, LengthUnit unit) {
     return coneWeight(boredConeVolume(p.U1, p.U3, p.U4, p.U2), p.density, unit);
 }
 
-double coneByHalfAngleWeight(const ConeByHalfAngle& p, LengthUnit unit) {
+float coneSmallEnd(const ConeByHalfAngle& p) {
     const double B3 = p.B3, B4 = p.B4;
     const double a = (WeightPi / 180) * p.halfAngle;
-    const double ds = toSingle(B4 - (B3 * std::tan(a) + B3 * std::tan(a)));
-    return coneWeight(boredConeVolume(ds, B4, B3, p.B2), p.density, unit);
+    return toSingle(B4 - (B3 * std::tan(a) + B3 * std::tan(a)));
+}
+
+double coneByHalfAngleWeight(const ConeByHalfAngle& p, LengthUnit unit) {
+    return coneWeight(boredConeVolume(coneSmallEnd(p), p.B4, p.B3, p.B2), p.density, unit);
 }
 
 double rotaryBodyWeight(const RotaryBody& p, LengthUnit unit) {

@@ -87,6 +87,9 @@ struct ConeByHalfAngle {
     float halfAngle;
     float density;
 };
+// The smaller end's diameter, B4 − 2·B3·tan a, held in single precision. Below 0 the side reaches the
+// axis within the height: the cone has its point inside the part, and there is no truncated cone.
+float coneSmallEnd(const ConeByHalfAngle& part);
 double coneByHalfAngleWeight(const ConeByHalfAngle& part, LengthUnit unit);
 
 // A tube with a flange at each end, a bore of two steps and drilled flanges; T1 ... T18 as the panel

@@ -11,7 +11,6 @@
 namespace varnuk {
 
 using parts::WeightPanel;
-using ui::lenientReadSingle;
 using ui::Twips;
 
 namespace {
@@ -115,21 +114,23 @@ void Form39::buildChokeValvePage(QWidget* page) {
     auto* density = panel.density;
     ui::onClick(panel.compute, [=] {
         ChokeValve part{};
-        part.P1 = lenientReadSingle(txtP1);
-        part.P2 = lenientReadSingle(txtP2);
-        part.P3 = lenientReadSingle(txtP3);
-        part.P4 = lenientReadSingle(txtP4);
-        part.P5 = lenientReadSingle(txtP5);
-        part.P6 = lenientReadSingle(txtP6);
-        part.P7 = lenientReadSingle(txtP7);
-        part.P8 = lenientReadSingle(txtP8);
-        part.P9 = lenientReadSingle(txtP9);
-        part.P10 = lenientReadSingle(txtP10);
-        part.P11 = lenientReadSingle(txtP11);
-        part.P12 = lenientReadSingle(txtP12);
-        part.P13 = lenientReadSingle(txtP13);
-        part.p14 = lenientReadSingle(txtp14);
-        part.density = lenientReadSingle(density);
+        // The top boss and the two flanges may be left out; the body, its side run and its height are
+        // the valve.
+        part.P1 = parts::lenientReadSingleAmount(txtP1);
+        part.P2 = parts::lenientReadSingleAmount(txtP2);
+        part.P3 = parts::lenientReadSingleAmount(txtP3);
+        part.P4 = parts::lenientReadSingleAmount(txtP4);
+        part.P5 = parts::lenientReadSingleAmount(txtP5);
+        part.P6 = parts::lenientReadSingleAmount(txtP6);
+        part.P7 = parts::lenientReadSingleAmount(txtP7);
+        part.P8 = ui::lenientReadSingleSize(txtP8);
+        part.P9 = parts::lenientReadSingleAmount(txtP9);
+        part.P10 = ui::lenientReadSingleSize(txtP10);
+        part.P11 = parts::lenientReadSingleAmount(txtP11);
+        part.P12 = parts::lenientReadSingleAmount(txtP12);
+        part.P13 = ui::lenientReadSingleSize(txtP13);
+        part.p14 = parts::lenientReadSingleAmount(txtp14);
+        part.density = ui::lenientReadSingleSize(density);
         parts::writeWeight(output, chokeValveWeight(part));
     });
     parts::clearPanel(panel.clear,
@@ -183,16 +184,17 @@ void Form39::buildYValvePage(QWidget* page) {
                                     QStringLiteral("请输入参数")))
             return;
         YValve part{};
-        part.K2 = ui::requireNumber(K2);
-        part.K3 = ui::requireNumber(K3);
-        part.K4 = ui::requireNumber(K4);
-        part.K5 = ui::requireNumber(K5);
-        part.K6 = ui::requireNumber(K6);
-        part.K7 = ui::requireNumber(K7);
-        part.K8 = ui::requireNumber(K8);
-        part.K10 = ui::requireNumber(K10);
-        part.thickness = ui::requireNumber(KK2);
-        part.density = ui::requireNumber(density);
+        part.K2 = ui::requireAmount(K2);
+        part.K3 = ui::requireSize(K3);
+        part.K4 = ui::requireSize(K4);
+        // The collar may be left out; the Y body and its neck are the valve.
+        part.K5 = ui::requireAmount(K5);
+        part.K6 = ui::requireSize(K6);
+        part.K7 = ui::requireAmount(K7);
+        part.K8 = ui::requireSize(K8);
+        part.K10 = ui::requireSize(K10);
+        part.thickness = ui::requireSize(KK2);
+        part.density = ui::requireSize(density);
         ui::writeWeight(output, yValveWeight(part), "0.00");
     });
     parts::clearPanel(panel.clear, {K2, K3, K4, K5, K6, K7, K8, K10, KK2, output}, {});
@@ -237,13 +239,13 @@ void Form39::buildThreadedCrossPage(QWidget* page) {
     auto* density = panel.density;
     ui::onClick(panel.compute, [=] {
         ThreadedCross part{};
-        part.mainDiameter = ui::requireNumber(Text35);
-        part.mainBore = ui::requireNumber(Text36);
-        part.mainLength = ui::requireNumber(Text37);
-        part.branchLength = ui::requireNumber(Text34);
-        part.branchDiameter = ui::requireNumber(Text41);
-        part.branchBore = ui::requireNumber(Text40);
-        part.density = ui::requireNumber(density);
+        part.mainDiameter = ui::requireSize(Text35);
+        part.mainBore = ui::requireAmount(Text36);
+        part.mainLength = ui::requireSize(Text37);
+        part.branchLength = ui::requireSize(Text34);
+        part.branchDiameter = ui::requireSize(Text41);
+        part.branchBore = ui::requireAmount(Text40);
+        part.density = ui::requireSize(density);
         ui::writeWeight(output, threadedCrossWeight(part), parts::WeightPattern);
     });
     parts::clearPanel(panel.clear, {}, {Text34, Text35, Text36, Text37, Text40, Text41, output});
@@ -326,21 +328,22 @@ void Form39::buildCastCrossPage(QWidget* page) {
     auto* density = panel.density;
     ui::onClick(panel.compute, [=] {
         CastCross part{};
-        part.verticalFlange = ui::requireNumber(Text20);
-        part.verticalFlangeThickness = ui::requireNumber(Text32);
-        part.verticalHoles = ui::requireNumber(Text33);
-        part.verticalHole = ui::requireNumber(Text23);
-        part.verticalBody = ui::requireNumber(Text29);
-        part.verticalLength = ui::requireNumber(Text24);
-        part.verticalBore = ui::requireNumber(Text21);
-        part.sideFlange = ui::requireNumber(Text25);
-        part.sideFlangeThickness = ui::requireNumber(Text31);
-        part.sideHoles = ui::requireNumber(Text22);
-        part.sideHole = ui::requireNumber(Text30);
-        part.sideBody = ui::requireNumber(Text27);
-        part.sideLength = ui::requireNumber(Text28);
-        part.sideBore = ui::requireNumber(Text26);
-        part.density = ui::requireNumber(density);
+        // The flanges may be left out; the two bodies and their lengths are the cross.
+        part.verticalFlange = ui::requireAmount(Text20);
+        part.verticalFlangeThickness = ui::requireAmount(Text32);
+        part.verticalHoles = ui::requireAmount(Text33);
+        part.verticalHole = ui::requireAmount(Text23);
+        part.verticalBody = ui::requireSize(Text29);
+        part.verticalLength = ui::requireSize(Text24);
+        part.verticalBore = ui::requireAmount(Text21);
+        part.sideFlange = ui::requireAmount(Text25);
+        part.sideFlangeThickness = ui::requireAmount(Text31);
+        part.sideHoles = ui::requireAmount(Text22);
+        part.sideHole = ui::requireAmount(Text30);
+        part.sideBody = ui::requireSize(Text27);
+        part.sideLength = ui::requireSize(Text28);
+        part.sideBore = ui::requireAmount(Text26);
+        part.density = ui::requireSize(density);
         ui::writeWeight(output, castCrossWeight(part), parts::WeightPattern);
     });
     parts::clearPanel(panel.clear, {},

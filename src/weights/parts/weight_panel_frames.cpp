@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/calculation_stop.h"
 #include "common/checked.h"
 #include "common/numbers.h"
 #include "ui/layout.h"
@@ -28,6 +29,13 @@ void writeWeight(ui::TextBox* output, float weight) {
 
 void writeWeight(ui::TextBox* output, double weight) {
     ui::writeText(output, weight < 0 ? std::string() : blankLedNumberText(weight));
+}
+
+void requireSomeSection(std::initializer_list<std::initializer_list<double>> sections) {
+    const auto there = [](std::initializer_list<double> section) {
+        return std::ranges::all_of(section, [](double factor) { return factor > 0; });
+    };
+    if (std::ranges::none_of(sections, there)) stopWith({});
 }
 
 void clearPanel(QAbstractButton* button, std::initializer_list<QWidget*> empty,

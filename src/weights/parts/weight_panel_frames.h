@@ -13,6 +13,7 @@
 
 #include "ui/controls.h"
 #include "ui/layout.h"
+#include "ui/window_helpers.h"
 #include "weights/parts/weight_panel.h"
 
 namespace varnuk::parts {
@@ -37,6 +38,19 @@ W weightInUnits(const UnitOptions& units, const std::function<W(LengthUnit)>& we
 // as ui::writeWeight does.
 void writeWeight(ui::TextBox* output, float weight);
 void writeWeight(ui::TextBox* output, double weight);
+
+// The lenient read of a bore, a depth, a count or a diameter of holes, a flat's distance, a section of
+// a stepped part: what a part may lack, so 0 is none, but never below 0. What the part cannot be
+// without, its density and its count read with ui::lenientReadSingleSize, which takes no 0.
+inline float lenientReadSingleAmount(const QWidget* box) {
+    return ui::lenientReadSingle(box, {}, Accept::Amount);
+}
+
+// A stepped part (flanges, steps, collars, a body over the rest of the length) is drawn as the most
+// its panel weighs, and the user types 0 for each section the part has not. Each section here is its
+// factors, a diameter (or sides) and a length; a section is there when all of them are above 0. A part
+// left with no section at all is no part: the click stops as for a size of 0.
+void requireSomeSection(std::initializer_list<std::initializer_list<double>> sections);
 
 // The pattern of every weight box of the part-weight windows.
 inline constexpr const char* WeightPattern = "0.000";

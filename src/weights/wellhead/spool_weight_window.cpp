@@ -93,13 +93,14 @@ void Form48::buildDrawingFrame(QWidget* frame) {
         ui::button(frame, QStringLiteral("Commandwg3"), QStringLiteral("清 除"), {4800, 3870, 660, 315});
 }
 
-// 显 示. The typed length, count and density are read before anything is written, so a box that
-// holds no number leaves the earlier press whole; a key without a row empties every box the press
-// fills, so no box keeps the value of an earlier key beside the new one.
+// 显 示. The typed length, count and density are read, and the spool is weighed, before anything is
+// written: a box that holds no number, a size of 0 or less, or a length shorter than the two flanges
+// leaves the earlier press whole. A key without a row empties every box the press fills, so no box
+// keeps the value of an earlier key beside the new one.
 void Form48::showSpoolWeight() {
-    const double length = ui::requireNumber(W17);
-    const double count = ui::requireNumber(T12);
-    const double density = ui::requireNumber(W19);
+    const double length = ui::requireSize(W17);
+    const double count = ui::requireSize(T12);
+    const double density = ui::requireSize(W19);
     const auto pressure = wellhead::selectedKey(Frame2_0);
     const auto bore = wellhead::selectedKey(Frame1_1);
     const wellhead::SpoolFlangeRow* row =
@@ -109,6 +110,18 @@ void Form48::showSpoolWeight() {
         return;
     }
 
+    // The volume takes each table value as its box will give it back.
+    wellhead::SpoolDimensions d{};
+    d.totalThickness = boxValue(row->totalThickness);
+    d.outsideDiameter = boxValue(row->outsideDiameter);
+    d.maxBore = boxValue(row->maxBore);
+    d.hubDiameter = boxValue(row->hubDiameter);
+    d.holeCount = boxValue(row->boltHoleCount);
+    d.holeDiameter = boxValue(row->boltHoleDiameter);
+    d.length = length;
+    if (wellhead::spoolShorterThanFlanges(d)) stopWith("请输入参数");
+    const double weight = wellhead::spoolWeight(wellhead::spoolVolumeOverPi(d), count, density);
+
     ui::writeNumber(W13, row->outsideDiameter);
     ui::writeNumber(W11, row->totalThickness);
     ui::writeNumber(W15, row->hubDiameter);
@@ -117,19 +130,7 @@ void Form48::showSpoolWeight() {
     ui::writeNumber(T17, row->boltHoleCount);
     ui::writeText(W12, W11->str());
     ui::writeText(W16, W13->str());
-    ui::writeText(WW, {});
-
-    wellhead::SpoolDimensions d{};
-    d.totalThickness = strictNumber(W11->str());
-    d.outsideDiameter = strictNumber(W13->str());
-    d.maxBore = strictNumber(W14->str());
-    d.hubDiameter = strictNumber(W15->str());
-    d.holeCount = strictNumber(T17->str());
-    d.holeDiameter = strictNumber(T18->str());
-    d.length = length;
-    if (wellhead::spoolShorterThanFlanges(d)) stopWith("请输入参数");
-    const double volumeOverPi = wellhead::spoolVolumeOverPi(d);
-    ui::writeWeight(WW, wellhead::spoolWeight(volumeOverPi, count, density));
+    ui::writeWeight(WW, weight);
 }
 
 }  // namespace varnuk

@@ -99,6 +99,14 @@ TEST(ThirdWeightFormulas, ConesAreFrustumsLessTheirBore) {
     }
 }
 
+TEST(ThirdWeightFormulas, AConeWhoseSideReachesTheAxisWithinItsHeightHasNoSmallEnd) {
+    // B2, B3 (height), B4 (base), half angle, density: tan 26° is 0.4877, so the side of a base of
+    // 100 reaches the axis at the height 102.5.
+    EXPECT_FLOAT_EQ(coneSmallEnd({0, 80, 100, 0, 7.85f}), 100);
+    EXPECT_NEAR(coneSmallEnd({0, 80, 100, 26, 7.85f}), 21.96, 0.01);
+    EXPECT_LT(coneSmallEnd({0, 120, 100, 26, 7.85f}), 0);
+}
+
 TEST(ThirdWeightFormulas, CrossesAndValvesAreTheirCylindersLessTheirBores) {
     const ThreadedCross cross{100, 50, 200, 300, 80, 40, 7.85};
     EXPECT_EQ(shown(threadedCrossWeight(cross)), "15.662");
