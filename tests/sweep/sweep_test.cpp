@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -318,16 +319,18 @@ class Sweep : public testing::TestWithParam<std::string> {
         }
     }
 
-    // Each box of a weighing window in turn meets the lopsided texts, the rest of its page as the
-    // fill left it, and the page's buttons but its clear buttons are pressed.
-    bool weighLopsided(const std::vector<QPointer<QWidget>>& boxes,
-                       const std::vector<QPointer<QAbstractButton>>& buttons) {
-        if (!WeighingWindows.count(name_)) return true;
+    // Each box that `takes` accepts in turn meets `texts`, the rest of its page as the fill left it;
+    // after each text the page's buttons but its clear buttons are pressed and `check` looks at the
+    // window after each press.
+    bool eachBoxMeets(const std::vector<QPointer<QWidget>>& boxes,
+                      const std::vector<QPointer<QAbstractButton>>& buttons, const QStringList& texts,
+                      const std::function<bool(const QWidget*)>& takes,
+                      const std::function<void(const QString& step)>& check) {
         for (const auto& box : boxes) {
-            if (!box || !box->isEnabled()) continue;
+            if (!box || !box->isEnabled() || !takes(box)) continue;
             const QWidget* page = pageOf(box);
             const QString previous = textOf(box);
-            for (const QString& text : LopsidedTexts) {
+            for (const QString& text : texts) {
                 typeInto(box, text);
                 const QString setting = QStringLiteral("%1 = \"%2\"").arg(nameOf(box), text);
                 for (const auto& button : buttons) {
@@ -336,7 +339,7 @@ class Sweep : public testing::TestWithParam<std::string> {
                     settle();
                     const QString step = setting + QStringLiteral(", then ") + nameOf(button);
                     if (!survived(step)) return false;
-                    checkNoNegativeResult(window_, step);
+                    check(step);
                 }
                 forgetRecords();
                 if (!box) return true;
@@ -344,6 +347,15 @@ class Sweep : public testing::TestWithParam<std::string> {
             typeInto(box, previous);
         }
         return true;
+    }
+
+    // Each box of a weighing window meets the lopsided texts.
+    bool weighLopsided(const std::vector<QPointer<QWidget>>& boxes,
+                       const std::vector<QPointer<QAbstractButton>>& buttons) {
+        if (!WeighingWindows.count(name_)) return true;
+        return eachBoxMeets(
+            boxes, buttons, LopsidedTexts, [](const QWidget*) { return true; },
+            [this](const QString& step) { checkNoNegativeResult(window_, step); });
     }
 
     // The texts of the window's boxes that show a number below 0.
@@ -357,9 +369,8 @@ class Sweep : public testing::TestWithParam<std::string> {
         return negative;
     }
 
-    // Each box of the window in turn meets the impossible texts, the rest of its page as the fill left
-    // it, and the page's buttons but its clear buttons are pressed. The plain clicks first show which
-    // boxes may hold a number below 0 from good inputs.
+    // Each box of the window but a converter's meets the impossible texts. The plain clicks first
+    // show which boxes may hold a number below 0 from good inputs.
     bool computeNothingImpossible(const std::vector<QPointer<QWidget>>& boxes,
                                   const std::vector<QPointer<QAbstractButton>>& buttons) {
         std::set<const QWidget*> mayBeNegative;
@@ -372,38 +383,24 @@ class Sweep : public testing::TestWithParam<std::string> {
             mayBeNegative.insert(negative.begin(), negative.end());
         }
         forgetRecords();
-        for (const auto& box : boxes) {
-            if (!box || !box->isEnabled() || ConverterPages.count({name_, pageIndexOf(box)}) ||
-                ConverterBoxes.count({name_, box->objectName()}))
-                continue;
-            const QWidget* page = pageOf(box);
-            const QString previous = textOf(box);
-            for (const QString& text : ImpossibleTexts) {
-                typeInto(box, text);
-                const QString setting = QStringLiteral("%1 = \"%2\"").arg(nameOf(box), text);
-                for (const auto& button : buttons) {
-                    if (!button || !button->isEnabled() || clears(button) || pageOf(button) != page) continue;
-                    button->click();
-                    settle();
-                    const QString step = setting + QStringLiteral(", then ") + nameOf(button);
-                    if (!survived(step)) return false;
-                    for (const QWidget* negative : negativeBoxes()) {
-                        const auto* edit = qobject_cast<const QLineEdit*>(negative);
-                        if (mayBeNegative.count(negative) || reported_.count(negative) ||
-                            typedOrDesigned(negative, edit->text()))
-                            continue;
-                        reported_.insert(negative);
-                        ADD_FAILURE()
-                            << name_.toStdString() << "." << nameOf(negative).toStdString() << " shows \""
-                            << edit->text().toStdString() << "\", below 0: " << step.toStdString();
-                    }
-                }
-                forgetRecords();
-                if (!box) return true;
+        const auto convertsAnyNumber = [this](const QWidget* box) {
+            return ConverterPages.count({name_, pageIndexOf(box)}) ||
+                   ConverterBoxes.count({name_, box->objectName()});
+        };
+        const auto checkNoNewNegative = [&](const QString& step) {
+            for (const QWidget* negative : negativeBoxes()) {
+                const auto* edit = qobject_cast<const QLineEdit*>(negative);
+                if (mayBeNegative.count(negative) || reported_.count(negative) ||
+                    typedOrDesigned(negative, edit->text()))
+                    continue;
+                reported_.insert(negative);
+                ADD_FAILURE() << name_.toStdString() << "." << nameOf(negative).toStdString() << " shows \""
+                              << edit->text().toStdString() << "\", below 0: " << step.toStdString();
             }
-            typeInto(box, previous);
-        }
-        return true;
+        };
+        return eachBoxMeets(
+            boxes, buttons, ImpossibleTexts, [&](const QWidget* box) { return !convertsAnyNumber(box); },
+            checkNoNewNegative);
     }
 
     // Every window a button opened counts too.
