@@ -285,7 +285,7 @@ void Form14::computeSpring() {
     input.wireDiameter = ui::lenientReadSingleSize(txtCombo2);
     input.shearModulus = ui::lenientReadSingleSize(txtA10);
     input.installedHeight = ui::lenientReadSingleSize(txtA12);
-    input.minLoad = ui::lenientReadSingle(txtA13, {}, Accept::Amount);
+    input.minLoad = ui::lenientReadSingleAmount(txtA13);
     input.maxLoad = ui::lenientReadSingleSize(txtA14);
     input.stroke = ui::lenientReadSingleSize(txtA21);
 

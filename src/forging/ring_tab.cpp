@@ -91,7 +91,7 @@ void Form34::computeRing() {
     const float D = ui::lenientReadSingleSize(txtText49);
     const float H = ui::lenientReadSingleSize(txtText54);
     // A bore of 0 leaves a solid ring, whose forging is not pierced.
-    const float d = ui::lenientReadSingle(txtText57, {}, Accept::Amount);
+    const float d = ui::lenientReadSingleAmount(txtText57);
     const double rho = ui::requireSize(Text101);
     if (!ringFits(D, H, d)) ui::showMessage(QStringLiteral("该产品不适用圆环类"));
     bool pierced = true;

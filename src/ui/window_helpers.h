@@ -90,6 +90,9 @@ inline double requireAmount(const QWidget* box, const std::string& message = {})
 inline double lenientReadAmount(const QWidget* box, const std::string& message = {}) {
     return lenientRead(box, message, Accept::Amount);
 }
+inline float lenientReadSingleAmount(const QWidget* box, const std::string& message = {}) {
+    return lenientReadSingle(box, message, Accept::Amount);
+}
 
 // The input test a compute button names: requireNumbers over its key boxes, showing `message` at the
 // first box that fails and returning false; the handler then returns without computing.

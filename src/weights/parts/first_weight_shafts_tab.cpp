@@ -73,18 +73,18 @@ void Form3::buildFlatCollarShaftPage(QWidget* page) {
     auto* density = panel.density;
     ui::onClick(panel.compute, [=, units = panel.units] {
         FlatCollarShaft part{};
-        part.D1 = parts::lenientReadSingleAmount(txtw72);
-        part.T1 = parts::lenientReadSingleAmount(txtw70);
-        part.D2 = parts::lenientReadSingleAmount(txtw74);
+        part.D1 = ui::lenientReadSingleAmount(txtw72);
+        part.T1 = ui::lenientReadSingleAmount(txtw70);
+        part.D2 = ui::lenientReadSingleAmount(txtw74);
         // The flat's segment is measured against the collar's radius: there is no flat without it.
         part.D3 = ui::lenientReadSingleSize(txtw76);
-        part.L3 = parts::lenientReadSingleAmount(txtw77);
-        part.D4 = parts::lenientReadSingleAmount(txtw75);
-        part.L4 = parts::lenientReadSingleAmount(txtw81);
-        part.D5 = parts::lenientReadSingleAmount(txtw80);
-        part.T5 = parts::lenientReadSingleAmount(txtw79);
+        part.L3 = ui::lenientReadSingleAmount(txtw77);
+        part.D4 = ui::lenientReadSingleAmount(txtw75);
+        part.L4 = ui::lenientReadSingleAmount(txtw81);
+        part.D5 = ui::lenientReadSingleAmount(txtw80);
+        part.T5 = ui::lenientReadSingleAmount(txtw79);
         part.L = ui::lenientReadSingleSize(txtw78);
-        part.d1 = parts::lenientReadSingleAmount(txtw71);
+        part.d1 = ui::lenientReadSingleAmount(txtw71);
         part.density = ui::lenientReadSingleSize(density);
         parts::requireSomeSection({{part.D1, part.T1},
                                    {part.D2, part.L - part.T1 - part.T5 - part.L4 - part.L3},
@@ -148,15 +148,15 @@ void Form3::buildSteppedShaftsPage(QWidget* page) {
         auto* density = four.density;
         ui::onClick(four.compute, [=, units = four.units] {
             FourStepShaft part{};
-            part.D1 = parts::lenientReadSingleAmount(txtt11);
-            part.T1 = parts::lenientReadSingleAmount(txtt16);
-            part.D2 = parts::lenientReadSingleAmount(txtt12);
-            part.L2 = parts::lenientReadSingleAmount(txtt17);
-            part.D3 = parts::lenientReadSingleAmount(txtt13);
-            part.D4 = parts::lenientReadSingleAmount(txtt15);
-            part.T4 = parts::lenientReadSingleAmount(txtt18);
+            part.D1 = ui::lenientReadSingleAmount(txtt11);
+            part.T1 = ui::lenientReadSingleAmount(txtt16);
+            part.D2 = ui::lenientReadSingleAmount(txtt12);
+            part.L2 = ui::lenientReadSingleAmount(txtt17);
+            part.D3 = ui::lenientReadSingleAmount(txtt13);
+            part.D4 = ui::lenientReadSingleAmount(txtt15);
+            part.T4 = ui::lenientReadSingleAmount(txtt18);
             part.L = ui::lenientReadSingleSize(txtt19);
-            part.d = parts::lenientReadSingleAmount(txtt14);
+            part.d = ui::lenientReadSingleAmount(txtt14);
             part.density = ui::lenientReadSingleSize(density);
             parts::requireSomeSection({{part.D1, part.T1},
                                        {part.D2, part.L2},
@@ -203,13 +203,13 @@ void Form3::buildSteppedShaftsPage(QWidget* page) {
         auto* density = three.density;
         ui::onClick(three.compute, [=, units = three.units] {
             ThreeStepShaft part{};
-            part.D1 = parts::lenientReadSingleAmount(txtt1);
-            part.D2 = parts::lenientReadSingleAmount(txtt2);
-            part.L2 = parts::lenientReadSingleAmount(txtt3);
-            part.D3 = parts::lenientReadSingleAmount(txtt5);
-            part.L3 = parts::lenientReadSingleAmount(txtt4);
+            part.D1 = ui::lenientReadSingleAmount(txtt1);
+            part.D2 = ui::lenientReadSingleAmount(txtt2);
+            part.L2 = ui::lenientReadSingleAmount(txtt3);
+            part.D3 = ui::lenientReadSingleAmount(txtt5);
+            part.L3 = ui::lenientReadSingleAmount(txtt4);
             part.L = ui::lenientReadSingleSize(txtt7);
-            part.d = parts::lenientReadSingleAmount(txtt6);
+            part.d = ui::lenientReadSingleAmount(txtt6);
             part.density = ui::lenientReadSingleSize(density);
             parts::requireSomeSection(
                 {{part.D1, part.L - part.L2 - part.L3}, {part.D2, part.L2}, {part.D3, part.L3}});
@@ -256,7 +256,7 @@ void Form3::buildRingPage(QWidget* page) {
     ui::onClick(ring.compute, [=, units = ring.units] {
         HoledRing part{};
         part.D = ui::lenientReadSingleSize(txtw90);
-        part.d = parts::lenientReadSingleAmount(txtw92);
+        part.d = ui::lenientReadSingleAmount(txtw92);
         part.H = ui::lenientReadSingleSize(txtw91);
         part.density = ui::lenientReadSingleSize(density);
         parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {

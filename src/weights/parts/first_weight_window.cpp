@@ -106,12 +106,12 @@ void Form3::buildFlangedBodyPage(QWidget* page) {
     auto* Text12 = panel.count;
     ui::onClick(panel.compute, [=, units = panel.units] {
         FlangedBody part{};
-        part.D1 = parts::lenientReadSingleAmount(txtwg13);
-        part.T1 = parts::lenientReadSingleAmount(txtwg11);
-        part.D2 = parts::lenientReadSingleAmount(txtwg16);
-        part.T2 = parts::lenientReadSingleAmount(txtwg12);
-        part.Db = parts::lenientReadSingleAmount(txtwg15);
-        part.d = parts::lenientReadSingleAmount(txtwg14);
+        part.D1 = ui::lenientReadSingleAmount(txtwg13);
+        part.T1 = ui::lenientReadSingleAmount(txtwg11);
+        part.D2 = ui::lenientReadSingleAmount(txtwg16);
+        part.T2 = ui::lenientReadSingleAmount(txtwg12);
+        part.Db = ui::lenientReadSingleAmount(txtwg15);
+        part.d = ui::lenientReadSingleAmount(txtwg14);
         part.L = ui::lenientReadSingleSize(txtwg17);
         part.density = ui::lenientReadSingleSize(density);
         parts::requireSomeSection(
@@ -162,13 +162,13 @@ void Form3::buildBushAndSectionsPage(QWidget* page) {
     auto* Text11 = panel.count;
     ui::onClick(panel.compute, [=, units = panel.units] {
         SteppedBush part{};
-        part.D1 = parts::lenientReadSingleAmount(txtwg2);
-        part.L1 = parts::lenientReadSingleAmount(txtwg1);
-        part.D2 = parts::lenientReadSingleAmount(txtwg5);
+        part.D1 = ui::lenientReadSingleAmount(txtwg2);
+        part.L1 = ui::lenientReadSingleAmount(txtwg1);
+        part.D2 = ui::lenientReadSingleAmount(txtwg5);
         part.L = ui::lenientReadSingleSize(txtwg7);
-        part.d1 = parts::lenientReadSingleAmount(txtwg3);
-        part.l1 = parts::lenientReadSingleAmount(txtwg6);
-        part.d2 = parts::lenientReadSingleAmount(txtwg4);
+        part.d1 = ui::lenientReadSingleAmount(txtwg3);
+        part.l1 = ui::lenientReadSingleAmount(txtwg6);
+        part.d2 = ui::lenientReadSingleAmount(txtwg4);
         part.density = ui::lenientReadSingleSize(density);
         parts::requireSomeSection({{part.D1, part.L1}, {part.D2, part.L - part.L1}});
         parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
@@ -216,11 +216,11 @@ void Form3::buildFlangedBushPage(QWidget* page) {
         auto* density = bush.density;
         ui::onClick(bush.compute, [=, units = bush.units] {
             FlangedBush part{};
-            part.D1 = parts::lenientReadSingleAmount(txtwg02);
-            part.T1 = parts::lenientReadSingleAmount(txtwg01);
-            part.D2 = parts::lenientReadSingleAmount(txtwg05);
+            part.D1 = ui::lenientReadSingleAmount(txtwg02);
+            part.T1 = ui::lenientReadSingleAmount(txtwg01);
+            part.D2 = ui::lenientReadSingleAmount(txtwg05);
             part.L = ui::lenientReadSingleSize(txtwg07);
-            part.d = parts::lenientReadSingleAmount(txtwg04);
+            part.d = ui::lenientReadSingleAmount(txtwg04);
             part.density = ui::lenientReadSingleSize(density);
             parts::requireSomeSection({{part.D1, part.T1}, {part.D2, part.L - part.T1}});
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
@@ -259,8 +259,8 @@ void Form3::buildFlangedBushPage(QWidget* page) {
             BlindBoredCylinder part{};
             part.D = ui::lenientReadSingleSize(txtwg22);
             part.L = ui::lenientReadSingleSize(txtwg21);
-            part.d = parts::lenientReadSingleAmount(txtwg24);
-            part.l = parts::lenientReadSingleAmount(txtwg23);
+            part.d = ui::lenientReadSingleAmount(txtwg24);
+            part.l = ui::lenientReadSingleAmount(txtwg23);
             part.density = ui::lenientReadSingleSize(density);
             parts::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                    return blindBoredCylinderWeight(part, unit);

@@ -454,7 +454,7 @@ void Form17::buildSectionsPage(QWidget* page) {
     bar(hexagon, BarShape::Hexagon);
     ui::onClick(tube.compute, [p = tube] {
         const float D = ui::lenientReadSingleSize(p.dimensions[0]);
-        const float d = parts::lenientReadSingleAmount(p.dimensions[1]);
+        const float d = ui::lenientReadSingleAmount(p.dimensions[1]);
         const float L = ui::lenientReadSingleSize(p.dimensions[2]);
         parts::writeWeight(p.output, byMaterial<float>(p, [&](SectionMaterial material) {
                                return sectionTubeWeight(material, D, d, L, ui::requireSize(p.count));

@@ -59,9 +59,9 @@ void Form17::buildSleevesPage(QWidget* page) {
         ui::onClick(two.compute, [=, units = two.units] {
             TwoBoreSleeve part{};
             part.D = ui::lenientReadSingleSize(txtt30);
-            part.d1 = parts::lenientReadSingleAmount(txtt31);
-            part.l1 = parts::lenientReadSingleAmount(txtt35);
-            part.d2 = parts::lenientReadSingleAmount(txtt32);
+            part.d1 = ui::lenientReadSingleAmount(txtt31);
+            part.l1 = ui::lenientReadSingleAmount(txtt35);
+            part.d2 = ui::lenientReadSingleAmount(txtt32);
             part.L = ui::lenientReadSingleSize(txtt36);
             part.density = ui::lenientReadSingleSize(density);
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
@@ -153,15 +153,15 @@ void Form17::buildShaftAndFlangePage(QWidget* page) {
         auto* density = shaft.density;
         ui::onClick(shaft.compute, [=, units = shaft.units] {
             SteppedBoredShaft part{};
-            part.D1 = parts::lenientReadSingleAmount(txtt60);
-            part.l1 = parts::lenientReadSingleAmount(txtt67);
-            part.D2 = parts::lenientReadSingleAmount(txtt62);
-            part.l2 = parts::lenientReadSingleAmount(txtt68);
-            part.D3 = parts::lenientReadSingleAmount(txtt65);
+            part.D1 = ui::lenientReadSingleAmount(txtt60);
+            part.l1 = ui::lenientReadSingleAmount(txtt67);
+            part.D2 = ui::lenientReadSingleAmount(txtt62);
+            part.l2 = ui::lenientReadSingleAmount(txtt68);
+            part.D3 = ui::lenientReadSingleAmount(txtt65);
             part.L = ui::lenientReadSingleSize(txtt69);
-            part.d1 = parts::lenientReadSingleAmount(txtt61);
-            part.lb = parts::lenientReadSingleAmount(txtt66);
-            part.d2 = parts::lenientReadSingleAmount(txtt64);
+            part.d1 = ui::lenientReadSingleAmount(txtt61);
+            part.lb = ui::lenientReadSingleAmount(txtt66);
+            part.d2 = ui::lenientReadSingleAmount(txtt64);
             part.density = ui::lenientReadSingleSize(density);
             parts::requireSomeSection(
                 {{part.D1, part.l1}, {part.D2, part.l2}, {part.D3, part.L - part.l1 - part.l2}});
@@ -204,15 +204,15 @@ void Form17::buildShaftAndFlangePage(QWidget* page) {
         auto* density = flanged.density;
         ui::onClick(flanged.compute, [=, units = flanged.units] {
             FlangedPart part{};
-            part.Df = parts::lenientReadSingleAmount(txtwg2);
-            part.T = parts::lenientReadSingleAmount(txtwg1);
-            part.Db = parts::lenientReadSingleAmount(txtwg5);
+            part.Df = ui::lenientReadSingleAmount(txtwg2);
+            part.T = ui::lenientReadSingleAmount(txtwg1);
+            part.Db = ui::lenientReadSingleAmount(txtwg5);
             part.L = ui::lenientReadSingleSize(txtwg7);
-            part.d1 = parts::lenientReadSingleAmount(txtwg3);
-            part.l1 = parts::lenientReadSingleAmount(txtwg6);
-            part.d2 = parts::lenientReadSingleAmount(txtwg4);
-            part.n = parts::lenientReadSingleAmount(txtwg01);
-            part.h = parts::lenientReadSingleAmount(txtwg02);
+            part.d1 = ui::lenientReadSingleAmount(txtwg3);
+            part.l1 = ui::lenientReadSingleAmount(txtwg6);
+            part.d2 = ui::lenientReadSingleAmount(txtwg4);
+            part.n = ui::lenientReadSingleAmount(txtwg01);
+            part.h = ui::lenientReadSingleAmount(txtwg02);
             part.density = ui::lenientReadSingleSize(density);
             parts::requireSomeSection({{part.Df, part.T}, {part.Db, part.L - part.T}});
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {

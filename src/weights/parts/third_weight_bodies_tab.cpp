@@ -146,12 +146,12 @@ void Form39::buildRingAndSleevePage(QWidget* page) {
         auto* density = sleeve.density;
         ui::onClick(sleeve.compute, [=, units = sleeve.units] {
             ThreeBoreSleeve part{};
-            part.I1 = parts::lenientReadSingleAmount(txtI1);
-            part.I2 = parts::lenientReadSingleAmount(txtI2);
-            part.I3 = parts::lenientReadSingleAmount(txtI3);
+            part.I1 = ui::lenientReadSingleAmount(txtI1);
+            part.I2 = ui::lenientReadSingleAmount(txtI2);
+            part.I3 = ui::lenientReadSingleAmount(txtI3);
             part.I4 = ui::lenientReadSingleSize(txtI4);
-            part.I5 = parts::lenientReadSingleAmount(txtI5);
-            part.I6 = parts::lenientReadSingleAmount(txtI6);
+            part.I5 = ui::lenientReadSingleAmount(txtI5);
+            part.I6 = ui::lenientReadSingleAmount(txtI6);
             part.I7 = ui::lenientReadSingleSize(txtI7);
             part.density = ui::lenientReadSize(density);
             parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
@@ -238,7 +238,7 @@ void Form39::buildConesPage(QWidget* page) {
         ui::onClick(byDiameters.compute, [=] {
             ConeByDiameters part{};
             part.U1 = ui::lenientReadSingleSize(txtU1);
-            part.U2 = parts::lenientReadSingleAmount(txtU2);
+            part.U2 = ui::lenientReadSingleAmount(txtU2);
             part.U3 = ui::lenientReadSingleSize(txtU3);
             part.U4 = ui::lenientReadSingleSize(txtU4);
             part.density = ui::lenientReadSingleSize(density);
@@ -286,7 +286,7 @@ void Form39::buildConesPage(QWidget* page) {
         auto* density = byAngle.density;
         ui::onClick(byAngle.compute, [=, units = byAngle.units] {
             ConeByHalfAngle part{};
-            part.B2 = parts::lenientReadSingleAmount(txtB2);
+            part.B2 = ui::lenientReadSingleAmount(txtB2);
             part.B3 = ui::lenientReadSingleSize(txtB3);
             part.B4 = ui::lenientReadSingleSize(txtB4);
             part.halfAngle = lenientReadSingle(txtb1);

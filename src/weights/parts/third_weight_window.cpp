@@ -116,20 +116,20 @@ void Form39::buildChokeValvePage(QWidget* page) {
         ChokeValve part{};
         // The top boss and the two flanges may be left out; the body, its side run and its height are
         // the valve.
-        part.P1 = parts::lenientReadSingleAmount(txtP1);
-        part.P2 = parts::lenientReadSingleAmount(txtP2);
-        part.P3 = parts::lenientReadSingleAmount(txtP3);
-        part.P4 = parts::lenientReadSingleAmount(txtP4);
-        part.P5 = parts::lenientReadSingleAmount(txtP5);
-        part.P6 = parts::lenientReadSingleAmount(txtP6);
-        part.P7 = parts::lenientReadSingleAmount(txtP7);
+        part.P1 = ui::lenientReadSingleAmount(txtP1);
+        part.P2 = ui::lenientReadSingleAmount(txtP2);
+        part.P3 = ui::lenientReadSingleAmount(txtP3);
+        part.P4 = ui::lenientReadSingleAmount(txtP4);
+        part.P5 = ui::lenientReadSingleAmount(txtP5);
+        part.P6 = ui::lenientReadSingleAmount(txtP6);
+        part.P7 = ui::lenientReadSingleAmount(txtP7);
         part.P8 = ui::lenientReadSingleSize(txtP8);
-        part.P9 = parts::lenientReadSingleAmount(txtP9);
+        part.P9 = ui::lenientReadSingleAmount(txtP9);
         part.P10 = ui::lenientReadSingleSize(txtP10);
-        part.P11 = parts::lenientReadSingleAmount(txtP11);
-        part.P12 = parts::lenientReadSingleAmount(txtP12);
+        part.P11 = ui::lenientReadSingleAmount(txtP11);
+        part.P12 = ui::lenientReadSingleAmount(txtP12);
         part.P13 = ui::lenientReadSingleSize(txtP13);
-        part.p14 = parts::lenientReadSingleAmount(txtp14);
+        part.p14 = ui::lenientReadSingleAmount(txtp14);
         part.density = ui::lenientReadSingleSize(density);
         parts::writeWeight(output, chokeValveWeight(part));
     });

@@ -39,13 +39,6 @@ W weightInUnits(const UnitOptions& units, const std::function<W(LengthUnit)>& we
 void writeWeight(ui::TextBox* output, float weight);
 void writeWeight(ui::TextBox* output, double weight);
 
-// The lenient read of a bore, a depth, a count or a diameter of holes, a flat's distance, a section of
-// a stepped part: what a part may lack, so 0 is none, but never below 0. What the part cannot be
-// without, its density and its count read with ui::lenientReadSingleSize, which takes no 0.
-inline float lenientReadSingleAmount(const QWidget* box) {
-    return ui::lenientReadSingle(box, {}, Accept::Amount);
-}
-
 // A stepped part (flanges, steps, collars, a body over the rest of the length) is drawn as the most
 // its panel weighs, and the user types 0 for each section the part has not. Each section here is its
 // factors, a diameter (or sides) and a length; a section is there when all of them are above 0. A part
