@@ -87,11 +87,13 @@ const QStringList LopsidedTexts = {QStringLiteral("-1"), QStringLiteral("100")};
 
 // The impossible-input pass gives each box of every window in turn one of these while every other box
 // holds its plain "1" or its default, and presses the compute buttons of the box's page: a size or
-// amount below 0, a size of 0, an emptied box (which reads 0). A click either stops before its first
-// write or computes something that exists: no box may then show a size, weight, time or wire below 0
-// that nobody typed. A box that shows a number below 0 after the plain click already (a deviation, a
-// coordinate left of the centre) is no such box.
-const QStringList ImpossibleTexts = {QStringLiteral("-100"), QStringLiteral("0"), QString()};
+// amount below 0 (a small one and one large enough that a result built on it cannot round to 0), a
+// size of 0, an emptied box (which reads 0). A click either stops before its first write or computes
+// something that exists: no box may then show a size, weight, time or wire below 0 that nobody typed. A box
+// that shows a number below 0 after the plain click already (a deviation, a coordinate left of the centre) is
+// no such box.
+const QStringList ImpossibleTexts = {QStringLiteral("-1"), QStringLiteral("-100"), QStringLiteral("0"),
+                                     QString()};
 
 // The converters turn any number into another: a negative inch is a negative millimetre, a negative
 // angle a negative angle in another unit. The entry window's converters, the main menu's page of them
