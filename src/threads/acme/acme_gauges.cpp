@@ -28,17 +28,6 @@ std::optional<PlugGaugeTolerances> plugGaugeTolerances(AcmeClass acmeClass, doub
     return row->tolerances;
 }
 
-PlugWire plugWire(const WireProfile& gauge, double pitch, double wire) {
-    return {measuringWireRange(gauge, pitch), wireCanMeasure(gauge, pitch, wire)};
-}
-
-std::optional<WireRange> plugWireNote(const PlugWire& go, const PlugWire& notGo) {
-    if (go.measures && notGo.measures) return std::nullopt;
-    if (const std::optional<WireRange> both = commonWireRange({go.range, notGo.range})) return both;
-    // A range that names no wire would tell the user nothing true.
-    return commonWireRange({go.measures ? notGo.range : go.range});
-}
-
 }  // namespace acme
 
 }  // namespace varnuk

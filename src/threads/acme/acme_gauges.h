@@ -9,7 +9,6 @@
 
 #include "common/band_lookup.h"
 #include "threads/acme/acme_classes.h"
-#include "threads/shared/measuring_wires.h"
 
 namespace varnuk {
 
@@ -91,18 +90,6 @@ inline constexpr std::array<PlugGaugeToleranceRow, 7> PlugGaugeToleranceTable = 
 
 // The gauge tolerances of the band holding x; nullopt outside every band of the class (no gauge).
 std::optional<PlugGaugeTolerances> plugGaugeTolerances(AcmeClass acmeClass, double x);
-
-// The wires that measure one plug gauge, each plug judged by its own crest (a NOT GO plug is truncated
-// near its pitch line), and whether the chosen wire is among them.
-struct PlugWire {
-    WireRange range;  // mm
-    bool measures;
-};
-PlugWire plugWire(const WireProfile& gauge, double pitch, double wire);
-
-// What the note of the plug frame names: nothing where the wire gives both plugs' M; else the wires
-// that give both, or, where none does, those of the first plug the wire cannot measure.
-std::optional<WireRange> plugWireNote(const PlugWire& go, const PlugWire& notGo);
 
 }  // namespace acme
 

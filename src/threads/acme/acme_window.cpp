@@ -15,6 +15,7 @@
 #include "threads/acme/acme_gauges.h"
 #include "threads/acme/acme_limits.h"
 #include "threads/acme/acme_thread.h"
+#include "threads/shared/frame_wires.h"
 #include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
@@ -446,7 +447,8 @@ void Form21::computeExternalThread() {
     // M and the lead angle from the pitch maximum in mm as w11 shows it. A wire that cannot stand on
     // the flanks over the crest gives no M, nor M's tolerance; the note names the wires that can.
     const double pitchMaximumShownMm = boxValue(inchesToMm(pitchMaximum));
-    const bool measured = wireCanMeasure(AcmeProfile, P, w);
+    FrameWires wires(P, w);
+    const bool measured = wires.measures(AcmeProfile);
     const std::string overWire =
         measured ? acmeExternalOverWireText(inchesToMm(pitchMaximum), pitchMaximumShownMm, w, P)
                  : std::string();
@@ -473,8 +475,7 @@ void Form21::computeExternalThread() {
 
     ui::writeText(w50, overWire);
     ui::writeText(w51, measured ? w12->str() : std::string());
-    thread_frames::showWireNote(WireNote0,
-                                measured ? std::nullopt : std::optional(measuringWireRange(AcmeProfile, P)));
+    thread_frames::showWireNote(WireNote0, wires.refusedRange());
     ui::writeNumber(Text101, leadAngle, "0.0000");
 
     ui::formatOwnText({w5, w6}, "0.0000");
@@ -539,32 +540,33 @@ void Form21::computeInternalThread() {
     writeGaugeTolerance(A12);
     // Each plug by its own crest: a wire that it cannot take gives that plug no M, no M tolerance and no
     // wear limit.
-    const acme::PlugWire go = acme::plugWire(gaugeProfile(AcmeProfile, P, number(A1), number(A7)), P, w);
-    const acme::PlugWire notGo = acme::plugWire(gaugeProfile(AcmeProfile, P, number(A5), number(A3)), P, w);
+    FrameWires plugWires(P, w);
+    const bool goMeasured = plugWires.measuresGauge(AcmeProfile, number(A1), number(A7));
+    const bool notGoMeasured = plugWires.measuresGauge(AcmeProfile, number(A5), number(A3));
     const auto writeOverWire = [&](ui::TextBox* box, bool measures, ui::TextBox* pitchDiameter) {
         if (measures)
             write(box, acmeOverWireM(number(pitchDiameter), w, P));
         else
             ui::writeText(box, "");
     };
-    writeOverWire(w33, notGo.measures, A3);
-    writeOverWire(w32, go.measures, A7);
-    ui::writeText(Text3, go.measures ? A10->str() : std::string());
-    ui::writeText(Text7, notGo.measures ? A12->str() : std::string());
+    writeOverWire(w33, notGoMeasured, A3);
+    writeOverWire(w32, goMeasured, A7);
+    ui::writeText(Text3, goMeasured ? A10->str() : std::string());
+    ui::writeText(Text7, notGoMeasured ? A12->str() : std::string());
 
     // Outside the plug table's bands there is no wear limit: a gauge worn by nothing would be wrong.
     const std::optional<acme::PlugGaugeTolerances> plug = acme::plugGaugeTolerances(acmeClass, number(w27));
-    if (plug && go.measures) {
+    if (plug && goMeasured) {
         write(Text10, acmeGoPlugWearM(number(A7), *plug, w, P));
     } else {
         ui::writeText(Text10, "");
     }
-    if (plug && gaugeTolerance && notGo.measures) {
+    if (plug && gaugeTolerance && notGoMeasured) {
         write(Text11, acmeNotGoPlugWearM(number(A3), *plug, number(A12), w, P));
     } else {
         ui::writeText(Text11, "");
     }
-    thread_frames::showWireNote(WireNote1, acme::plugWireNote(go, notGo));
+    thread_frames::showWireNote(WireNote1, plugWires.refusedRange());
 
     ui::formatOwnText({A2}, "0");
     ui::formatOwnText({A1, A3, A4, A5}, "0.000");

@@ -19,13 +19,6 @@ std::string stubAcmeBestWireText(double threadsPerInch) {
     return blankLedNumberText(toSingle((range.minimum + range.maximum) / 2));
 }
 
-WireProfile stubAcmePlugProfile(double pitch, double majorDiameter, double pitchDiameter,
-                                double minorDiameter) {
-    WireProfile plug = gaugeProfile(StubAcmeProfile, pitch, majorDiameter, pitchDiameter);
-    plug.rootDepth = (pitchDiameter - minorDiameter) / 2 / pitch;
-    return plug;
-}
-
 StubAcmeTolerance stubAcmeTolerance(double D, double threadsPerInch) {
     StubAcmeTolerance tolerance{};
     tolerance.t1 = formatNumber(0.006 * squareRoot(D), "0.00000");

@@ -21,15 +21,6 @@ namespace varnuk {
 // shallow thread. Stops on n = 0.
 std::string stubAcmeBestWireText(double threadsPerInch);
 
-// A plug gauge of a Stub ACME thread as a wire sees it, diameters and pitch in one unit: its flanks
-// the thread's, its crest its own major diameter and its root its own minor diameter's limit. Judged
-// with the thread's root, the NOT GO plug would take no wire on most sizes (1-5: its crest lets in
-// wires up to 0.5373P, a root 0.15P below its pitch line asks for 0.5456P and more): truncated at
-// D − p/8, its crest stands only 0.0875p − T/2 above its pitch line, while its minor diameter limit
-// lies 0.15p + T/2 + 0.005 in below it.
-WireProfile stubAcmePlugProfile(double pitch, double majorDiameter, double pitchDiameter,
-                                double minorDiameter);
-
 // The pitch-diameter tolerance of class 2G in its rounded steps, in inches.
 struct StubAcmeTolerance {
     std::string t1;  // 0.006 × √D as the text "0.00000"

@@ -13,6 +13,7 @@
 #include "threads/acme/acme_thread.h"
 #include "threads/acme/stub_acme.h"
 #include "threads/acme/stub_acme_series.h"
+#include "threads/shared/frame_wires.h"
 #include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
@@ -536,17 +537,22 @@ void Form18::computeStubAcme() {
     const double s22 =
         boxValue(stubAcmeOverride(StubAcmeLimit::s22, D, n).value_or(limits.internalPitchMaximum));
     // The plugs as their boxes will hold them (A1, A7, A11; A5, A3, A8), each judged by its own crest
-    // and root.
+    // and root: truncated at D − p/8, the NOT GO plug's crest stands only 0.0875p − T/2 above its pitch
+    // line, and over the thread's root, 0.15p below that line, it would take no wire on most sizes; its
+    // own minor diameter limit lies 0.15p + T/2 + 0.005 in below it.
     const double plugMinor = boxValue(acmePlugMinorMm(boxValue(limits.internalMinorMinimum)));
     requireThreadCore(plugMinor, DiameterMessage);
     requireThreadCore(inchMinimum(limits.minorMaximum, T), DiameterMessage);
-    const WireProfile goPlug = stubAcmePlugProfile(
-        P, boxValue(acmeGoPlugMajorMm(D + stubAcmeClearance(n), n)), boxValue(inchesToMm(s21)), plugMinor);
-    const WireProfile notGoPlug = stubAcmePlugProfile(P, boxValue(stubAcmeNotGoPlugMajorMm(D, n)),
-                                                      boxValue(inchesToMm(s22)), plugMinor);
-    OverWirePlan plan{.external = wireCanMeasure(StubAcmeProfile, P, w),
-                      .go = acme::plugWire(goPlug, P, w),
-                      .notGo = acme::plugWire(notGoPlug, P, w),
+    const WireProfile goPlug =
+        gaugeProfile(StubAcmeProfile, P, boxValue(acmeGoPlugMajorMm(D + stubAcmeClearance(n), n)),
+                     boxValue(inchesToMm(s21)), plugMinor);
+    const WireProfile notGoPlug = gaugeProfile(StubAcmeProfile, P, boxValue(stubAcmeNotGoPlugMajorMm(D, n)),
+                                               boxValue(inchesToMm(s22)), plugMinor);
+    FrameWires threadWires(P, w);
+    FrameWires plugWires(P, w);
+    OverWirePlan plan{.external = threadWires.measures(StubAcmeProfile),
+                      .go = plugWires.measures(goPlug),
+                      .notGo = plugWires.measures(notGoPlug),
                       // The external thread's lead angle chooses the method for the gauges too; it is
                       // compared unrounded.
                       .smallAngle = stubAcmeSwitchingAngle(D, n, G) <= AcmeLargeLeadAngleThreshold,
@@ -558,11 +564,11 @@ void Form18::computeStubAcme() {
     }
     // The GO plug's large-angle value measures from the formula's minimum pitch diameter (s23), not
     // from A7; the NOT GO plug's from A3.
-    if (plan.go.measures) {
+    if (plan.go) {
         plan.goLarge =
             stubAcmeLargeLeadAngleM(boxValue(limits.internalPitchMm), w, P, StubAcmeWireOrdinate::Double);
     }
-    if (plan.notGo.measures) {
+    if (plan.notGo) {
         plan.notGoLarge =
             stubAcmeLargeLeadAngleM(boxValue(inchesToMm(s22)), w, P, StubAcmeWireOrdinate::Double);
     }
@@ -572,9 +578,8 @@ void Form18::computeStubAcme() {
     writeGauges(D, n, plan);
     ui::writeNumber(Text101, leadAngle, "0.0000");
     writeOverWireValues(D, n, w, G, plan);
-    thread_frames::showWireNote(
-        WireNote0, plan.external ? std::nullopt : std::optional(measuringWireRange(StubAcmeProfile, P)));
-    thread_frames::showWireNote(WireNote1, acme::plugWireNote(plan.go, plan.notGo));
+    thread_frames::showWireNote(WireNote0, threadWires.refusedRange());
+    thread_frames::showWireNote(WireNote1, plugWires.refusedRange());
     formatResults();
 }
 
@@ -620,8 +625,8 @@ void Form18::writeGauges(double D, double n, const OverWirePlan& plan) {
     write(A7, inchesToMm(number(s21)));
     write(A12, stubAcmeGaugePitchTolerance(n));
     // An M's tolerance goes with its M.
-    ui::writeText(Text3, plan.go.measures ? A10->str() : std::string());
-    ui::writeText(Text7, plan.notGo.measures ? A12->str() : std::string());
+    ui::writeText(Text3, plan.go ? A10->str() : std::string());
+    ui::writeText(Text7, plan.notGo ? A12->str() : std::string());
     ui::writeNumber(A2, acmeGoLength(P), "0");
     ui::writeNumber(A6, acmeNotGoLength(P), "0");
 }
@@ -635,14 +640,14 @@ void Form18::writeOverWireValues(double D, double n, double w, double G, const O
     } else {
         ui::writeText(w50, plan.externalLarge);
     }
-    if (!plan.go.measures) {
+    if (!plan.go) {
         ui::writeText(w32, "");
     } else if (plan.smallAngle) {
         write(w32, acmeOverWireM(number(A7), w, P));
     } else {
         ui::writeText(w32, plan.goLarge);
     }
-    if (!plan.notGo.measures) {
+    if (!plan.notGo) {
         ui::writeText(w33, "");
     } else if (plan.smallAngle) {
         write(w33, acmeOverWireM(number(A3), w, P));

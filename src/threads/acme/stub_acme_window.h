@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "threads/acme/acme_gauges.h"
 #include "ui/controls.h"
 #include "ui/window.h"
 
@@ -28,9 +27,9 @@ class Form18 : public ui::Window {
     // Which Ms the wire gives, their method and their large-lead-angle texts, worked out before the
     // click's first write.
     struct OverWirePlan {
-        bool external;             // the wire measures the thread; else no M is written
-        acme::PlugWire go, notGo;  // the wires that measure each plug, by its own crest and root
-        bool smallAngle;           // the external thread's lead angle is at most 3°
+        bool external;    // the wire measures the thread; else no M is written
+        bool go, notGo;   // the wire measures each plug, by its own crest and root
+        bool smallAngle;  // the external thread's lead angle is at most 3°
         std::string externalLarge, goLarge, notGoLarge;
     };
 

@@ -10,12 +10,12 @@
 #include "common/calculation_stop.h"
 #include "common/checked.h"
 #include "common/numbers.h"
-#include "threads/metric/frame_wires.h"
 #include "threads/metric/iso_tolerance_formulas.h"
 #include "threads/metric/metric_deviations.h"
 #include "threads/metric/metric_profile.h"
 #include "threads/metric/plug_gauges.h"
 #include "threads/metric/tapping_data.h"
+#include "threads/shared/frame_wires.h"
 #include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
@@ -437,8 +437,8 @@ void Form22::computeInternalThread() {
         // Each plug's M by its own crest: the NOT GO plug, truncated near its pitch line, refuses
         // wires that measure the GO plug.
         FrameWires wires(P, wire);
-        const bool goMeasured = wires.measuresSixtyDegreeGauge(goMajor, goPitch);
-        const bool notGoMeasured = wires.measuresSixtyDegreeGauge(notGoMajor, notGoPitch);
+        const bool goMeasured = wires.measuresGauge(SixtyDegreeProfile, goMajor, goPitch);
+        const bool notGoMeasured = wires.measuresGauge(SixtyDegreeProfile, notGoMajor, notGoPitch);
         write(m18, goPitch);
         write(m25, notGoPitch);
         write(m19, plugPitchDiameterTolerance(t));

@@ -6,10 +6,10 @@
 #include "common/calculation_stop.h"
 #include "common/numbers.h"
 #include "threads/metric/check_plugs.h"
-#include "threads/metric/frame_wires.h"
 #include "threads/metric/standard_metric_frames.h"
 #include "threads/metric/standard_metric_window.h"
 #include "threads/metric/tolerance_class.h"
+#include "threads/shared/frame_wires.h"
 #include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
@@ -295,7 +295,7 @@ void Form15::computeCheckPlugs() {
     for (const PlugRow& row : rows) {
         sizesOf.push_back(checkPlugSizes(row.plug, in));
         measured.push_back(
-            wires.measuresSixtyDegreeGauge(sizesOf.back().major, sizesOf.back().pitchDiameter));
+            wires.measuresGauge(SixtyDegreeProfile, sizesOf.back().major, sizesOf.back().pitchDiameter));
     }
     const bool anyMeasured = std::find(measured.begin(), measured.end(), true) != measured.end();
     for (std::size_t n = 0; n < std::size(rows); ++n) {

@@ -7,7 +7,6 @@
 #include "common/calculation_stop.h"
 #include "common/checked.h"
 #include "common/numbers.h"
-#include "threads/metric/frame_wires.h"
 #include "threads/metric/internal_tolerance_tables.h"
 #include "threads/metric/metric_deviations.h"
 #include "threads/metric/metric_profile.h"
@@ -17,6 +16,7 @@
 #include "threads/metric/standard_plug_gauges.h"
 #include "threads/metric/tapping_data.h"
 #include "threads/metric/tolerance_class.h"
+#include "threads/shared/frame_wires.h"
 #include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
@@ -408,8 +408,8 @@ void Form15::writeInternalResults(double D, float pitch, double wire, double td1
     // Each plug's M by its own crest: the NOT GO plug, truncated near its pitch line, refuses wires
     // that measure the GO plug.
     FrameWires wires(p, wire);
-    const bool goMeasured = wires.measuresSixtyDegreeGauge(goMajor, goPitch);
-    const bool notGoMeasured = wires.measuresSixtyDegreeGauge(notGoMajor, notGoPitch);
+    const bool goMeasured = wires.measuresGauge(SixtyDegreeProfile, goMajor, goPitch);
+    const bool notGoMeasured = wires.measuresGauge(SixtyDegreeProfile, notGoMajor, notGoPitch);
 
     writeInternalLimits(D, pitch, td1);
     ui::writeNumber(m16, goMajor);

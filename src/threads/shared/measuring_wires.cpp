@@ -17,14 +17,15 @@ double radians(double degrees) {
 
 }  // namespace
 
-WireProfile gaugeProfile(const WireProfile& thread, double pitch, double majorDiameter,
-                         double pitchDiameter) {
+WireProfile gaugeProfile(const WireProfile& thread, double pitch, double majorDiameter, double pitchDiameter,
+                         std::optional<double> minorDiameter) {
     WireProfile gauge = thread;
     gauge.crestHeight = (majorDiameter - pitchDiameter) / 2 / pitch;
     // A crest cut below where the rounding of a rounded crest begins is flat.
     const double halfIncluded = radians(thread.flankAngle1 + thread.flankAngle2) / 2;
     const double roundingStart = thread.crestHeight - thread.crestRadius * (1 - std::sin(halfIncluded));
     if (gauge.crestHeight <= roundingStart) gauge.crestRadius = 0;
+    if (minorDiameter) gauge.rootDepth = (pitchDiameter - *minorDiameter) / 2 / pitch;
     return gauge;
 }
 

@@ -52,11 +52,14 @@ inline constexpr WireProfile BritishButtressProfile{7, 45, 0.2, 0, 1.01172 / 2 -
 inline constexpr WireProfile ArchimedeanWormProfile{20, 20, std::numbers::inv_pi, 0,
                                                     1.2 * std::numbers::inv_pi};
 
-// The profile of a gauge made to the thread's flanks and root, with its crest at its own major
-// diameter: a NOT GO plug or a check plug is truncated near its pitch line, so a wire that measures
-// the thread may touch above such a gauge's crest. Its root is taken as the thread's. Diameters and
-// pitch in one unit.
-WireProfile gaugeProfile(const WireProfile& thread, double pitch, double majorDiameter, double pitchDiameter);
+// The profile of a gauge made to the thread's flanks, with its crest at its own major diameter: a NOT
+// GO plug or a check plug is truncated near its pitch line, so a wire that measures the thread may
+// touch above such a gauge's crest. Its root is the thread's, or, where its minor diameter is given,
+// its own: (pitchDiameter − minorDiameter) / 2 / pitch below its pitch line. A shallow thread needs
+// that (a Stub ACME NOT GO plug, judged with the thread's root, takes no wire on most sizes); on
+// deeper ones the root sets no limit. Diameters and pitch in one unit.
+WireProfile gaugeProfile(const WireProfile& thread, double pitch, double majorDiameter, double pitchDiameter,
+                         std::optional<double> minorDiameter = std::nullopt);
 
 // The smallest and the largest wire that can measure, in the unit of the pitch.
 struct WireRange {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "threads/shared/frame_wires.h"
+#include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
 #include "threads/trapezoidal/trapezoidal_drawings.h"
@@ -232,11 +234,14 @@ void Form19::computeInternalThread() {
     // pitch diameter as its box will show it: a basic pitch diameter of 0 stops the click with every
     // box as it was. A wire that cannot stand on a plug's flanks below its own crest gives that plug
     // no M.
-    const PlugWires wires = plugMeasuringWires(limits, P, wire);
+    FrameWires plugWires(P, wire);
+    PlugWires wires;
+    if (plugWires.measuresGauge(TrapezoidalProfile, limits.goMajor, limits.goPitch)) wires.go = wire;
+    if (plugWires.measuresGauge(TrapezoidalProfile, limits.notGoMajor, limits.notGoPitch)) wires.notGo = wire;
     const PlugOverWire overWire =
         plugOverWire(D2, boxValue(limits.goPitch), boxValue(limits.notGoPitch), P, starts->starts, wires);
 
-    thread_frames::showWireNote(WireNote1, wires.refused);
+    thread_frames::showWireNote(WireNote1, plugWires.refusedRange());
     ui::writeText(Text65, Text3->str());
     ui::writeNumber(Text67, plug.ZPL, "0.000");
     ui::writeNumber(Text68, plug.TPL, "0.000");

@@ -2,7 +2,6 @@
 
 #include "common/checked.h"
 #include "common/numbers.h"
-#include "threads/shared/measuring_wires.h"
 #include "threads/shared/three_wire.h"
 
 namespace varnuk::trapezoidal {
@@ -43,30 +42,6 @@ std::string externalOverWireText(double pitchDiameter, double pitch, int starts,
 
 double shownPitchDiameter(double pitchDiameter) {
     return strictNumber(formatNumber(defaultNumberText(pitchDiameter), "0.00"));
-}
-
-std::optional<double> measuringWire(double pitch, double wire) {
-    if (!wireCanMeasure(TrapezoidalProfile, pitch, wire)) return std::nullopt;
-    return wire;
-}
-
-std::optional<WireRange> refusedWireRange(double pitch, double wire) {
-    if (wireCanMeasure(TrapezoidalProfile, pitch, wire)) return std::nullopt;
-    return measuringWireRange(TrapezoidalProfile, pitch);
-}
-
-PlugWires plugMeasuringWires(const PlugGaugeLimits& limits, double pitch, double wire) {
-    const WireProfile go = gaugeProfile(TrapezoidalProfile, pitch, limits.goMajor, limits.goPitch);
-    const WireProfile notGo = gaugeProfile(TrapezoidalProfile, pitch, limits.notGoMajor, limits.notGoPitch);
-    PlugWires out;
-    if (wireCanMeasure(go, pitch, wire)) out.go = wire;
-    if (wireCanMeasure(notGo, pitch, wire)) out.notGo = wire;
-    if (out.go && out.notGo) return out;
-    const WireRange goRange = measuringWireRange(go, pitch);
-    const WireRange notGoRange = measuringWireRange(notGo, pitch);
-    out.refused = commonWireRange({goRange, notGoRange});
-    if (!out.refused) out.refused = out.go ? notGoRange : goRange;
-    return out;
 }
 
 ExternalOverWire externalOverWire(double pitchDiameter, double pitch, int starts,

@@ -7,9 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "threads/shared/measuring_wires.h"
-#include "threads/trapezoidal/trapezoidal_gauges.h"
-
 namespace varnuk::trapezoidal {
 
 inline constexpr double OverWirePi = 3.1415926;
@@ -37,27 +34,18 @@ std::string externalOverWireText(double pitchDiameter, double pitch, int starts,
 // decimals.
 double shownPitchDiameter(double pitchDiameter);
 
-// The wire where it can stand on both 30° flanks with its top over the crest (wireCanMeasure with
-// the trapezoidal profile, the pitch P and not the lead), else nothing: no M is worked from it.
-std::optional<double> measuringWire(double pitch, double wire);
-
-// The wires that measure the thread (mm, for the note beside M) where the chosen wire cannot;
-// nothing where it can.
-std::optional<WireRange> refusedWireRange(double pitch, double wire);
-
-// The wire for each plug gauge, judged by that plug's own crest (its major diameter over its pitch
-// diameter, gaugeProfile) with the 30° flanks: the NOT GO plug, cut 0.1 P above its pitch line,
-// takes only wires that touch its flanks below that crest. Where the wire fails either plug, the
-// note names the wires that measure both plugs or, where no wire does, those of the plug it fails.
+// The wire for each plug gauge where it measures that plug, else nothing: no M is worked from it.
+// Each plug is judged by its own crest with the 30° flanks and the pitch P, not the lead (FrameWires):
+// the NOT GO plug, cut 0.1 P above its pitch line, takes only wires that touch its flanks below that
+// crest.
 struct PlugWires {
     std::optional<double> go;
     std::optional<double> notGo;
-    std::optional<WireRange> refused;
 };
-PlugWires plugMeasuringWires(const PlugGaugeLimits& limits, double pitch, double wire);
 
 // The external thread's M text and lead angle from the pitch diameter as shown. M is the text of
-// externalOverWireText, or empty without a measuring wire. Stops where the pitch diameter is 0.
+// externalOverWireText, or empty without a wire that measures the thread (judged with the trapezoidal
+// profile and the pitch P, not the lead). Stops where the pitch diameter is 0.
 struct ExternalOverWire {
     std::string m;
     double leadAngle = 0;
@@ -72,7 +60,7 @@ double plugOverWireM(double pitchDiameter, double pitch, int starts, double wire
 
 // Both plug gauges' M values with the one lead angle, of the basic pitch diameter D2, that chooses
 // their method; each M from its plug's pitch diameter as shown (plugOverWireM), and only over a wire
-// that measures that plug (plugMeasuringWires). Stops where D2 is 0.
+// that measures that plug (PlugWires). Stops where D2 is 0.
 struct PlugOverWire {
     double leadAngle = 0;
     std::optional<double> goM;

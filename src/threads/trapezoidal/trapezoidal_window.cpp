@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "threads/shared/frame_wires.h"
+#include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
 #include "threads/shared/three_wire.h"
@@ -304,13 +306,15 @@ void Form19::computeExternalThread() {
     // A wire that cannot stand on both flanks over the crest gives no M, nor limits of M. M and the
     // lead angle are worked before the first write too, from the pitch diameter as t6 will show it: a
     // pitch diameter shown as 0.00 stops the click with every box as it was.
-    const std::optional<double> measuring = measuringWire(P, wire);
+    FrameWires threadWires(P, wire);
+    std::optional<double> measuring;
+    if (threadWires.measures(TrapezoidalProfile)) measuring = wire;
     std::optional<ExternalOverWire> overWire;
     if (starts) overWire = externalOverWire(shownPitchDiameter(sizes.d2), P, starts->starts, measuring);
     // M's limits stand only beside an M.
     const bool givesM = overWire && measuring;
 
-    thread_frames::showWireNote(WireNote0, refusedWireRange(P, wire));
+    thread_frames::showWireNote(WireNote0, threadWires.refusedRange());
     writeFundamentalDeviation(cls, P);
     const ClassTolerances tolerances = trapezoidalClassTolerances(cls, d, P, strictNumber(t7->str()), base);
     ui::writeText(t34, defaultNumberText(tolerances.minusTd3));

@@ -1,12 +1,10 @@
 #include "threads/unified/unified_check_plugs.h"
 
-#include <algorithm>
-
 #include "common/checked.h"
 #include "common/numbers.h"
+#include "threads/shared/frame_wires.h"
 #include "threads/shared/measuring_wires.h"
 #include "threads/shared/three_wire.h"
-#include "threads/unified/unified_gauge_wires.h"
 
 namespace varnuk::unified {
 
@@ -101,21 +99,22 @@ CheckPlugResult checkPlugs(const CheckPlugInput& input) {
     const double notGoMinor = mm * ((d2max - TPD) - p / 1.732);
     const double minor[6] = {(base - 2 * TR) - thread, goMinor, goMinor, notGoMinor, notGoMinor, notGoMinor};
     const double P = divide(mm, n);
-    std::array<GaugeWire, 6> wires{};
+    // Each plug by its own crest: the truncated ones refuse wires that measure the full plug.
+    FrameWires wires(P, input.w);
+    bool anyMeasured = false;
     for (int row = 0; row < 6; ++row) {
         const auto i = static_cast<std::size_t>(row);
         CheckPlugRow& out = result.rows[i];
         out.major = r3(major[row]);
         out.pitch = r3(pitch[row]);
         // M from the pitch diameter as its box shows it, and the plug judged by the same diameters.
-        wires[i] = gaugeWire(P, strictNumber(out.major), strictNumber(out.pitch), input.w);
-        out.overWire =
-            wires[i].measures ? r3(threeWireM(strictNumber(out.pitch), input.w, P, 60, 3.1415)) : "";
+        const bool measured =
+            wires.measuresGauge(SixtyDegreeProfile, strictNumber(out.major), strictNumber(out.pitch));
+        anyMeasured = anyMeasured || measured;
+        out.overWire = measured ? r3(threeWireM(strictNumber(out.pitch), input.w, P, 60, 3.1415)) : "";
         out.minor = r3(minor[row]);
     }
-    result.wireNote = frameWireNote(wires);
-    const bool anyMeasured =
-        std::any_of(wires.begin(), wires.end(), [](const GaugeWire& g) { return g.measures; });
+    result.wireNote = wires.refusedRange();
     if (!anyMeasured) result.Text39.clear();
     return result;
 }

@@ -5,9 +5,9 @@
 
 #include "common/checked.h"
 #include "common/numbers.h"
+#include "threads/shared/frame_wires.h"
 #include "threads/shared/measuring_wires.h"
 #include "threads/shared/three_wire.h"
-#include "threads/unified/unified_gauge_wires.h"
 
 namespace varnuk::unified {
 
@@ -77,7 +77,8 @@ class InternalThread {
           p_(static_cast<double>(pitch)),
           P_(divide(mm, input.n)),
           tol_(tolerances),
-          gauges_(plugGaugesComplete(tolerances, input.standard)) {}
+          gauges_(plugGaugesComplete(tolerances, input.standard)),
+          plugWires_(P_, input.w) {}
 
     InternalThreadWrites run(double Td2) {
         const double D = in_.D;
@@ -111,14 +112,9 @@ class InternalThread {
             for (const char* box : PlugGaugeBoxes) out_.text(box, "");
         }
         // The NOT GO plug's M tolerance was copied before its crest was known; it goes with its M.
-        if (gauges_ && !notGo_.measures) out_.blank("Text7");
+        if (gauges_ && !notGoMeasured_) out_.blank("Text7");
         tapping();
-        std::optional<WireRange> note;
-        if (gauges_) {
-            const GaugeWire plugs[] = {go_, notGo_};
-            note = frameWireNote(plugs);
-        }
-        return {out_.take(), note};
+        return {out_.take(), gauges_ ? plugWires_.refusedRange() : std::nullopt};
     }
 
   private:
@@ -188,8 +184,8 @@ class InternalThread {
     }
     // Each plug by its own crest, from the diameters its M is worked from.
     void judgeWire() {
-        go_ = gaugeWire(P_, A1_, A7_, in_.w);
-        notGo_ = gaugeWire(P_, A5_, A3_, in_.w);
+        goMeasured_ = plugWires_.measuresGauge(SixtyDegreeProfile, A1_, A7_);
+        notGoMeasured_ = plugWires_.measuresGauge(SixtyDegreeProfile, A5_, A3_);
     }
     double overWire(double d2) const { return threeWireM(d2, in_.w, P_, 60, 3.1415); }
 
@@ -208,11 +204,11 @@ class InternalThread {
         if (in_.unifiedClass == UnifiedClass::B1) A3_ = out_.number("A3", lim_.w19 + mm * lim_.w17);
         if (in_.unifiedClass == UnifiedClass::B3) A3_ = out_.number("A3", mm * lim_.w16);
         judgeWire();
-        const double w32 = go_.measures ? out_.number("w32", overWire(A7_)) : out_.text("w32", "");
-        const double w33 = notGo_.measures ? out_.number("w33", overWire(A3_)) : out_.text("w33", "");
-        out_.text("Text10", go_.measures ? defaultNumberText(w32 - 2 * A10_) : "");
-        out_.text("Text9", notGo_.measures ? defaultNumberText(w33 - 2 * A10_) : "");
-        out_.text("Text3", go_.measures ? defaultNumberText(A10_) : "");
+        const double w32 = goMeasured_ ? out_.number("w32", overWire(A7_)) : out_.text("w32", "");
+        const double w33 = notGoMeasured_ ? out_.number("w33", overWire(A3_)) : out_.text("w33", "");
+        out_.text("Text10", goMeasured_ ? defaultNumberText(w32 - 2 * A10_) : "");
+        out_.text("Text9", notGoMeasured_ ? defaultNumberText(w33 - 2 * A10_) : "");
+        out_.text("Text3", goMeasured_ ? defaultNumberText(A10_) : "");
         out_.formatted("Text65", mm * lim_.w17, "0.000");
         out_.formatted("Text67", 1.5 * A10_, "0.000");
         out_.formatted("Text68", A10_, "0.000");
@@ -232,9 +228,9 @@ class InternalThread {
         if (in_.unifiedClass != UnifiedClass::B2) A3_ = out_.number("A3", lim_.w19 + mm * lim_.w17);
         A7_ = out_.number("A7", A10_ + mm * lim_.w17);
         judgeWire();
-        out_.text("w32", go_.measures ? defaultNumberText(overWire(A7_)) : "");
-        out_.text("w33", notGo_.measures ? defaultNumberText(overWire(A3_)) : "");
-        out_.text("Text3", go_.measures ? defaultNumberText(A10_) : "");
+        out_.text("w32", goMeasured_ ? defaultNumberText(overWire(A7_)) : "");
+        out_.text("w33", notGoMeasured_ ? defaultNumberText(overWire(A3_)) : "");
+        out_.text("Text3", goMeasured_ ? defaultNumberText(A10_) : "");
         const double T = *tol_.T;
         out_.formatted("Text18", mm * lim_.Text8 + T, "0.000");
         out_.formatted("Text140", T, "0.000");
@@ -258,8 +254,9 @@ class InternalThread {
     Writes out_;
     Limits lim_;
     double A10_ = 0, A4_ = 0, A7_ = 0, A3_ = 0, A1_ = 0, A5_ = 0;
-    // The wires that measure the GO and the NOT GO plug.
-    GaugeWire go_{}, notGo_{};
+    // The plug frame's wires, and whether they measure the GO and the NOT GO plug.
+    FrameWires plugWires_;
+    bool goMeasured_ = false, notGoMeasured_ = false;
 };
 
 }  // namespace

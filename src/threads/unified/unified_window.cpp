@@ -9,6 +9,7 @@
 
 #include "common/calculation_stop.h"
 #include "common/numbers.h"
+#include "threads/shared/frame_wires.h"
 #include "threads/shared/measuring_wires.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/thread_stops.h"
@@ -313,7 +314,8 @@ void Form20::computeExternalThread() {
     // A wire that cannot stand on the flanks over the crest gives no M, nor its tolerance; the note
     // names the wires that can.
     const double pitchMm = threadsPerInchPitch(thread.n);
-    const bool measured = wireCanMeasure(SixtyDegreeProfile, pitchMm, thread.w);
+    FrameWires wires(pitchMm, thread.w);
+    const bool measured = wires.measures(SixtyDegreeProfile);
 
     ui::writeNumber(w14, tool.w14);
     ui::writeNumber(w13, tool.w13);
@@ -333,8 +335,7 @@ void Form20::computeExternalThread() {
         ui::writeText(Text2, "");
         ui::writeText(Text4, "");
     }
-    thread_frames::showWireNote(
-        WireNote0, measured ? std::nullopt : std::optional(measuringWireRange(SixtyDegreeProfile, pitchMm)));
+    thread_frames::showWireNote(WireNote0, wires.refusedRange());
     ui::writeNumber(Text5, limits.Text5);
 
     if (gauges) {

@@ -72,33 +72,5 @@ TEST(AcmePlugGaugeTolerances, BandsIncludeTheirUpperLimitAndThe2GTopBandIsOpen) 
     EXPECT_EQ(band2->wng, 0.0075);
 }
 
-// The note of the plug frame: the wires that give both plugs' M, else those of the plug the wire
-// cannot measure (the GO plug's where it measures neither), never a range that names no wire.
-TEST(AcmePlugWireNote, TheCommonWiresElseTheRefusedPlugs) {
-    struct Case {
-        acme::PlugWire go, notGo;
-        std::optional<WireRange> note;
-    };
-    constexpr WireRange Go{2.5, 3.4}, NotGo{2.4, 2.8}, Apart{1.0, 2.0}, NoWire{3.0, 2.0};
-    const Case cases[] = {
-        {{Go, true}, {NotGo, true}, std::nullopt},
-        {{Go, true}, {NotGo, false}, WireRange{2.5, 2.8}},
-        {{Go, false}, {NotGo, true}, WireRange{2.5, 2.8}},
-        {{Go, false}, {NotGo, false}, WireRange{2.5, 2.8}},
-        {{Go, true}, {Apart, false}, Apart},
-        {{Go, false}, {Apart, false}, Go},
-        {{Go, false}, {Apart, true}, Go},
-        {{Go, true}, {NoWire, false}, std::nullopt},
-    };
-    for (const Case& c : cases) {
-        const std::optional<WireRange> note = acme::plugWireNote(c.go, c.notGo);
-        ASSERT_EQ(note.has_value(), c.note.has_value()) << c.go.measures << c.notGo.measures;
-        if (note) {
-            EXPECT_EQ(note->minimum, c.note->minimum);
-            EXPECT_EQ(note->maximum, c.note->maximum);
-        }
-    }
-}
-
 }  // namespace
 }  // namespace varnuk

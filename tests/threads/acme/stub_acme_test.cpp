@@ -226,10 +226,10 @@ TEST(StubAcmeBestWire, TheMiddleOfTheWiresThatMeasure) {
 // 24.36876; both with the minor diameter limit 22.098.
 TEST(StubAcmePlugProfile, EachPlugByItsOwnCrestAndRoot) {
     constexpr double P = 5.08;
-    const WireRange go = measuringWireRange(stubAcmePlugProfile(P, 25.654, 23.876, 22.098), P);
+    const WireRange go = measuringWireRange(gaugeProfile(StubAcmeProfile, P, 25.654, 23.876, 22.098), P);
     EXPECT_NEAR(go.minimum, 2.6866, 1e-4);  // its root, 0.175P below its pitch line
     EXPECT_NEAR(go.maximum, 3.0985, 1e-4);
-    const WireRange notGo = measuringWireRange(stubAcmePlugProfile(P, 24.765, 24.36876, 22.098), P);
+    const WireRange notGo = measuringWireRange(gaugeProfile(StubAcmeProfile, P, 24.765, 24.36876, 22.098), P);
     EXPECT_NEAR(notGo.minimum, 2.5220, 1e-4);
     EXPECT_NEAR(notGo.maximum, 2.7294, 1e-4);  // its crest, 0.039P over its pitch line
     // The thread's root, 0.15P below the NOT GO plug's pitch line, would leave it no wire at all.
@@ -245,10 +245,11 @@ TEST(StubAcmePlugProfile, EveryStandardSizesPlugsTakeAWire) {
         const double n = row.threadsPerInch;
         const double P = 25.4 / n;
         const double minor = acmePlugMinorMm(row.internalMinor.first);
-        const WireProfile go = stubAcmePlugProfile(P, acmeGoPlugMajorMm(D + stubAcmeClearance(n), n),
-                                                   inchesToMm(row.internalPitch.first), minor);
-        const WireProfile notGo = stubAcmePlugProfile(P, stubAcmeNotGoPlugMajorMm(D, n),
-                                                      inchesToMm(row.internalPitch.second), minor);
+        const WireProfile go =
+            gaugeProfile(StubAcmeProfile, P, acmeGoPlugMajorMm(D + stubAcmeClearance(n), n),
+                         inchesToMm(row.internalPitch.first), minor);
+        const WireProfile notGo = gaugeProfile(StubAcmeProfile, P, stubAcmeNotGoPlugMajorMm(D, n),
+                                               inchesToMm(row.internalPitch.second), minor);
         for (const WireProfile& plug : {go, notGo}) {
             const WireRange range = measuringWireRange(plug, P);
             EXPECT_LT(range.minimum, range.maximum) << row.size;

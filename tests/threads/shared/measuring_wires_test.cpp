@@ -98,6 +98,20 @@ TEST(GaugeProfile, TakesTheGaugesOwnCrestWithTheThreadsFlanks) {
               WhitworthProfile.crestRadius);
 }
 
+// A gauge's own minor diameter, where given, sets its root (d2 − d1) / 2 / P below its pitch line;
+// its crest is the same either way. Without it the root is the thread's.
+TEST(GaugeProfile, TakesItsOwnRootWhereItsMinorDiameterIsGiven) {
+    const double P = 5.08;
+    const WireProfile own = gaugeProfile(StubAcmeProfile, P, 24.765, 24.36876, 22.098);
+    const WireProfile threadRoot = gaugeProfile(StubAcmeProfile, P, 24.765, 24.36876);
+    EXPECT_DOUBLE_EQ(own.rootDepth, (24.36876 - 22.098) / 2 / P);
+    EXPECT_EQ(threadRoot.rootDepth, StubAcmeProfile.rootDepth);
+    EXPECT_EQ(own.crestHeight, threadRoot.crestHeight);
+    EXPECT_EQ(own.crestRadius, threadRoot.crestRadius);
+    EXPECT_EQ(own.flankAngle1, threadRoot.flankAngle1);
+    EXPECT_EQ(own.flankAngle2, threadRoot.flankAngle2);
+}
+
 TEST(CommonWireRange, IsWhereEveryRangeOverlaps) {
     const auto both = commonWireRange({{0.758, 1.515}, {0.533, 1.066}});
     ASSERT_TRUE(both);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "common/calculation_stop.h"
@@ -104,85 +105,42 @@ TEST(TrapezoidalOverWireChoice, ShownPitchDiameter) {
     EXPECT_THROW(externalOverWire(shownPitchDiameter(3 - 0.5 * 6), 6, 1, std::nullopt), CalculationStopped);
 }
 
-// Only a wire from 0.486 P to 0.656 P of the pitch (not the lead) gives M; the lead angle stands
-// either way.
+// M only beside a wire that measures the thread (FrameWires judges it); the lead angle stands either
+// way.
 TEST(TrapezoidalOverWireChoice, ExternalValueOnlyFromAWireThatMeasures) {
     struct Case {
         int starts;
-        double wire;
+        std::optional<double> wire;
         const char* m;
     };
     const Case cases[] = {
-        {1, 3.58, "40.874"}, {2, 3.58, "40.944"}, {1, 0.118, ""},
-        {1, 3.31, ""},       {1, 4.773, ""},      {2, 4.773, ""},
+        {1, 3.58, "40.874"},
+        {2, 3.58, "40.944"},
+        {1, std::nullopt, ""},
+        {2, std::nullopt, ""},
     };
     for (const Case& c : cases) {
-        const ExternalOverWire w = externalOverWire(36.5, 7, c.starts, measuringWire(7, c.wire));
-        EXPECT_EQ(w.m, c.m) << c.starts << " / " << c.wire;
-        EXPECT_EQ(three(w.leadAngle), c.starts == 1 ? "3.493" : "6.961") << c.starts << " / " << c.wire;
+        const ExternalOverWire w = externalOverWire(36.5, 7, c.starts, c.wire);
+        EXPECT_EQ(w.m, c.m) << c.starts << " / " << c.wire.value_or(0);
+        EXPECT_EQ(three(w.leadAngle), c.starts == 1 ? "3.493" : "6.961") << c.starts;
     }
 }
 
-// D40 P7 7H, one start: T 0.475, TPL 0.026, ZPL 0.035.
-PlugGaugeLimits plugsOfD40P7() {
-    return plugGaugeLimits(40, 7, 0.5, 0.475, plugGaugeTolerances(0.475));
-}
-
+// D40 P7 7H, one start: T 0.475, TPL 0.026, ZPL 0.035. Each plug's M only beside a wire that measures
+// that plug (its own crest, judged by FrameWires); the lead angle of D2 stands either way.
 TEST(TrapezoidalOverWireChoice, PlugValuesOnlyFromAWireThatMeasuresThatPlug) {
-    const PlugOverWire measured =
-        plugOverWire(36.5, 36.548, 37.001, 7, 1, plugMeasuringWires(plugsOfD40P7(), 7, 3.666));
+    const PlugOverWire measured = plugOverWire(36.5, 36.548, 37.001, 7, 1, PlugWires{3.666, 3.666});
     EXPECT_EQ(three(measured.leadAngle), "3.493");
     EXPECT_EQ(measured.goM, 41.34);
     EXPECT_EQ(measured.notGoM, 41.792);
-    for (const double wire : {0.118, 3.31, 4.773}) {
-        const PlugOverWire none =
-            plugOverWire(36.5, 36.548, 37.001, 7, 1, plugMeasuringWires(plugsOfD40P7(), 7, wire));
-        EXPECT_EQ(three(none.leadAngle), "3.493") << wire;
-        EXPECT_EQ(none.goM, std::nullopt) << wire;
-        EXPECT_EQ(none.notGoM, std::nullopt) << wire;
-    }
-    EXPECT_THROW(plugOverWire(0, 0.048, 0.501, 7, 1, PlugWires{3.666, 3.666, std::nullopt}),
-                 CalculationStopped);
-}
-
-// Each plug by its own crest: the GO plug, cut at D + ZPL + TPL, takes the thread's range nearly as it
-// is (3.408–4.598); the NOT GO plug, cut 0.1 P above its pitch line, only wires up to 4.015, and from
-// 3.339, where a smaller wire would rest on the root. Where a wire fails either plug, the note names
-// the wires that measure both.
-TEST(TrapezoidalOverWireChoice, EachPlugByItsOwnCrest) {
-    struct Case {
-        double wire;
-        bool go;
-        bool notGo;
-        const char* note;
-    };
-    const Case cases[] = {
-        {3.666, true, true, ""},
-        {3.58, true, true, ""},
-        {4.4, true, false, "三针须在 3.408–4.015 之间"},
-        {4.091, true, false, "三针须在 3.408–4.015 之间"},
-        {3.35, false, true, "三针须在 3.408–4.015 之间"},
-        {3.31, false, false, "三针须在 3.408–4.015 之间"},
-        {0.118, false, false, "三针须在 3.408–4.015 之间"},
-    };
-    for (const Case& c : cases) {
-        const PlugWires wires = plugMeasuringWires(plugsOfD40P7(), 7, c.wire);
-        EXPECT_EQ(wires.go.has_value(), c.go) << c.wire;
-        EXPECT_EQ(wires.notGo.has_value(), c.notGo) << c.wire;
-        EXPECT_EQ(wires.refused ? wireRangeNote(*wires.refused) : std::string(), c.note) << c.wire;
-    }
-    const PlugOverWire overWire =
-        plugOverWire(36.5, 36.548, 37.001, 7, 1, plugMeasuringWires(plugsOfD40P7(), 7, 4.4));
-    EXPECT_TRUE(overWire.goM);
-    EXPECT_EQ(overWire.notGoM, std::nullopt);
-}
-
-// The external thread by the basic profile: 0.486 P to 0.656 P, named inward for the note.
-TEST(TrapezoidalOverWireChoice, TheNoteOfAnExternalThread) {
-    EXPECT_EQ(refusedWireRange(7, 3.58), std::nullopt);
-    ASSERT_TRUE(refusedWireRange(7, 0.118));
-    EXPECT_EQ(wireRangeNote(*refusedWireRange(7, 0.118)), "三针须在 3.406–4.594 之间");
-    EXPECT_EQ(wireRangeNote(*refusedWireRange(7, 4.773)), "三针须在 3.406–4.594 之间");
+    const PlugOverWire none = plugOverWire(36.5, 36.548, 37.001, 7, 1, PlugWires{});
+    EXPECT_EQ(three(none.leadAngle), "3.493");
+    EXPECT_EQ(none.goM, std::nullopt);
+    EXPECT_EQ(none.notGoM, std::nullopt);
+    const PlugOverWire goOnly = plugOverWire(36.5, 36.548, 37.001, 7, 1, PlugWires{4.4, std::nullopt});
+    EXPECT_TRUE(goOnly.goM);
+    EXPECT_EQ(goOnly.notGoM, std::nullopt);
+    EXPECT_THROW(plugOverWire(0, 0.048, 0.501, 7, 1, PlugWires{3.666, 3.666}), CalculationStopped);
 }
 
 TEST(TrapezoidalOverWireChoice, PlugValueFromTheGivenLeadAngle) {

@@ -1,4 +1,4 @@
-#include "threads/metric/frame_wires.h"
+#include "threads/shared/frame_wires.h"
 
 namespace varnuk {
 
@@ -12,8 +12,9 @@ bool FrameWires::measures(const WireProfile& profile) {
     return measured;
 }
 
-bool FrameWires::measuresSixtyDegreeGauge(double majorDiameter, double pitchDiameter) {
-    return measures(gaugeProfile(SixtyDegreeProfile, pitch_, majorDiameter, pitchDiameter));
+bool FrameWires::measuresGauge(const WireProfile& thread, double majorDiameter, double pitchDiameter,
+                               std::optional<double> minorDiameter) {
+    return measures(gaugeProfile(thread, pitch_, majorDiameter, pitchDiameter, minorDiameter));
 }
 
 std::optional<WireRange> FrameWires::refusedRange() const {
