@@ -303,7 +303,7 @@ void Form14::computeSpring() {
         {txtA15, s.developedLength}, {txtA16, s.activeCoils},  {txtA170, s.totalCoils},
         {txtA20, s.springIndex},     {txtA22, s.slenderness},  {txtA25, s.helixAngle},
     };
-    for (const auto& [box, value] : results) ui::writeText(box, value < 0 ? "" : blankLedNumberText(value));
+    for (const auto& [box, value] : results) ui::writeBlankLedSize(box, value);
 }
 
 }  // namespace varnuk

@@ -138,21 +138,13 @@ double pitchOf(PitchUnit unit, double typed) {
     return unit == PitchUnit::ThreadsPerInch ? threadsPerInchPitch(typed) : typed;
 }
 
-// A wire or an M below 0 is no size, whatever the profile angle that led to it (past 180° the
-// cosine of the half angle turns) or a pitch diameter too small for the pitch: its box is emptied.
-void writeSize(ui::TextBox* box, double value) {
-    if (value < 0) {
-        ui::writeText(box, {});
-    } else {
-        ui::writeNumber(box, value);
-    }
-}
-
+// A wire or an M below 0 (a profile angle past 180°, where the cosine of the half angle turns, or a
+// pitch diameter too small for the pitch) is no size: ui::writeSize empties its box.
 void connectBestWire(const BestWireFrame& f, PitchUnit unit) {
     ui::onClick(f.show, [f, unit] {
         const double pitch = ui::requireSize(f.pitch);
         const double angle = ui::requireNumber(f.angle);
-        writeSize(f.wire, bestWireDiameter(pitchOf(unit, pitch), angle, SmallAnglePi));
+        ui::writeSize(f.wire, bestWireDiameter(pitchOf(unit, pitch), angle, SmallAnglePi));
     });
 }
 
@@ -162,7 +154,7 @@ void connectOverWire(const OverWireFrame& f, PitchUnit unit) {
         const double angle = ui::requireNumber(f.angle);
         const double wire = ui::requireSize(f.wire);
         const double pitchDiameter = ui::requireSize(f.pitchDiameter);
-        writeSize(f.m, threeWireM(pitchDiameter, wire, pitchOf(unit, pitch), angle, SmallAnglePi));
+        ui::writeSize(f.m, threeWireM(pitchDiameter, wire, pitchOf(unit, pitch), angle, SmallAnglePi));
     });
 }
 

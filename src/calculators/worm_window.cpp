@@ -145,7 +145,7 @@ void Form11::computeWorm() {
     ui::writeText(txtde1, blankLedNumberText(worm.tipDiameter));
     ui::writeText(txtsc, blankLedNumberText(worm.axialThickness));
     // A module too large for the reference diameter leaves no root circle: no diameter below 0 shows.
-    ui::writeText(txtdi1, worm.rootDiameter < 0 ? std::string() : blankLedNumberText(worm.rootDiameter));
+    ui::writeBlankLedSize(txtdi1, worm.rootDiameter);
     ui::writeText(txtf, blankLedNumberText(worm.crestWidth));
     ui::writeText(txtw, blankLedNumberText(worm.rootWidth));
     ui::writeText(txthx, blankLedNumberText(worm.chordalHeight));

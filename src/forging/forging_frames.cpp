@@ -142,13 +142,13 @@ void computeForging(const ForgingCompute& steps) {
     // The forging of a part that is no body is none either: its sizes may stand, its weight not.
     const bool body = isBody(steps.partSizes);
     if (body) {
-        ui::writeWeight(steps.productWeightBox, steps.productWeight());
+        ui::writeSize(steps.productWeightBox, steps.productWeight());
     } else {
         ui::writeText(steps.productWeightBox, {});
     }
     if (found) {
         if (body) {
-            ui::writeWeight(steps.forgingWeightBox, steps.forgingWeight());
+            ui::writeSize(steps.forgingWeightBox, steps.forgingWeight());
         } else {
             ui::writeText(steps.forgingWeightBox, {});
         }

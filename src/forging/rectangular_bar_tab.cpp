@@ -137,7 +137,7 @@ void Form34::computeRectangularBar() {
     const bool body = isBody({B, H, L});
     if (!found) ui::writeText(Text28, {});
     if (body) {
-        ui::writeWeight(Text31, prismWeight(rho, L, H, B));
+        ui::writeSize(Text31, prismWeight(rho, L, H, B));
     } else {
         ui::writeText(Text31, {});
     }
@@ -149,7 +149,7 @@ void Form34::computeRectangularBar() {
         const double Lf = strictNumber(Text26->str());
         const double tL = strictNumber(Text4->str());
         const double Hf = strictNumber(Text34->str());
-        ui::writeWeight(Text28, prismForgingWeight(rho, Lf, tL, Hf, tH, Bf, tB));
+        ui::writeSize(Text28, prismForgingWeight(rho, Lf, tL, Hf, tH, Bf, tB));
     }
     ui::formatOwnText(Text31, "0.00");
     if (found) ui::formatOwnText(Text28, "0.00");

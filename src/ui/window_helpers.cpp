@@ -135,12 +135,17 @@ void writeNumber(QWidget* box, float value, const char* pattern) {
     setTextOf(box, pattern ? formatNumber(value, pattern) : defaultNumberText(value));
 }
 
-void writeWeight(QWidget* box, double weight, const char* pattern) {
-    if (weight < 0) {
-        writeText(box, {});
-    } else {
-        writeNumber(box, weight, pattern);
-    }
+void writeSize(QWidget* box, double value, const char* pattern) {
+    if (value < 0) return writeText(box, {});
+    writeNumber(box, value, pattern);
+}
+
+void writeBlankLedSize(QWidget* box, double value) {
+    writeText(box, value < 0 ? std::string() : blankLedNumberText(value));
+}
+
+void writeBlankLedSize(QWidget* box, float value) {
+    writeText(box, value < 0 ? std::string() : blankLedNumberText(value));
 }
 
 void writeText(QWidget* box, const std::string& text) {

@@ -104,9 +104,13 @@ bool checkNumericInputs(std::initializer_list<const QWidget*> boxes, const QStri
 // text as it is. Both raise the box's change event when the text changes.
 void writeNumber(QWidget* box, double value, const char* pattern = nullptr);
 void writeNumber(QWidget* box, float value, const char* pattern = nullptr);
-// A weight, as writeNumber writes it. A weight below 0 is no weight (a size, a count or a density below
-// 0 drove it there): its box is emptied instead, so that no part is shown weighing less than nothing.
-void writeWeight(QWidget* box, double weight, const char* pattern = nullptr);
+// A size, a weight, a time or a wire, as writeNumber writes it. One below 0 is none (sizes that do not
+// fit together drove it there: a bore wider than the part, a wire thicker than the coil): its box is
+// emptied instead, so that nothing is shown measuring or weighing less than nothing.
+void writeSize(QWidget* box, double value, const char* pattern = nullptr);
+// The same with the blank-led default text (blankLedNumberText) of a double or a single value.
+void writeBlankLedSize(QWidget* box, double value);
+void writeBlankLedSize(QWidget* box, float value);
 void writeText(QWidget* box, const std::string& text);
 
 // A live result (a converter, a best-wire box): on every change of `input`'s text, typed or written,

@@ -238,19 +238,26 @@ TEST_F(HelpersTest, HugeResultsAreWrittenInExponentFormWhateverThePattern) {
     EXPECT_EQ(plain->str(), "123456789012345.00");
 }
 
-TEST_F(HelpersTest, AWeightBelowZeroEmptiesItsBoxAndZeroStays) {
+TEST_F(HelpersTest, ASizeBelowZeroEmptiesItsBoxAndZeroStays) {
     TextBox* weight = textBox(&window, QStringLiteral("Text1"), {0, 0, 3000, 300});
-    writeWeight(weight, 12.345, "0.00");
+    writeSize(weight, 12.345, "0.00");
     EXPECT_EQ(weight->str(), "12.35");
-    writeWeight(weight, -0.001, "0.00");
+    writeSize(weight, -0.001, "0.00");
     EXPECT_EQ(weight->str(), "");
-    writeWeight(weight, 7.5);
-    writeWeight(weight, -1e300);
+    writeSize(weight, 7.5);
+    writeSize(weight, -1e300);
     EXPECT_EQ(weight->str(), "");
     for (double zero : {0.0, -0.0}) {
-        writeWeight(weight, zero, "0.00");
+        writeSize(weight, zero, "0.00");
         EXPECT_EQ(weight->str(), "0.00");
     }
+    // The blank-led text, of a double and of a single value.
+    writeBlankLedSize(weight, 7.5);
+    EXPECT_EQ(weight->str(), " 7.5");
+    writeBlankLedSize(weight, -7.5f);
+    EXPECT_EQ(weight->str(), "");
+    writeBlankLedSize(weight, 0.1f);
+    EXPECT_EQ(weight->str(), " 0.1");
 }
 
 TEST_F(HelpersTest, PrintButtonsPrintTheirWindow) {

@@ -126,9 +126,9 @@ void Form3::buildBlocksPage(QWidget* page) {
             part.d2 = ui::lenientReadAmount(c.d2);
             part.density = ui::lenientReadSize(density);
             part.count = ui::lenientReadSize(count);
-            parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                                   return crossBlockWeight(part, unit);
-                               }));
+            ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
+                                      return crossBlockWeight(part, unit);
+                                  }));
             ui::formatOwnText(output, parts::WeightPattern);
         });
         parts::clearPanel(cross.clear, {c.A, c.H, c.B, output}, {c.d1, c.d2}, {count});
@@ -161,9 +161,9 @@ void Form3::buildBlocksPage(QWidget* page) {
             part.d2 = ui::lenientReadAmount(t.d2);
             part.density = ui::lenientReadSize(density);
             part.count = ui::lenientReadSingleSize(count);
-            parts::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
-                                   return teeBlockWeight(part, unit);
-                               }));
+            ui::writeBlankLedSize(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
+                                      return teeBlockWeight(part, unit);
+                                  }));
             ui::formatOwnText(output, parts::WeightPattern);
         });
         parts::clearPanel(tee.clear, {t.A, t.H, t.B, output}, {t.d1, t.d2}, {count});

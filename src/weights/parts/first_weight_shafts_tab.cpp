@@ -91,18 +91,18 @@ void Form3::buildFlatCollarShaftPage(QWidget* page) {
                                    {part.D3, part.L3},
                                    {part.D4, part.L4},
                                    {part.D5, part.T5}});
-        parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                               part.l1 = ui::requireAmount(Text19);
-                               part.d3 = ui::requireAmount(Text21);
-                               part.l3 = ui::requireAmount(Text22);
-                               part.d2 = ui::requireAmount(Text20);
-                               part.N1 = ui::requireAmount(Text8);
-                               part.h1 = ui::requireAmount(Text7);
-                               part.N2 = ui::requireAmount(Text10);
-                               part.h2 = ui::requireAmount(Text9);
-                               part.P = ui::requireAmount(P5);
-                               return flatCollarShaftWeight(part, unit);
-                           }));
+        ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
+                                  part.l1 = ui::requireAmount(Text19);
+                                  part.d3 = ui::requireAmount(Text21);
+                                  part.l3 = ui::requireAmount(Text22);
+                                  part.d2 = ui::requireAmount(Text20);
+                                  part.N1 = ui::requireAmount(Text8);
+                                  part.h1 = ui::requireAmount(Text7);
+                                  part.N2 = ui::requireAmount(Text10);
+                                  part.h2 = ui::requireAmount(Text9);
+                                  part.P = ui::requireAmount(P5);
+                                  return flatCollarShaftWeight(part, unit);
+                              }));
     });
     parts::clearPanel(
         panel.clear,
@@ -162,13 +162,13 @@ void Form3::buildSteppedShaftsPage(QWidget* page) {
                                        {part.D2, part.L2},
                                        {part.D3, part.L - part.T1 - part.L2 - part.T4},
                                        {part.D4, part.T4}});
-            parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                                   part.N1 = ui::requireAmount(Text2);
-                                   part.h1 = ui::requireAmount(Text1);
-                                   part.N2 = ui::requireAmount(Text23);
-                                   part.h2 = ui::requireAmount(Text5);
-                                   return fourStepShaftWeight(part, unit);
-                               }));
+            ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
+                                      part.N1 = ui::requireAmount(Text2);
+                                      part.h1 = ui::requireAmount(Text1);
+                                      part.N2 = ui::requireAmount(Text23);
+                                      part.h2 = ui::requireAmount(Text5);
+                                      return fourStepShaftWeight(part, unit);
+                                  }));
         });
         parts::clearPanel(four.clear,
                           {txtt11, txtt12, txtt13, txtt14, txtt15, txtt16, txtt17, txtt18, txtt19, output},
@@ -213,9 +213,9 @@ void Form3::buildSteppedShaftsPage(QWidget* page) {
             part.density = ui::lenientReadSingleSize(density);
             parts::requireSomeSection(
                 {{part.D1, part.L - part.L2 - part.L3}, {part.D2, part.L2}, {part.D3, part.L3}});
-            parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                                   return threeStepShaftWeight(part, unit);
-                               }));
+            ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
+                                      return threeStepShaftWeight(part, unit);
+                                  }));
         });
         parts::clearPanel(three.clear, {txtt1, txtt2, txtt3, txtt4, txtt5, txtt6, txtt7, output}, {});
         setDefaultButton(three.compute, three.frame());
@@ -259,12 +259,12 @@ void Form3::buildRingPage(QWidget* page) {
         part.d = ui::lenientReadSingleAmount(txtw92);
         part.H = ui::lenientReadSingleSize(txtw91);
         part.density = ui::lenientReadSingleSize(density);
-        parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                               part.N = ui::requireAmount(Text14);
-                               part.h = ui::requireAmount(Text15);
-                               part.count = ui::requireSize(Text6);
-                               return holedRingWeight(part, unit);
-                           }));
+        ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
+                                  part.N = ui::requireAmount(Text14);
+                                  part.h = ui::requireAmount(Text15);
+                                  part.count = ui::requireSize(Text6);
+                                  return holedRingWeight(part, unit);
+                              }));
     });
     parts::clearPanel(ring.clear, {txtw90, txtw91, output}, {txtw92, Text14, Text15});
     setDefaultButton(ring.compute, ring.frame());

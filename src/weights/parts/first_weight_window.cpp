@@ -55,7 +55,7 @@ void buildSectionPanel(QWidget* page, const QString& name, const QString& captio
         // Only a selected row reads the count.
         if (const std::optional<int> row = ui::selectedListRow(list))
             weight = sectionWeight(L, table[*row].kilogramsPerMetre, ui::requireSize(count));
-        parts::writeWeight(output, weight);
+        ui::writeBlankLedSize(output, weight);
     });
     static_cast<ui::Window*>(page->window())->setDefaultButton(compute, frame);
 }
@@ -116,14 +116,14 @@ void Form3::buildFlangedBodyPage(QWidget* page) {
         part.density = ui::lenientReadSingleSize(density);
         parts::requireSomeSection(
             {{part.D1, part.T1}, {part.D2, part.T2}, {part.Db, part.L - part.T1 - part.T2}});
-        parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                               part.N1 = ui::requireAmount(Text17);
-                               part.h1 = ui::requireAmount(Text18);
-                               part.N2 = ui::requireAmount(Text13);
-                               part.h2 = ui::requireAmount(Text16);
-                               part.count = ui::requireSize(Text12);
-                               return flangedBodyWeight(part, unit);
-                           }));
+        ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
+                                  part.N1 = ui::requireAmount(Text17);
+                                  part.h1 = ui::requireAmount(Text18);
+                                  part.N2 = ui::requireAmount(Text13);
+                                  part.h2 = ui::requireAmount(Text16);
+                                  part.count = ui::requireSize(Text12);
+                                  return flangedBodyWeight(part, unit);
+                              }));
     });
     // The bore box is left empty, though it opens with "0": an empty bore counts as 0.
     parts::clearPanel(panel.clear, {txtwg11, txtwg12, txtwg13, txtwg14, txtwg15, txtwg16, txtwg17, output},
@@ -171,10 +171,10 @@ void Form3::buildBushAndSectionsPage(QWidget* page) {
         part.d2 = ui::lenientReadSingleAmount(txtwg4);
         part.density = ui::lenientReadSingleSize(density);
         parts::requireSomeSection({{part.D1, part.L1}, {part.D2, part.L - part.L1}});
-        parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                               part.count = ui::requireSize(Text11);
-                               return steppedBushWeight(part, unit);
-                           }));
+        ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
+                                  part.count = ui::requireSize(Text11);
+                                  return steppedBushWeight(part, unit);
+                              }));
     });
     parts::clearPanel(panel.clear, {txtwg1, txtwg2, txtwg5, txtwg7, output}, {txtwg3, txtwg4, txtwg6});
     setDefaultButton(panel.compute, panel.frame());
@@ -223,11 +223,11 @@ void Form3::buildFlangedBushPage(QWidget* page) {
             part.d = ui::lenientReadSingleAmount(txtwg04);
             part.density = ui::lenientReadSingleSize(density);
             parts::requireSomeSection({{part.D1, part.T1}, {part.D2, part.L - part.T1}});
-            parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                                   part.N = ui::requireAmount(Text25);
-                                   part.h = ui::requireAmount(Text24);
-                                   return flangedBushWeight(part, unit);
-                               }));
+            ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
+                                      part.N = ui::requireAmount(Text25);
+                                      part.h = ui::requireAmount(Text24);
+                                      return flangedBushWeight(part, unit);
+                                  }));
         });
         // The bore box is left empty, though it opens with "0".
         parts::clearPanel(bush.clear, {txtwg01, txtwg02, txtwg04, txtwg05, txtwg07, output},
@@ -262,9 +262,9 @@ void Form3::buildFlangedBushPage(QWidget* page) {
             part.d = ui::lenientReadSingleAmount(txtwg24);
             part.l = ui::lenientReadSingleAmount(txtwg23);
             part.density = ui::lenientReadSingleSize(density);
-            parts::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
-                                   return blindBoredCylinderWeight(part, unit);
-                               }));
+            ui::writeBlankLedSize(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
+                                      return blindBoredCylinderWeight(part, unit);
+                                  }));
         });
         parts::clearPanel(tube.clear, {txtwg21, txtwg22, txtwg23, txtwg24, output}, {});
         setDefaultButton(tube.compute, tube.frame());

@@ -76,9 +76,9 @@ void Form17::buildTubesPage(QWidget* page) {
         ui::onClick(square.compute, [=, units = square.units] {
             const double a = ui::requireSize(w90), t = ui::requireSize(w91), L = ui::requireSize(w92),
                          rho = ui::requireSize(density);
-            ui::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
-                                return squareTubeWeight(a, t, L, rho, unit);
-                            }));
+            ui::writeSize(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
+                              return squareTubeWeight(a, t, L, rho, unit);
+                          }));
         });
         setDefaultButton(square.compute, square.frame());
     }
@@ -104,9 +104,9 @@ void Form17::buildTubesPage(QWidget* page) {
             const double w = ui::requireSize(Text26), h = ui::requireSize(Text28),
                          t = ui::requireSize(Text25), L = ui::requireSize(Text27),
                          rho = ui::requireSize(density);
-            ui::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
-                                return rectangularTubeWeight(w, h, t, L, rho, unit);
-                            }));
+            ui::writeSize(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
+                              return rectangularTubeWeight(w, h, t, L, rho, unit);
+                          }));
         });
         setDefaultButton(rect.compute, rect.frame());
     }
@@ -182,9 +182,8 @@ void Form17::buildCasingAndFlangePage(QWidget* page) {
                                        {part.S, part.ls},
                                        {part.B, part.L - part.T1 - part.ls - part.T2},
                                        {part.F2, part.T2}});
-            ui::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
-                                return casingHeadWeight(part, unit);
-                            }));
+            ui::writeSize(output, parts::weightInUnits<double>(
+                                      units, [&](LengthUnit unit) { return casingHeadWeight(part, unit); }));
         });
         parts::clearPanel(casing.clear,
                           {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, output, Text12,
@@ -274,9 +273,9 @@ void Form17::buildCasingAndFlangePage(QWidget* page) {
             part.n = ui::requireAmount(Text29);
             part.h = ui::requireAmount(Text30);
             part.density = ui::requireSize(density);
-            ui::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
-                                return weldNeckFlangeWeight(part, unit);
-                            }));
+            ui::writeSize(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
+                              return weldNeckFlangeWeight(part, unit);
+                          }));
             // Two decimals, which the box's own three then pad with a 0.
             ui::formatOwnText(output, "0.00");
         });
@@ -444,9 +443,9 @@ void Form17::buildSectionsPage(QWidget* page) {
         ui::onClick(p.compute, [p, shape] {
             const double size = ui::lenientReadSize(p.dimensions[0]);
             const double L = ui::lenientReadSize(p.dimensions[1]);
-            parts::writeWeight(p.output, byMaterial<double>(p, [&](SectionMaterial material) {
-                                   return barWeight(shape, material, size, L, ui::requireSize(p.count));
-                               }));
+            ui::writeBlankLedSize(p.output, byMaterial<double>(p, [&](SectionMaterial material) {
+                                      return barWeight(shape, material, size, L, ui::requireSize(p.count));
+                                  }));
         });
     };
     bar(round, BarShape::Round);
@@ -456,9 +455,9 @@ void Form17::buildSectionsPage(QWidget* page) {
         const float D = ui::lenientReadSingleSize(p.dimensions[0]);
         const float d = ui::lenientReadSingleAmount(p.dimensions[1]);
         const float L = ui::lenientReadSingleSize(p.dimensions[2]);
-        parts::writeWeight(p.output, byMaterial<float>(p, [&](SectionMaterial material) {
-                               return sectionTubeWeight(material, D, d, L, ui::requireSize(p.count));
-                           }));
+        ui::writeBlankLedSize(p.output, byMaterial<float>(p, [&](SectionMaterial material) {
+                                  return sectionTubeWeight(material, D, d, L, ui::requireSize(p.count));
+                              }));
     });
     parts::clearPanel(tube.clear, {tube.dimensions[0], tube.dimensions[1], tube.dimensions[2], tube.output},
                       {});
@@ -466,9 +465,9 @@ void Form17::buildSectionsPage(QWidget* page) {
         const double L = ui::lenientReadSize(p.dimensions[0]);
         const double W = ui::lenientReadSize(p.dimensions[1]);
         const double T = ui::lenientReadSize(p.dimensions[2]);
-        parts::writeWeight(p.output, byMaterial<double>(p, [&](SectionMaterial material) {
-                               return plateWeight(material, L, W, T, ui::requireSize(p.count));
-                           }));
+        ui::writeBlankLedSize(p.output, byMaterial<double>(p, [&](SectionMaterial material) {
+                                  return plateWeight(material, L, W, T, ui::requireSize(p.count));
+                              }));
     });
     ui::readingTabOrder(page, {round.output, square.output, hexagon.output, tube.output, plate.output});
 }
@@ -514,9 +513,9 @@ void Form17::buildDiscPage(QWidget* page) {
             part.s = ui::lenientReadSingleSize(txtt51);
             part.t = ui::lenientReadSingleSize(txtt50);
             part.density = ui::lenientReadSingleSize(density);
-            parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                                   return flattedDiscWeight(part, unit);
-                               }));
+            ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
+                                      return flattedDiscWeight(part, unit);
+                                  }));
         });
         setDefaultButton(disc.compute, disc.frame());
     }

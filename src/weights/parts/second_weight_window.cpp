@@ -64,9 +64,9 @@ void Form17::buildSleevesPage(QWidget* page) {
             part.d2 = ui::lenientReadSingleAmount(txtt32);
             part.L = ui::lenientReadSingleSize(txtt36);
             part.density = ui::lenientReadSingleSize(density);
-            parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                                   return twoBoreSleeveWeight(part, unit);
-                               }));
+            ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
+                                      return twoBoreSleeveWeight(part, unit);
+                                  }));
         });
         parts::clearPanel(two.clear, {txtt30, txtt31, txtt32, txtt35, txtt36, output}, {});
         setDefaultButton(two.compute, two.frame());
@@ -109,9 +109,9 @@ void Form17::buildSleevesPage(QWidget* page) {
             part.l2 = ui::lenientReadAmount(txtText37);
             part.d3 = ui::lenientReadAmount(txtText34);
             part.density = ui::lenientReadSize(density);
-            parts::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
-                                   return threeStepBoreSleeveWeight(part, unit);
-                               }));
+            ui::writeBlankLedSize(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
+                                      return threeStepBoreSleeveWeight(part, unit);
+                                  }));
             ui::formatOwnText(output, parts::WeightPattern);
         });
         parts::clearPanel(
@@ -165,9 +165,9 @@ void Form17::buildShaftAndFlangePage(QWidget* page) {
             part.density = ui::lenientReadSingleSize(density);
             parts::requireSomeSection(
                 {{part.D1, part.l1}, {part.D2, part.l2}, {part.D3, part.L - part.l1 - part.l2}});
-            parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                                   return steppedBoredShaftWeight(part, unit);
-                               }));
+            ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
+                                      return steppedBoredShaftWeight(part, unit);
+                                  }));
         });
         parts::clearPanel(shaft.clear,
                           {txtt60, txtt61, txtt62, txtt64, txtt65, txtt66, txtt67, txtt68, txtt69, output},
@@ -215,9 +215,9 @@ void Form17::buildShaftAndFlangePage(QWidget* page) {
             part.h = ui::lenientReadSingleAmount(txtwg02);
             part.density = ui::lenientReadSingleSize(density);
             parts::requireSomeSection({{part.Df, part.T}, {part.Db, part.L - part.T}});
-            parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                                   return flangedPartWeight(part, unit);
-                               }));
+            ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
+                                      return flangedPartWeight(part, unit);
+                                  }));
             ui::formatOwnText(output, parts::WeightPattern);
         });
         parts::clearPanel(flanged.clear,
@@ -293,8 +293,8 @@ void Form17::buildValvesPage(QWidget* page) {
             part.c = ui::requireAmount(t80);
             part.k = ui::requireAmount(t84);
             part.density = ui::requireSize(density);
-            ui::writeWeight(output, parts::weightInUnits<double>(
-                                        units, [&](LengthUnit unit) { return valveBodyWeight(part, unit); }));
+            ui::writeSize(output, parts::weightInUnits<double>(
+                                      units, [&](LengthUnit unit) { return valveBodyWeight(part, unit); }));
         });
         parts::clearPanel(valve.clear, {t80, t81, t82, t83, t84, t85, t86, t87, t88, output}, {});
         setDefaultButton(valve.compute, valve.frame());
@@ -366,7 +366,7 @@ void Form17::buildValvesPage(QWidget* page) {
             part.c = ui::requireAmount(c);
             parts::requireSomeSection(
                 {{part.z, part.x, part.v - part.a}, {part.b, part.a - part.s}, {part.n, part.s}});
-            ui::writeWeight(output, combinedValveWeight(part), "0.0");
+            ui::writeSize(output, combinedValveWeight(part), "0.0");
         });
         parts::clearPanel(combined.clear, {z, x, c, v, b, n, output, a, s}, {});
         setDefaultButton(combined.compute, combined.frame());

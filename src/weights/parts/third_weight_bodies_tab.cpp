@@ -114,7 +114,7 @@ void Form39::buildRingAndSleevePage(QWidget* page) {
         ui::onClick(ring.compute, [=] {
             const double weight =
                 ringWeight(ui::requireSize(A1), ui::requireSize(A2), ui::requireSize(density));
-            ui::writeWeight(output, weight);
+            ui::writeSize(output, weight);
             ui::formatOwnText(output, parts::WeightPattern);
         });
         setDefaultButton(ring.compute, ring.frame());
@@ -154,9 +154,9 @@ void Form39::buildRingAndSleevePage(QWidget* page) {
             part.I6 = ui::lenientReadSingleAmount(txtI6);
             part.I7 = ui::lenientReadSingleSize(txtI7);
             part.density = ui::lenientReadSize(density);
-            parts::writeWeight(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                                   return threeBoreSleeveWeight(part, unit);
-                               }));
+            ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
+                                      return threeBoreSleeveWeight(part, unit);
+                                  }));
         });
         parts::clearPanel(sleeve.clear, {txtI1, txtI2, txtI3, txtI4, txtI5, txtI6, txtI7, output}, {});
         setDefaultButton(sleeve.compute, sleeve.frame());
@@ -192,7 +192,7 @@ void Form39::buildConesPage(QWidget* page) {
             part.w52 = ui::lenientReadSingleSize(txtw52);
             part.w53 = ui::lenientReadSingleSize(txtw53);
             part.w54 = ui::lenientReadSingleSize(density);
-            parts::writeWeight(output, trapezoidPlateWeight(part));
+            ui::writeBlankLedSize(output, trapezoidPlateWeight(part));
         });
         setDefaultButton(plate.compute, plate.frame());
     }
@@ -245,7 +245,7 @@ void Form39::buildConesPage(QWidget* page) {
             double weight = 0;
             if (CheckU->isChecked()) weight = coneByDiametersWeight(part, LengthUnit::Millimetre);
             if (CheckUU->isChecked()) weight = coneByDiametersWeight(part, LengthUnit::Inch);
-            parts::writeWeight(output, weight);
+            ui::writeBlankLedSize(output, weight);
         });
         parts::clearPanel(byDiameters.clear, {txtU1, txtU2, txtU3, txtU4, output}, {});
         setDefaultButton(byDiameters.compute, byDiameters.frame());
@@ -295,9 +295,9 @@ void Form39::buildConesPage(QWidget* page) {
                 ui::writeText(output, {});
                 return;
             }
-            parts::writeWeight(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
-                                   return coneByHalfAngleWeight(part, unit);
-                               }));
+            ui::writeBlankLedSize(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
+                                      return coneByHalfAngleWeight(part, unit);
+                                  }));
         });
         parts::clearPanel(byAngle.clear, {txtb1, txtB2, txtB3, txtB4, output}, {});
         setDefaultButton(byAngle.compute, byAngle.frame());
@@ -384,7 +384,7 @@ void Form39::buildCombinationValvePage(QWidget* page) {
         parts::requireSomeSection(
             {{part.q9, part.q2}, {part.q10, part.q12}, {part.q8, part.q1 - part.q2 - part.q12}});
         // The weight rounded to three decimals, then shown without trailing zeros: " 12.3".
-        parts::writeWeight(output, combinationValveShownWeight(part));
+        ui::writeBlankLedSize(output, combinationValveShownWeight(part));
     });
     parts::clearPanel(panel.clear,
                       {txtq1, txtq2, txtq3, txtQ4, txtq5, txtq6, txtq7, txtq8, txtq9, txtq10, txtq11, txtq12,
@@ -460,7 +460,7 @@ void Form39::buildSegmentPage(QWidget* page) {
         const double arc = segmentArc(R, shownAngle);
         const double chord = segmentChord(R, c);
         ui::writeNumber(Text2, angle);
-        ui::writeWeight(PP, weight);
+        ui::writeSize(PP, weight);
         ui::formatOwnText(PP, parts::WeightPattern);
         ui::writeNumber(P05, arc, parts::WeightPattern);
         ui::writeNumber(P06, chord);
@@ -522,8 +522,9 @@ void Form39::buildRotaryBodyPage(QWidget* page) {
         part.T18 = ui::requireAmount(Text18);
         parts::requireSomeSection(
             {{part.T5, part.T1}, {part.T9, part.T4}, {part.T7, part.T10 - part.T1 - part.T4}});
-        parts::writeWeight(output, parts::weightInUnits<double>(
-                                       units, [&](LengthUnit unit) { return rotaryBodyWeight(part, unit); }));
+        ui::writeBlankLedSize(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
+                                  return rotaryBodyWeight(part, unit);
+                              }));
     });
     // This clear also restores the specific gravity and the count.
     ui::clearTab(panel.clear, {{Text1, {}},

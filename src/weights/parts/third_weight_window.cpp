@@ -131,7 +131,7 @@ void Form39::buildChokeValvePage(QWidget* page) {
         part.P13 = ui::lenientReadSingleSize(txtP13);
         part.p14 = ui::lenientReadSingleAmount(txtp14);
         part.density = ui::lenientReadSingleSize(density);
-        parts::writeWeight(output, chokeValveWeight(part));
+        ui::writeBlankLedSize(output, chokeValveWeight(part));
     });
     parts::clearPanel(panel.clear,
                       {txtP1, txtP2, txtP3, txtP4, txtP5, txtP6, txtP7, txtP8, txtP9, txtP10, txtP11, txtP12,
@@ -195,7 +195,7 @@ void Form39::buildYValvePage(QWidget* page) {
         part.K10 = ui::requireSize(K10);
         part.thickness = ui::requireSize(KK2);
         part.density = ui::requireSize(density);
-        ui::writeWeight(output, yValveWeight(part), "0.00");
+        ui::writeSize(output, yValveWeight(part), "0.00");
     });
     parts::clearPanel(panel.clear, {K2, K3, K4, K5, K6, K7, K8, K10, KK2, output}, {});
     setDefaultButton(panel.compute, panel.frame());
@@ -246,7 +246,7 @@ void Form39::buildThreadedCrossPage(QWidget* page) {
         part.branchDiameter = ui::requireSize(Text41);
         part.branchBore = ui::requireAmount(Text40);
         part.density = ui::requireSize(density);
-        ui::writeWeight(output, threadedCrossWeight(part), parts::WeightPattern);
+        ui::writeSize(output, threadedCrossWeight(part), parts::WeightPattern);
     });
     parts::clearPanel(panel.clear, {}, {Text34, Text35, Text36, Text37, Text40, Text41, output});
     setDefaultButton(panel.compute, panel.frame());
@@ -344,7 +344,7 @@ void Form39::buildCastCrossPage(QWidget* page) {
         part.sideLength = ui::requireSize(Text28);
         part.sideBore = ui::requireAmount(Text26);
         part.density = ui::requireSize(density);
-        ui::writeWeight(output, castCrossWeight(part), parts::WeightPattern);
+        ui::writeSize(output, castCrossWeight(part), parts::WeightPattern);
     });
     parts::clearPanel(panel.clear, {},
                       {Text20, Text21, Text22, Text23, Text24, Text25, Text26, Text27, Text28, Text29, Text30,

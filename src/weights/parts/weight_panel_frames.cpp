@@ -23,14 +23,6 @@ constexpr int OutsideTail = 300;
 
 }  // namespace
 
-void writeWeight(ui::TextBox* output, float weight) {
-    ui::writeText(output, weight < 0 ? std::string() : blankLedNumberText(weight));
-}
-
-void writeWeight(ui::TextBox* output, double weight) {
-    ui::writeText(output, weight < 0 ? std::string() : blankLedNumberText(weight));
-}
-
 void requireSomeSection(std::initializer_list<std::initializer_list<double>> sections) {
     const auto there = [](std::initializer_list<double> section) {
         return std::ranges::all_of(section, [](double factor) { return factor > 0; });

@@ -33,12 +33,6 @@ W weightInUnits(const UnitOptions& units, const std::function<W(LengthUnit)>& we
     return weight;
 }
 
-// The weight as its kind's default text with a leading blank; the box's own formatting (or the
-// handler, where the box has none) then rounds it to its pattern. A weight below 0 empties the box,
-// as ui::writeWeight does.
-void writeWeight(ui::TextBox* output, float weight);
-void writeWeight(ui::TextBox* output, double weight);
-
 // A stepped part (flanges, steps, collars, a body over the rest of the length) is drawn as the most
 // its panel weighs, and the user types 0 for each section the part has not. Each section here is its
 // factors, a diameter (or sides) and a length; a section is there when all of them are above 0. A part

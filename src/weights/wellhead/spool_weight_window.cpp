@@ -130,7 +130,7 @@ void Form48::showSpoolWeight() {
     ui::writeNumber(T17, row->boltHoleCount);
     ui::writeText(W12, W11->str());
     ui::writeText(W16, W13->str());
-    ui::writeWeight(WW, weight);
+    ui::writeSize(WW, weight);
 }
 
 }  // namespace varnuk

@@ -111,8 +111,8 @@ void TeeCrossWeightWindow::computeWeight() {
         return wellhead::bodyWeight(
             wellhead::bodyVolume(a, b, t, mainBore, branchBore, design_.branchDivisor));
     };
-    ui::writeWeight(w64, wellhead::weightWithStudsAndNuts(readBackWeight(), *studNutWeight));
-    ui::writeWeight(Text8, readBackWeight());
+    ui::writeSize(w64, wellhead::weightWithStudsAndNuts(readBackWeight(), *studNutWeight));
+    ui::writeSize(Text8, readBackWeight());
 }
 
 Form46::Form46() : TeeCrossWeightWindow(TeeDesign) {}
