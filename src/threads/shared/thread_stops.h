@@ -4,6 +4,7 @@
 
 #include "common/calculation_stop.h"
 #include "common/numbers.h"
+#include "common/shapes.h"
 
 namespace varnuk {
 
@@ -18,7 +19,7 @@ inline constexpr char NoThreadDataMessage[] = "螺纹无参数";
 // root's diameter, comes out at 0 or less, and the limits beside it below 0. No such thread can be
 // cut or gauged: the click stops with the window's diameter message before anything is written.
 inline void requireThreadCore(double minorDiameter, const std::string& diameterMessage = {}) {
-    accepted(minorDiameter, Accept::Size, diameterMessage);
+    requireCore(minorDiameter, diameterMessage);
 }
 
 // The 60° threads: no root of the thread, its gauges or its tap drill lies deeper than 1.5 H
