@@ -119,4 +119,32 @@ inline void PrintTo(const LiveCase& c, std::ostream* os) {
 
 class LiveResults : public testing::TestWithParam<LiveCase> {};
 
+// Threads beyond every series: a thread window's good click (a series size, whose results are the
+// window's as published), then a pitch or count far finer or coarser than any series has, or a size
+// off the series, typed over it. The second click either stops with `message` or computes something
+// that exists: no box shows a number below 0 that showed none after the good click (a deviation may;
+// a diameter, width, flat or tolerance may not), and no pair of limits shows its maximum below its
+// minimum (such a pair is no pair: both boxes stay empty, with their tolerance).
+struct LimitPair {
+    std::string maximum;
+    std::string minimum;
+};
+
+struct ExtremeCase {
+    std::string title;
+    std::string window;
+    int page = -1;
+    std::vector<Input> good;     // a series thread, typed, then `button` pressed
+    std::vector<Input> extreme;  // typed over the good inputs, then `button` pressed again
+    std::string button;
+    std::string message;           // the message the second click ends with ("" for none)
+    std::vector<LimitPair> pairs;  // the limit pairs of the page, maximum first
+};
+
+inline void PrintTo(const ExtremeCase& c, std::ostream* os) {
+    *os << c.window << ": " << c.title;
+}
+
+class ExtremeResults : public testing::TestWithParam<ExtremeCase> {};
+
 }  // namespace varnuk::test

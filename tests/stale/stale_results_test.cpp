@@ -10,8 +10,11 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "app/start_up.h"
+#include "common/numbers.h"
 #include "test_support.h"
 #include "ui/controls.h"
 #include "ui/window.h"
@@ -112,6 +115,7 @@ std::vector<QString> messageList(const std::string& message) {
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(StaleResults);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(KeptResults);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LiveResults);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ExtremeResults);
 
 TEST_P(StaleResults, TheSecondClickShowsWhatAFreshWindowShows) {
     const StaleCase& c = GetParam();
@@ -176,6 +180,53 @@ TEST_P(LiveResults, AnInputThatGivesNoNumberEmptiesItsResult) {
     }
     EXPECT_TRUE(services.messages.log.empty()) << "a change event shows a message";
     closeAllWindows();
+}
+
+// The boxes of an outcome that show a number below 0.
+std::set<QString> belowZero(const Outcome& outcome) {
+    std::set<QString> negative;
+    for (const auto& [name, text] : outcome.texts) {
+        const std::optional<double> value = tryStrictNumber(text.toStdString());
+        if (value && *value < 0) negative.insert(name);
+    }
+    return negative;
+}
+
+TEST_P(ExtremeResults, AThreadBeyondTheSeriesShowsNothingThatCannotExist) {
+    const ExtremeCase& c = GetParam();
+    registerAllWindows();
+    RecordingServices services;
+    ui::Window* window = openOn(c.window, c.page);
+    if (!window) return;
+    const Outcome good = enterAndClick(window, c.good, c.button, services.messages);
+    EXPECT_TRUE(good.messages.empty()) << "the good click shows " << good.messages.front().toStdString();
+    const Outcome extreme = enterAndClick(window, c.extreme, c.button, services.messages);
+    closeAllWindows();
+
+    EXPECT_EQ(extreme.messages, messageList(c.message)) << "the click beyond the series";
+    const std::set<QString> deviations = belowZero(good);
+    std::string negative;
+    for (const QString& name : belowZero(extreme)) {
+        const bool typed = std::any_of(c.extreme.begin(), c.extreme.end(), [&](const Input& input) {
+            return name.toStdString() == input.control;
+        });
+        if (typed || deviations.count(name)) continue;
+        negative += "\n  " + name.toStdString() + ": \"" + extreme.texts.at(name).toStdString() + "\"";
+    }
+    EXPECT_TRUE(negative.empty()) << "boxes below 0 that show a size, width or tolerance:" << negative;
+    for (const LimitPair& pair : c.pairs) {
+        const auto maximum = extreme.texts.find(QString::fromStdString(pair.maximum));
+        const auto minimum = extreme.texts.find(QString::fromStdString(pair.minimum));
+        if (maximum == extreme.texts.end() || minimum == extreme.texts.end()) {
+            ADD_FAILURE() << c.window << " has no box " << pair.maximum << " or " << pair.minimum;
+            continue;
+        }
+        const std::optional<double> high = tryStrictNumber(maximum->second.toStdString());
+        const std::optional<double> low = tryStrictNumber(minimum->second.toStdString());
+        EXPECT_FALSE(high && low && *high < *low)
+            << pair.maximum << " \"" << maximum->second.toStdString() << "\" lies below " << pair.minimum
+            << " \"" << minimum->second.toStdString() << "\"";
+    }
 }
 
 }  // namespace
