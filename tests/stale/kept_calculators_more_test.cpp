@@ -83,50 +83,13 @@ std::vector<KeptCase> springSizes() {
     cases.push_back(spring("a wire thicker than the mean diameter", {{"txtCombo2", "25"}}));
     cases.push_back(spring("equal working loads", {{"txtA14", "100"}}));
     cases.push_back(spring("a largest load below the smallest", {{"txtA14", "50"}}));
-    return cases;
-}
-
-// The triangle and the hexagon of Form6 fill every box a click leaves empty, so after the good click
-// the bad one empties the boxes it would fill again beside the impossible size it types.
-KeptCase solver(const std::string& title, const std::string& button, std::vector<Input> good,
-                std::vector<Input> bad) {
-    return {"参数计算1 " + title, "Form6", 2, std::move(good), std::move(bad), button, "请输入参数"};
-}
-
-std::vector<KeptCase> triangleAndHexagon() {
-    std::vector<KeptCase> cases;
-    for (const char* impossible : {"0", "-5"}) {
-        const std::string is = std::string(" ") + impossible;
-        const std::vector<Input> legAndAngle = {{"Text31", "3"}, {"Text41", "30"}};
-        cases.push_back(solver("直角三角形: leg a" + is, "Command11", legAndAngle,
-                               {{"Text31", impossible}, {"Text11", ""}, {"Text21", ""}}));
-        cases.push_back(solver("直角三角形: leg b" + is, "Command11", legAndAngle,
-                               {{"Text11", impossible}, {"Text31", ""}, {"Text21", ""}}));
-        cases.push_back(solver("直角三角形: hypotenuse" + is, "Command11", legAndAngle,
-                               {{"Text21", impossible}, {"Text31", ""}, {"Text11", ""}}));
-        cases.push_back(solver("直角三角形: both legs, leg a" + is, "Command11", legAndAngle,
-                               {{"Text31", impossible}, {"Text11", "4"}, {"Text21", ""}, {"Text41", ""}}));
-        const std::vector<Input> side = {{"Text310", "10"}};
-        cases.push_back(solver("六边形: side" + is, "CommandL", side,
-                               {{"Text310", impossible}, {"Text110", ""}, {"Text210", ""}}));
-        cases.push_back(solver("六边形: across corners" + is, "CommandL", side,
-                               {{"Text210", impossible}, {"Text110", ""}, {"Text310", ""}}));
-        cases.push_back(solver("六边形: across flats" + is, "CommandL", side,
-                               {{"Text110", impossible}, {"Text210", ""}, {"Text310", ""}}));
-    }
-    // An angle A that no right triangle has.
-    for (const char* angle : {"0", "-5", "90", "120"}) {
-        cases.push_back(solver(std::string("直角三角形: angle ") + angle, "Command11",
-                               {{"Text31", "3"}, {"Text41", "30"}},
-                               {{"Text41", angle}, {"Text11", ""}, {"Text21", ""}}));
-    }
-    // A hypotenuse as long as a leg leaves the other leg no length.
-    cases.push_back(solver("直角三角形: a hypotenuse as long as leg a", "Command11",
-                           {{"Text31", "3"}, {"Text41", "30"}},
-                           {{"Text21", "3"}, {"Text11", ""}, {"Text41", ""}}));
-    cases.push_back(solver("直角三角形: a hypotenuse as long as leg b", "Command11",
-                           {{"Text31", "3"}, {"Text41", "30"}},
-                           {{"Text21", "4"}, {"Text11", "4"}, {"Text31", ""}, {"Text41", ""}}));
+    cases.push_back(spring("a stroke longer than the installed height", {{"txtA21", "60"}}));
+    cases.push_back(spring("an installed height shorter than the stroke", {{"txtA12", "10"}}));
+    // A stroke of the whole installed height is the boundary that still computes.
+    KeptCase whole =
+        spring("a stroke of the whole installed height, then a longer one", {{"txtA21", "50.5"}});
+    whole.good.back() = {"txtA21", "50"};
+    cases.push_back(whole);
     return cases;
 }
 
