@@ -93,6 +93,90 @@ std::vector<KeptCase> springSizes() {
     return cases;
 }
 
+// Every frame of Form8 that reads a profile angle: the same value in every box, the angle typed after
+// it. An angle outside 0°–180° has no flanks to measure; one just inside still computes.
+struct AngleFrame {
+    std::string title;
+    int page;
+    std::string button;
+    std::vector<std::string> boxes;
+    std::string angle;
+};
+
+const AngleFrame AngleFrames[] = {
+    {"螺距：MM/牙 三针直径计算", 0, "Command3", {"sz1"}, "sz2"},
+    {"螺距：MM/牙 三针测量M值计算", 0, "Command2", {"sz4", "d01", "sz7"}, "sz5"},
+    {"螺距：牙/英寸 三针直径计算", 1, "Command6", {"sz10"}, "sz20"},
+    {"螺距：牙/英寸 三针测量M值计算", 1, "Command5", {"sz40", "Combo1", "sz70"}, "sz50"},
+    {"多线大螺旋角螺纹 三针直径计算", 2, "Command9", {"Text6"}, "Text7"},
+    {"多线大螺旋角螺纹 多线螺纹、大螺旋角螺纹三针测量M值计算",
+     2,
+     "Command101",
+     {"txtd2", "txtt", "txtd0", "txtn"},
+     "txtr"},
+};
+
+std::vector<KeptCase> profileAngles() {
+    // {the good click's angle, the angle typed over it}
+    const std::pair<const char*, const char*> angles[] = {
+        {"60", "-40"}, {"60", "200"}, {"60", "-1"}, {"1", "0"}, {"179", "180"}, {"179", "-60"},
+    };
+    std::vector<KeptCase> cases;
+    for (const AngleFrame& f : AngleFrames) {
+        for (const auto& [good, bad] : angles) {
+            KeptCase c = everyBox(f.title + ": angle " + bad + " after " + good, "Form8", f.page, f.button,
+                                  f.boxes, {f.angle, bad});
+            c.good.push_back({f.angle, good});
+            cases.push_back(std::move(c));
+        }
+    }
+    return cases;
+}
+
+// The triangle and the hexagon of Form6 fill every box a click leaves empty, so after the good click
+// the bad one empties the boxes it would fill again beside the impossible size it types.
+KeptCase solver(const std::string& title, const std::string& button, std::vector<Input> good,
+                std::vector<Input> bad) {
+    return {"参数计算1 " + title, "Form6", 2, std::move(good), std::move(bad), button, "请输入参数"};
+}
+
+std::vector<KeptCase> triangleAndHexagon() {
+    std::vector<KeptCase> cases;
+    for (const char* impossible : {"0", "-5"}) {
+        const std::string is = std::string(" ") + impossible;
+        const std::vector<Input> legAndAngle = {{"Text31", "3"}, {"Text41", "30"}};
+        cases.push_back(solver("直角三角形: leg a" + is, "Command11", legAndAngle,
+                               {{"Text31", impossible}, {"Text11", ""}, {"Text21", ""}}));
+        cases.push_back(solver("直角三角形: leg b" + is, "Command11", legAndAngle,
+                               {{"Text11", impossible}, {"Text31", ""}, {"Text21", ""}}));
+        cases.push_back(solver("直角三角形: hypotenuse" + is, "Command11", legAndAngle,
+                               {{"Text21", impossible}, {"Text31", ""}, {"Text11", ""}}));
+        cases.push_back(solver("直角三角形: both legs, leg a" + is, "Command11", legAndAngle,
+                               {{"Text31", impossible}, {"Text11", "4"}, {"Text21", ""}, {"Text41", ""}}));
+        const std::vector<Input> side = {{"Text310", "10"}};
+        cases.push_back(solver("六边形: side" + is, "CommandL", side,
+                               {{"Text310", impossible}, {"Text110", ""}, {"Text210", ""}}));
+        cases.push_back(solver("六边形: across corners" + is, "CommandL", side,
+                               {{"Text210", impossible}, {"Text110", ""}, {"Text310", ""}}));
+        cases.push_back(solver("六边形: across flats" + is, "CommandL", side,
+                               {{"Text110", impossible}, {"Text210", ""}, {"Text310", ""}}));
+    }
+    // An angle A that no right triangle has.
+    for (const char* angle : {"0", "-5", "90", "120"}) {
+        cases.push_back(solver(std::string("直角三角形: angle ") + angle, "Command11",
+                               {{"Text31", "3"}, {"Text41", "30"}},
+                               {{"Text41", angle}, {"Text11", ""}, {"Text21", ""}}));
+    }
+    // A hypotenuse as long as a leg leaves the other leg no length.
+    cases.push_back(solver("直角三角形: a hypotenuse as long as leg a", "Command11",
+                           {{"Text31", "3"}, {"Text41", "30"}},
+                           {{"Text21", "3"}, {"Text11", ""}, {"Text41", ""}}));
+    cases.push_back(solver("直角三角形: a hypotenuse as long as leg b", "Command11",
+                           {{"Text31", "3"}, {"Text41", "30"}},
+                           {{"Text21", "4"}, {"Text11", "4"}, {"Text31", ""}, {"Text41", ""}}));
+    return cases;
+}
+
 const std::vector<KeptCase> ImpossibleSizes = joined({
     impossibleSizes("参数计算1 勾股计算", "Form6", 2, "Command2", {"Text2", "Text3"}, {{"Text2"}, {"Text3"}}),
     triangleAndHexagon(),
@@ -111,6 +195,7 @@ const std::vector<KeptCase> ImpossibleSizes = joined({
                     {"m1", "m2", "m3", "m6", "m8", "m9", "m11"},
                     {{"m1"}, {"m2"}, {"m3"}, {"m6"}, {"m8"}, {"m9"}, {"m11"}}),
     springSizes(),
+    profileAngles(),
 });
 
 INSTANTIATE_TEST_SUITE_P(Calculators, KeptResults, testing::ValuesIn(Cases));
