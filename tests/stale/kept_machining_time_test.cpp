@@ -199,8 +199,8 @@ const std::vector<KeptCase> DerivedSizes = {
 };
 
 // Sizes that are each a size but together describe no thread or no workpiece: a pitch too coarse for
-// the diameter (a metric thread's root lies up to 1.299 P under its diameter, a trapezoidal thread's
-// flanks a pitch in all), a ground length longer than the workpiece, a face higher than its radius.
+// the diameter (a metric thread's root lies up to 1.299 P inside its diameter, a trapezoidal thread's
+// half a pitch on each side), a ground length longer than the workpiece, a face higher than its radius.
 // Some good clicks stand at the boundary that still is one.
 // {title, window, page, good inputs, bad inputs, button, message}
 const std::vector<KeptCase> Shapes = {
