@@ -5,6 +5,7 @@
 #include "common/band_lookup.h"
 #include "common/calculation_stop.h"
 #include "common/checked.h"
+#include "common/shapes.h"
 
 namespace varnuk {
 
@@ -37,9 +38,12 @@ SpringDesign designSpring(const SpringInput& input) {
     const double F2 = input.maxLoad;
     const double stroke = input.stroke;
 
-    // A wire as thick as the coil leaves no hole, and loads that do not rise give no rate: the
-    // formulas would still give numbers, loads and heights below 0 among them.
-    if (!(d < D2) || !(F1 < F2)) throw CalculationStopped();
+    // A wire as thick as the coil leaves no hole, a stroke longer than the installed height would
+    // press the spring below nothing, and loads that do not rise give no rate: the formulas would
+    // still give numbers, loads and heights below 0 among them.
+    requireInside(d, D2);
+    requireWithin(stroke, H1);
+    if (!(F1 < F2)) throw CalculationStopped();
 
     SpringDesign s{};
     s.springIndex = toSingle(divide(D2, d));

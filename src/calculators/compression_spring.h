@@ -48,7 +48,8 @@ struct SpringDesign {
 
 // Stops (CalculationStopped) on d = 0, λ = 0, D2 = 0, no active coils and on values beyond the
 // single-precision range, and where the sizes give no spring: a wire as thick as the mean diameter or
-// thicker (a spring index of 1 or less), and a largest working load no larger than the smallest.
+// thicker (a spring index of 1 or less), a stroke longer than the installed height, and a largest
+// working load no larger than the smallest.
 SpringDesign designSpring(const SpringInput& input);
 
 }  // namespace varnuk

@@ -293,9 +293,8 @@ void Form14::computeSpring() {
     const SpringDesign s = designSpring(input);
 
     // Written in this order, each with a leading blank; the self-formatting boxes then round their own
-    // text. Every result is a size, a count, a load or the pitch's helix angle: one below 0 (a stroke
-    // longer than the installed height, a free length shorter than the solid height) is none, and
-    // its box is emptied.
+    // text. Every result is a size, a count, a load or the pitch's helix angle: one below 0 (a free
+    // length shorter than the solid height) is none, and its box is emptied.
     const std::pair<ui::TextBox*, float> results[] = {
         {txtA1, s.solidLoad},        {txtA2, input.maxLoad},   {txtA3, input.minLoad},
         {txtA4, s.solidHeight},      {txtA5, s.workingHeight}, {txtA6, input.installedHeight},

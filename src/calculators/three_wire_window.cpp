@@ -2,6 +2,7 @@
 
 #include "calculators/three_wire_example_window.h"
 #include "common/numbers.h"
+#include "common/shapes.h"
 #include "threads/shared/thread_frames.h"
 #include "threads/shared/three_wire.h"
 #include "ui/events.h"
@@ -138,12 +139,19 @@ double pitchOf(PitchUnit unit, double typed) {
     return unit == PitchUnit::ThreadsPerInch ? threadsPerInchPitch(typed) : typed;
 }
 
-// A wire or an M below 0 (a profile angle past 180°, where the cosine of the half angle turns, or a
-// pitch diameter too small for the pitch) is no size: ui::writeSize empties its box.
+// The angle between the flanks, read for a click: outside 0°–180° there are no flanks for a wire to
+// rest on, and the click stops.
+double profileAngle(const QWidget* box) {
+    const double degrees = ui::requireNumber(box);
+    requireProfileAngle(degrees);
+    return degrees;
+}
+
+// An M below 0 (a pitch diameter too small for the pitch) is no size: ui::writeSize empties its box.
 void connectBestWire(const BestWireFrame& f, PitchUnit unit) {
     ui::onClick(f.show, [f, unit] {
         const double pitch = ui::requireSize(f.pitch);
-        const double angle = ui::requireNumber(f.angle);
+        const double angle = profileAngle(f.angle);
         ui::writeSize(f.wire, bestWireDiameter(pitchOf(unit, pitch), angle, SmallAnglePi));
     });
 }
@@ -151,7 +159,7 @@ void connectBestWire(const BestWireFrame& f, PitchUnit unit) {
 void connectOverWire(const OverWireFrame& f, PitchUnit unit) {
     ui::onClick(f.show, [f, unit] {
         const double pitch = ui::requireSize(f.pitch);
-        const double angle = ui::requireNumber(f.angle);
+        const double angle = profileAngle(f.angle);
         const double wire = ui::requireSize(f.wire);
         const double pitchDiameter = ui::requireSize(f.pitchDiameter);
         ui::writeSize(f.m, threeWireM(pitchDiameter, wire, pitchOf(unit, pitch), angle, SmallAnglePi));
@@ -270,6 +278,7 @@ void Form8::showLargeLeadAngleM() {
     const double pitchDiameter = ui::lenientReadSize(txtd2);
     const double wire = ui::lenientReadSize(txtd0);
     const double angle = ui::lenientRead(txtr);
+    requireProfileAngle(angle);
 
     // Its last bit counts: the steps round β to six decimals.
     const double halfAngle = halfAngleRadiansDividedFirst(angle, LargeAnglePi);

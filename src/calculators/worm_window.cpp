@@ -4,6 +4,7 @@
 #include "common/checked.h"
 #include "common/numbers.h"
 #include "threads/shared/thread_frames.h"
+#include "threads/shared/thread_stops.h"
 #include "ui/events.h"
 #include "ui/layout.h"
 #include "ui/window_helpers.h"
@@ -130,6 +131,8 @@ void Form11::computeWorm() {
     const float z1 = wormSize(txtz1);
     const WormInput input{d1, m, z1};
     const WormDimensions worm = archimedeanWorm(input);
+    // A module too large for the reference diameter leaves the worm no root circle: no such worm.
+    requireThreadCore(worm.rootDiameter, InputMessage);
 
     // A module without a wire has no M either: both boxes are emptied rather than left from an
     // earlier worm or filled from a wire of 0, and the note names the wires that would measure.
@@ -144,7 +147,6 @@ void Form11::computeWorm() {
     ui::writeText(txtText1, blankLedNumberText(worm.axialPitch));
     ui::writeText(txtde1, blankLedNumberText(worm.tipDiameter));
     ui::writeText(txtsc, blankLedNumberText(worm.axialThickness));
-    // A module too large for the reference diameter leaves no root circle: no diameter below 0 shows.
     ui::writeBlankLedSize(txtdi1, worm.rootDiameter);
     ui::writeText(txtf, blankLedNumberText(worm.crestWidth));
     ui::writeText(txtw, blankLedNumberText(worm.rootWidth));

@@ -1,7 +1,7 @@
 // The tab "孔圆盘": discs with a central bore.
 
-#include "common/calculation_stop.h"
 #include "common/numbers.h"
+#include "common/shapes.h"
 #include "forging/disc_with_hole_table.h"
 #include "forging/forging_drawings.h"
 #include "forging/forging_frames.h"
@@ -23,6 +23,8 @@ constexpr int PartLeft = 1720, PartRight = 3650, PartTop = 2050, PartBottom = 27
 constexpr int BoreLeft = 2350, BoreRight = 2950;
 constexpr int ForgingLeft = 1640, ForgingRight = 3740, ForgingTop = 1940, ForgingBottom = 2780;
 constexpr int ForgingBoreLeft = 2420, ForgingBoreRight = 2880;
+
+constexpr char DiscWithHoleMessage[] = "该产品不适用带孔圆盘类";
 
 void drawDiscWithHole(ui::Drawing* d) {
     d->rectangle({PartLeft, PartTop, BoreLeft - PartLeft, PartBottom - PartTop});
@@ -103,8 +105,8 @@ void Form34::computeDiscWithHole() {
     const double d = ui::requireSize(Text36);
     const double rho = ui::requireSize(Text97);
     // A bore as wide as the disc leaves no disc: the range's message, and nothing written.
-    if (d >= D) stopWith("该产品不适用带孔圆盘类");
-    if (!discWithHoleInRange(D, H, d)) ui::showMessage(QStringLiteral("该产品不适用带孔圆盘类"));
+    requireInside(d, D, DiscWithHoleMessage);
+    if (!discWithHoleInRange(D, H, d)) ui::showMessage(QString::fromUtf8(DiscWithHoleMessage));
     if (boreMayStayUnpierced(H, d)) ui::showMessage(QStringLiteral("孔允许不冲出"));
     bool pierced = true;
     computeForging({

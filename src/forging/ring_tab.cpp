@@ -3,6 +3,7 @@
 
 #include "common/checked.h"
 #include "common/numbers.h"
+#include "common/shapes.h"
 #include "forging/forging_drawings.h"
 #include "forging/forging_frames.h"
 #include "forging/forging_sizes.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr int OuterLeft = 2040, OuterRight = 3840, BoreLeft = 2580, BoreRight = 3300;
 constexpr int PartTop = 2100, PartBottom = 2580;
 constexpr int Grow = 60;  // the forging's outline around the part
+
+constexpr char RingMessage[] = "该产品不适用圆环类";
 
 void drawRing(ui::Drawing* d) {
     d->rectangle({OuterLeft, PartTop, BoreLeft - OuterLeft, PartBottom - PartTop});
@@ -93,7 +96,9 @@ void Form34::computeRing() {
     // A bore of 0 leaves a solid ring, whose forging is not pierced.
     const float d = ui::lenientReadSingleAmount(txtText57);
     const double rho = ui::requireSize(Text101);
-    if (!ringFits(D, H, d)) ui::showMessage(QStringLiteral("该产品不适用圆环类"));
+    // A bore as wide as the ring or wider leaves no ring: the range's message, and nothing written.
+    requireInside(d, D, RingMessage);
+    if (!ringFits(D, H, d)) ui::showMessage(QString::fromUtf8(RingMessage));
     bool pierced = true;
     computeForging({
         .lookUp =

@@ -2,6 +2,7 @@
 // keyed by the large diameter and the total length.
 
 #include "common/numbers.h"
+#include "common/shapes.h"
 #include "forging/disc_cylinder_table.h"
 #include "forging/forging_drawings.h"
 #include "forging/forging_frames.h"
@@ -60,6 +61,8 @@ void Form34::computeShortStepped() {
     const double d = ui::requireSize(Text49);
     const double l = ui::requireSize(Text83);
     const double rho = ui::requireSize(Text94);
+    // The step is part of the total length: a longer one leaves the small end less than nothing.
+    requireWithin(l, L);
     if (!shortSteppedInRange(D, L)) ui::showMessage(QStringLiteral("该产品不适用台阶类"));
     computeForging({
         .lookUp =

@@ -1,8 +1,8 @@
 // The tab "套筒": sleeves, D < H <= 2D with a bore above half the diameter.
 
-#include "common/calculation_stop.h"
 #include "common/checked.h"
 #include "common/numbers.h"
+#include "common/shapes.h"
 #include "forging/forging_drawings.h"
 #include "forging/forging_frames.h"
 #include "forging/forging_sizes.h"
@@ -24,6 +24,8 @@ namespace {
 constexpr int OuterLeft = 1980, OuterRight = 3480, BoreLeft = 2430, BoreRight = 3030;
 constexpr int PartTop = 1140, PartBottom = 3000;
 constexpr int Grow = 60;  // the forging's outline around the part
+
+constexpr char SleeveMessage[] = "该产品不适用套筒类";
 
 void drawSleeve(ui::Drawing* d) {
     d->rectangle({OuterLeft, PartTop, BoreLeft - OuterLeft, PartBottom - PartTop});
@@ -102,8 +104,9 @@ void Form34::computeSleeve() {
     const double rho = ui::requireSize(Text95);
     // A sleeve without a bore, or with one as wide as the part, is none: the range's message, and
     // nothing written.
-    if (d <= 0 || d >= D) stopWith("该产品不适用套筒类");
-    if (!sleeveFits(D, H, d)) ui::showMessage(QStringLiteral("该产品不适用套筒类"));
+    accepted(d, Accept::Size, SleeveMessage);
+    requireInside(d, D, SleeveMessage);
+    if (!sleeveFits(D, H, d)) ui::showMessage(QString::fromUtf8(SleeveMessage));
     bool pierced = true;
     computeForging({
         .lookUp =

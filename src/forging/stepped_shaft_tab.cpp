@@ -1,6 +1,7 @@
 // The tab "台阶轴": stepped shafts, L/D above 2.5.
 
 #include "common/numbers.h"
+#include "common/shapes.h"
 #include "forging/forging_drawings.h"
 #include "forging/forging_frames.h"
 #include "forging/forging_weights.h"
@@ -66,6 +67,8 @@ void Form34::computeSteppedShaft() {
     const double d = ui::requireSize(Text82);
     const double l = ui::requireSize(Text79);
     const double rho = ui::requireSize(Text100);
+    // The step is part of the total length: a longer one leaves the small end less than nothing.
+    requireWithin(l, L);
     if (!steppedShaftInRange(D, L)) ui::showMessage(QStringLiteral("该产品不适用台阶轴类"));
     computeForging({
         .lookUp =

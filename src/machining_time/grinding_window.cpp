@@ -1,5 +1,6 @@
 #include "machining_time/grinding_window.h"
 
+#include "common/shapes.h"
 #include "machining_time/grinding_times.h"
 #include "machining_time/machining_time_frames.h"
 #include "ui/events.h"
@@ -170,12 +171,16 @@ void Form26::computeCylindrical() {
     job.smallestDiameter = ui::requireSize(Text13);
     job.diameter = ui::requireSize(Text15);
     job.length = ui::requireAmount(Text12);
+    // The ground length lies on the workpiece.
+    requireWithin(job.length, job.totalLength);
     showTime(Text11, cylindricalGrindingTime(job), "0.0");
 }
 
 void Form26::computeFace() {
     const double d = ui::requireSize(Text16);
     const double h = ui::requireSize(Text17);
+    // The face runs from its outer diameter in towards the axis, and no further.
+    requireWithin(h, d / 2);
     showTime(Text18, faceGrindingTime(d, h), "0.0");
 }
 

@@ -10,6 +10,7 @@
 #include "machining_time/lathe_times.h"
 #include "machining_time/machining_time_frames.h"
 #include "machining_time/time_model.h"
+#include "threads/shared/thread_stops.h"
 #include "ui/events.h"
 #include "ui/layout.h"
 #include "ui/window_helpers.h"
@@ -401,6 +402,8 @@ void Form1::computeTriangularThread() {
     if (!row) stopWith("请输入参数");
     const double d = ui::requireSize(Text30);
     const double l = ui::requireAmount(Text9);
+    // A pitch too coarse for the diameter leaves the thread no core: no such thread is cut.
+    requireSixtyDegreeCore(d, pitch);
     showThreadTime(triangularThreadTime(d, *row, l));
 }
 
@@ -408,6 +411,9 @@ void Form1::computeTrapezoidalThread() {
     const double d = ui::requireSize(Text10);
     const double pitch = ui::requireSize(Text11);
     const double l = ui::requireAmount(Text12);
+    // The trapezoidal flanks go half a pitch deep on each side: a pitch as coarse as the diameter leaves
+    // the thread no core.
+    requireThreadCore(d - pitch);
     showThreadTime(trapezoidalThreadTime(d, pitch, l));
 }
 

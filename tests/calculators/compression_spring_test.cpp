@@ -121,10 +121,13 @@ TEST(DesignSpring, StopsWhereTheSizesGiveNoSpring) {
         {"a wire as thick as the mean diameter", {20, 20, 79, 50, 100, 250, 12}},
         {"a wire thicker than the mean diameter", {20, 25, 79, 50, 100, 250, 12}},
         {"a largest load below the smallest", {20, 2.5f, 79, 50, 250, 100, 12}},
+        {"a stroke longer than the installed height", {20, 2.5f, 79, 10, 100, 250, 12}},
     };
     for (const Case& c : cases) EXPECT_THROW(designSpring(c.input), CalculationStopped) << c.what;
-    // Just inside: a wire a little thinner than the coil still winds one.
+    // Just inside: a wire a little thinner than the coil still winds one, and a stroke of the whole
+    // installed height leaves a working height of 0.
     EXPECT_NO_THROW(designSpring({20, 19.9f, 79, 50, 100, 250, 12}));
+    EXPECT_EQ(designSpring({20, 2.5f, 79, 12, 100, 250, 12}).workingHeight, 0);
 }
 
 }  // namespace

@@ -83,6 +83,53 @@ std::vector<KeptCase> springSizes() {
     cases.push_back(spring("a wire thicker than the mean diameter", {{"txtCombo2", "25"}}));
     cases.push_back(spring("equal working loads", {{"txtA14", "100"}}));
     cases.push_back(spring("a largest load below the smallest", {{"txtA14", "50"}}));
+    cases.push_back(spring("a stroke longer than the installed height", {{"txtA21", "60"}}));
+    cases.push_back(spring("an installed height shorter than the stroke", {{"txtA12", "10"}}));
+    // A stroke of the whole installed height is the boundary that still computes.
+    KeptCase whole =
+        spring("a stroke of the whole installed height, then a longer one", {{"txtA21", "50.5"}});
+    whole.good.back() = {"txtA21", "50"};
+    cases.push_back(whole);
+    return cases;
+}
+
+// Every frame of Form8 that reads a profile angle: the same value in every box, the angle typed after
+// it. An angle outside 0°–180° has no flanks to measure; one just inside still computes.
+struct AngleFrame {
+    std::string title;
+    int page;
+    std::string button;
+    std::vector<std::string> boxes;
+    std::string angle;
+};
+
+const AngleFrame AngleFrames[] = {
+    {"螺距：MM/牙 三针直径计算", 0, "Command3", {"sz1"}, "sz2"},
+    {"螺距：MM/牙 三针测量M值计算", 0, "Command2", {"sz4", "d01", "sz7"}, "sz5"},
+    {"螺距：牙/英寸 三针直径计算", 1, "Command6", {"sz10"}, "sz20"},
+    {"螺距：牙/英寸 三针测量M值计算", 1, "Command5", {"sz40", "Combo1", "sz70"}, "sz50"},
+    {"多线大螺旋角螺纹 三针直径计算", 2, "Command9", {"Text6"}, "Text7"},
+    {"多线大螺旋角螺纹 多线螺纹、大螺旋角螺纹三针测量M值计算",
+     2,
+     "Command101",
+     {"txtd2", "txtt", "txtd0", "txtn"},
+     "txtr"},
+};
+
+std::vector<KeptCase> profileAngles() {
+    // {the good click's angle, the angle typed over it}
+    const std::pair<const char*, const char*> angles[] = {
+        {"60", "-40"}, {"60", "200"}, {"60", "-1"}, {"1", "0"}, {"179", "180"}, {"179", "-60"},
+    };
+    std::vector<KeptCase> cases;
+    for (const AngleFrame& f : AngleFrames) {
+        for (const auto& [good, bad] : angles) {
+            KeptCase c = everyBox(f.title + ": angle " + bad + " after " + good, "Form8", f.page, f.button,
+                                  f.boxes, {f.angle, bad});
+            c.good.push_back({f.angle, good});
+            cases.push_back(std::move(c));
+        }
+    }
     return cases;
 }
 
@@ -148,6 +195,7 @@ const std::vector<KeptCase> ImpossibleSizes = joined({
                     {"m1", "m2", "m3", "m6", "m8", "m9", "m11"},
                     {{"m1"}, {"m2"}, {"m3"}, {"m6"}, {"m8"}, {"m9"}, {"m11"}}),
     springSizes(),
+    profileAngles(),
 });
 
 INSTANTIATE_TEST_SUITE_P(Calculators, KeptResults, testing::ValuesIn(Cases));

@@ -45,6 +45,17 @@ const std::vector<KeptCase> Listed = {
     worm("an empty number of starts", {{"txtz1", ""}}),
     inchThread55("a fraction below 0", {{"txtw2", "-1"}}),
     worm("a reference diameter that is 0 in single precision", {{"txtdf", "1e-50"}}),
+    // A module too large for the reference diameter leaves the worm no root circle (d1 − 2.4 m).
+    worm("the module and the reference diameter swapped: d1 5, m 50", {{"txtdf", "5"}, {"txtmc", "50"}}),
+    worm("a module of 10 on a reference diameter of 22.4", {{"txtmc", "10"}}),
+    worm("a reference diameter of 4.7 under a module of 2", {{"txtdf", "4.7"}}),
+    {"worm 4.81, module 2, just a root: a reference diameter of 4.7",
+     "Form11",
+     -1,
+     {{"txtdf", "4.81"}, {"txtmc", "2"}, {"txtz1", "1"}},
+     {{"txtdf", "4.7"}},
+     "Command2",
+     "请输入参数"},
 };
 
 const std::vector<KeptCase> Cases = joined({

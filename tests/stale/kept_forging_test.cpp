@@ -171,8 +171,100 @@ const std::vector<KeptCase> Sizes = joined({
     },
 });
 
+// Sizes that are each a size but together no part: a bore as wide as the ring or wider stops with the
+// ring's range message, a step longer than its part with "请输入参数". Some good clicks stand at the
+// boundary that still is a part: a bore just inside the outer diameter, a step as long as the part.
+const std::vector<Input> Ring90x30Bore50 = {{"txtText49", "90"}, {"txtText54", "30"}, {"txtText57", "50"}};
+const std::vector<Input> ShortStepped100x200Step80 = {
+    {"Text54", "100"}, {"Text49", "60"}, {"Text57", "200"}, {"Text83", "80"}};
+const std::vector<Input> SteppedShaft100x600Step200 = {
+    {"Text81", "100"}, {"Text82", "80"}, {"Text79", "200"}, {"Text80", "600"}};
+constexpr char RingMessage[] = "该产品不适用圆环类";
+
+// {title, window, page, good inputs, bad inputs, button, message}
+const std::vector<KeptCase> Shapes = {
+    {"ring 90 x 30: a bore of 120, wider than the ring",
+     "Form34",
+     8,
+     Ring90x30Bore50,
+     {{"txtText57", "120"}},
+     "Command12",
+     RingMessage},
+    {"ring 90 x 30: a bore as wide as the ring",
+     "Form34",
+     8,
+     Ring90x30Bore50,
+     {{"txtText57", "90"}},
+     "Command12",
+     RingMessage},
+    {"ring 90 x 30 with a bore of 89.9: a bore as wide as the ring",
+     "Form34",
+     8,
+     with(Ring90x30Bore50, "txtText57", "89.9"),
+     {{"txtText57", "90"}},
+     "Command12",
+     RingMessage},
+    {"ring 90 x 30, bore 50: a diameter of 50, no wider than the bore",
+     "Form34",
+     8,
+     Ring90x30Bore50,
+     {{"txtText49", "50"}},
+     "Command12",
+     RingMessage},
+    {"ring 90 x 30, bore 50: a bore typed with its unit, wider than the ring",
+     "Form34",
+     8,
+     Ring90x30Bore50,
+     {{"txtText57", "120 mm"}},
+     "Command12",
+     RingMessage},
+    {"sleeve 150 x 200 with a bore of 149.9: a bore as wide as the part",
+     "Form34",
+     2,
+     with(Sleeve150x200Bore100, "Text58", "149.9"),
+     {{"Text58", "150"}},
+     "Command15",
+     "该产品不适用套筒类"},
+    {"short stepped part 100 / 60 over 200, step 80: a step of 300",
+     "Form34",
+     1,
+     ShortStepped100x200Step80,
+     {{"Text83", "300"}},
+     "Command28",
+     "请输入参数"},
+    {"short stepped part 100 / 60 over 200, step 80: a total length of 70, shorter than the step",
+     "Form34",
+     1,
+     ShortStepped100x200Step80,
+     {{"Text57", "70"}},
+     "Command28",
+     "请输入参数"},
+    {"short stepped part 100 / 60 with a step as long as the part: a step of 200.5",
+     "Form34",
+     1,
+     with(ShortStepped100x200Step80, "Text83", "200"),
+     {{"Text83", "200.5"}},
+     "Command28",
+     "请输入参数"},
+    {"stepped shaft 100 / 80 over 600, step 200: a step of 800",
+     "Form34",
+     7,
+     SteppedShaft100x600Step200,
+     {{"Text79", "800"}},
+     "Command16",
+     "请输入参数"},
+    {"stepped shaft 100 / 80 with a step as long as the shaft: a total length of 599",
+     "Form34",
+     7,
+     with(SteppedShaft100x600Step200, "Text79", "600"),
+     {{"Text80", "599"}},
+     "Command16",
+     "请输入参数"},
+};
+
 INSTANTIATE_TEST_SUITE_P(Forging, KeptResults, testing::ValuesIn(Cases));
 INSTANTIATE_TEST_SUITE_P(ForgingSizes, KeptResults, testing::ValuesIn(Sizes));
+INSTANTIATE_TEST_SUITE_P(ForgingShapes, KeptResults, testing::ValuesIn(Shapes));
 
 }  // namespace
 }  // namespace varnuk::test

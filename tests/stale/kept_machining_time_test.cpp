@@ -1,18 +1,36 @@
 #include "stale_results.h"
+#include "weights_inputs.h"
 
 namespace varnuk::test {
 namespace {
 
-// Every compute button: the same value in every box it reads, then "abc" in one of them.
+// The operations whose boxes cannot all hold one value: a thread needs a diameter larger than its
+// pitch, a face a diameter of more than twice its height.
+const std::vector<Input> TriangularThread20x15x50 = {{"Text30", "20"}, {"Text31", "1.5"}, {"Text9", "50"}};
+const std::vector<Input> TrapezoidalThread40x6x100 = {{"Text10", "40"}, {"Text11", "6"}, {"Text12", "100"}};
+const std::vector<Input> FaceGrinding200x10 = {{"Text16", "200"}, {"Text17", "10"}};
+
+// Every compute button: the same value in every box it reads (or the inputs above), then "abc" in one
+// of them.
 const std::vector<KeptCase> Cases = {
     everyBox("车外圆 输入参数: txtText2 that is no number", "Form1", 2, "Command1", {"txtT1", "txtText2"},
              {"txtText2", "abc"}),
     everyBox("车内孔 输入参数: Text21 that is no number", "Form1", 3, "Command2", {"text20", "Text21"},
              {"Text21", "abc"}),
-    everyBox("车螺纹 输入参数(三角螺纹): Text9 that is no number", "Form1", 4, "Command3",
-             {"Text30", "Text31", "Text9"}, {"Text9", "abc"}, "2", "请输入参数"),
-    everyBox("车螺纹 输入参数(梯形螺纹): Text12 that is no number", "Form1", 4, "Command4",
-             {"Text10", "Text11", "Text12"}, {"Text12", "abc"}),
+    {"车螺纹 输入参数(三角螺纹): Text9 that is no number",
+     "Form1",
+     4,
+     TriangularThread20x15x50,
+     {{"Text9", "abc"}},
+     "Command3",
+     "请输入参数"},
+    {"车螺纹 输入参数(梯形螺纹): Text12 that is no number",
+     "Form1",
+     4,
+     TrapezoidalThread40x6x100,
+     {{"Text12", "abc"}},
+     "Command4",
+     "请输入参数"},
     everyBox("攻螺纹(英制螺纹换算成公制尺寸): Text7 that is no number", "Form5", -1, "Command1",
              {"Text15", "Text12", "Text7"}, {"Text7", "abc"}),
     everyBox("法兰钻孔倒角攻螺纹综合工时(不含装卸工时): Text23 that is no number", "Form5", -1, "Command6",
@@ -66,8 +84,13 @@ const std::vector<KeptCase> Cases = {
              {"Text30", "Text29"}, {"Text29", "abc"}),
     everyBox("外磨床工时 磨外圆工时计算: Text12 that is no number", "Form26", 1, "Command3",
              {"Text14", "Text13", "Text15", "Text12"}, {"Text12", "abc"}),
-    everyBox("外磨床工时 磨端面工时计算: Text17 that is no number", "Form26", 1, "Command4",
-             {"Text16", "Text17"}, {"Text17", "abc"}),
+    {"外磨床工时 磨端面工时计算: Text17 that is no number",
+     "Form26",
+     1,
+     FaceGrinding200x10,
+     {{"Text17", "abc"}},
+     "Command4",
+     "请输入参数"},
     everyBox("平磨工时 表面粗糙度1.6: Text3 that is no number", "Form26", 2, "Command1",
              {"Text1", "Text2", "Text3"}, {"Text3", "abc"}),
     everyBox("平磨工时 表面粗糙度0.8: Text8 that is no number", "Form26", 2, "Command2",
@@ -96,14 +119,16 @@ struct Operation {
     std::vector<SizeBox> sizes;
     std::vector<std::string> amounts;
     std::string value = "10";
+    // The good click's inputs where they are not `value` in every box.
+    std::vector<Input> good = {};
 };
 
 // clang-format off
 const std::vector<Operation> Operations = {
     {"车外圆", "Form1", 2, "Command1", {"txtT1", "txtText2", "txtCombo4"}, {{"txtT1"}}, {"txtText2", "txtCombo4"}},
     {"车内孔", "Form1", 3, "Command2", {"text20", "Text21", "Combo1"}, {{"text20"}}, {"Text21", "Combo1"}},
-    {"三角螺纹", "Form1", 4, "Command3", {"Text30", "Text31", "Text9"}, {{"Text30"}, {"Text31"}}, {"Text9"}, "2"},
-    {"梯形螺纹", "Form1", 4, "Command4", {"Text10", "Text11", "Text12"}, {{"Text10"}, {"Text11"}}, {"Text12"}},
+    {"三角螺纹", "Form1", 4, "Command3", {}, {{"Text30"}, {"Text31"}}, {"Text9"}, "", TriangularThread20x15x50},
+    {"梯形螺纹", "Form1", 4, "Command4", {}, {{"Text10"}, {"Text11"}}, {"Text12"}, "", TrapezoidalThread40x6x100},
     {"钻孔", "Form5", -1, "Command3", {"Text9", "Text10", "Text13"}, {{"Text9"}}, {"Text10", "Text13"}},
     {"攻螺纹", "Form5", -1, "Command1", {"Text15", "Text12", "Text7"}, {{"Text15"}}, {"Text12", "Text7"}},
     {"扩孔", "Form5", -1, "Command2", {"Text4", "Text5"}, {{"Text4"}}, {"Text5"}},
@@ -131,7 +156,7 @@ const std::vector<Operation> Operations = {
     {"镗床钻孔", "Form25", 4, "Command4", {"Text25", "Text26"}, {{"Text25"}}, {"Text26"}},
     {"镗外圆", "Form25", 4, "Command5", {"Text30", "Text29"}, {{"Text30"}}, {"Text29"}},
     {"磨外圆", "Form26", 1, "Command3", {"Text14", "Text13", "Text15", "Text12"}, {{"Text14"}, {"Text13"}, {"Text15"}}, {"Text12"}},
-    {"磨端面", "Form26", 1, "Command4", {"Text16", "Text17"}, {{"Text16"}, {"Text17"}}, {}},
+    {"磨端面", "Form26", 1, "Command4", {}, {{"Text16"}, {"Text17"}}, {}, "", FaceGrinding200x10},
     {"平磨1.6", "Form26", 2, "Command1", {"Text1", "Text2", "Text3"}, {{"Text2"}}, {"Text1", "Text3"}},
     {"平磨0.8", "Form26", 2, "Command2", {"Text6", "Text7", "Text8"}, {{"Text7"}}, {"Text6", "Text8"}},
     {"磨内孔", "Form26", 3, "Command5", {"Text19", "Text22", "Text20"}, {{"Text19"}}, {"Text22", "Text20"}},
@@ -148,12 +173,15 @@ const std::vector<Operation> Operations = {
 std::vector<KeptCase> impossibleInputs() {
     std::vector<KeptCase> cases;
     for (const Operation& op : Operations) {
-        for (KeptCase& c :
-             impossibleSizes(op.title, op.window, op.page, op.button, op.boxes, op.sizes, op.value))
-            cases.push_back(std::move(c));
+        std::vector<KeptCase> operation =
+            impossibleSizes(op.title, op.window, op.page, op.button, op.boxes, op.sizes, op.value);
         for (const std::string& amount : op.amounts) {
-            cases.push_back(everyBox(op.title + ": " + amount + " -5", op.window, op.page, op.button,
-                                     op.boxes, {amount, "-5"}, op.value));
+            operation.push_back(everyBox(op.title + ": " + amount + " -5", op.window, op.page, op.button,
+                                         op.boxes, {amount, "-5"}, op.value));
+        }
+        for (KeptCase& c : operation) {
+            if (!op.good.empty()) c.good = op.good;
+            cases.push_back(std::move(c));
         }
     }
     return cases;
@@ -170,9 +198,88 @@ const std::vector<KeptCase> DerivedSizes = {
              {"Text20", ""}),
 };
 
+// Sizes that are each a size but together describe no thread or no workpiece: a pitch too coarse for
+// the diameter (a metric thread's root lies up to 1.299 P inside its diameter, a trapezoidal thread's
+// half a pitch on each side), a ground length longer than the workpiece, a face higher than its radius.
+// Some good clicks stand at the boundary that still is one.
+// {title, window, page, good inputs, bad inputs, button, message}
+const std::vector<KeptCase> Shapes = {
+    {"三角螺纹 20 x 1.5: a diameter of 1.9, no core under the pitch",
+     "Form1",
+     4,
+     TriangularThread20x15x50,
+     {{"Text30", "1.9"}},
+     "Command3",
+     "请输入参数"},
+    {"三角螺纹 2 x 1.5, just a core: a diameter of 1.9",
+     "Form1",
+     4,
+     with(TriangularThread20x15x50, "Text30", "2"),
+     {{"Text30", "1.9"}},
+     "Command3",
+     "请输入参数"},
+    {"三角螺纹 20 x 1.5: a pitch of 5 on a diameter of 6.4",
+     "Form1",
+     4,
+     TriangularThread20x15x50,
+     {{"Text30", "6.4"}, {"Text31", "5"}},
+     "Command3",
+     "请输入参数"},
+    {"梯形螺纹 40 x 6: a diameter of 6, as coarse as the pitch",
+     "Form1",
+     4,
+     TrapezoidalThread40x6x100,
+     {{"Text10", "6"}},
+     "Command4",
+     "请输入参数"},
+    {"梯形螺纹 40 x 6: a pitch of 44",
+     "Form1",
+     4,
+     TrapezoidalThread40x6x100,
+     {{"Text11", "44"}},
+     "Command4",
+     "请输入参数"},
+    {"梯形螺纹 6.1 x 6, just a core: a diameter of 6",
+     "Form1",
+     4,
+     with(TrapezoidalThread40x6x100, "Text10", "6.1"),
+     {{"Text10", "6"}},
+     "Command4",
+     "请输入参数"},
+    {"磨外圆, ground over the whole length: a ground length of 10.5 on a workpiece of 10",
+     "Form26",
+     1,
+     {{"Text14", "10"}, {"Text13", "10"}, {"Text15", "10"}, {"Text12", "10"}},
+     {{"Text12", "10.5"}},
+     "Command3",
+     "请输入参数"},
+    {"磨外圆 200 long, ground 100: a workpiece of 90",
+     "Form26",
+     1,
+     {{"Text14", "200"}, {"Text13", "40"}, {"Text15", "50"}, {"Text12", "100"}},
+     {{"Text14", "90"}},
+     "Command3",
+     "请输入参数"},
+    {"磨端面 200 x 10: a face of 100.5, higher than the radius",
+     "Form26",
+     1,
+     FaceGrinding200x10,
+     {{"Text17", "100.5"}},
+     "Command4",
+     "请输入参数"},
+    {"磨端面 200 x 100, the whole face: a diameter of 199",
+     "Form26",
+     1,
+     with(FaceGrinding200x10, "Text17", "100"),
+     {{"Text16", "199"}},
+     "Command4",
+     "请输入参数"},
+};
+
 INSTANTIATE_TEST_SUITE_P(MachiningTime, KeptResults, testing::ValuesIn(Cases));
 INSTANTIATE_TEST_SUITE_P(MachiningTimeImpossible, KeptResults, testing::ValuesIn(impossibleInputs()));
 INSTANTIATE_TEST_SUITE_P(MachiningTimeDerived, KeptResults, testing::ValuesIn(DerivedSizes));
+INSTANTIATE_TEST_SUITE_P(MachiningTimeShapes, KeptResults, testing::ValuesIn(Shapes));
 
 }  // namespace
 }  // namespace varnuk::test

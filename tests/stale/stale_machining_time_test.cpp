@@ -11,7 +11,7 @@ const std::vector<StaleCase> Cases = {
      "Form1",
      4,
      {{"Text30", "20"}, {"Text31", "1.5"}, {"Text9", "50"}},
-     {{"Text30", "1"}, {"Text31", "5"}, {"Text9", "1000"}},
+     {{"Text30", "7"}, {"Text31", "5"}, {"Text9", "2000"}},
      "Command3",
      ""},
     {"a thin thread tapped deep gives no time",
