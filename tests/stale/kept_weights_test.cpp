@@ -4,112 +4,9 @@
 namespace varnuk::test {
 namespace {
 
-// {title, window, page, good inputs, bad inputs, button, message}, or everyBox: the same value in
-// every box the click reads, then "abc" in one of them. Form16, Form46 and Form47 compute from their
-// option keys alone: no typed input can be bad there.
-const std::vector<KeptCase> Cases = {
-    everyBox("重量 旋转体重量: Text12 that is no number", "Form3", 0, "Commandwg2",
-             {"txtwg13", "txtwg15", "txtwg14", "txtwg16", "txtwg11", "txtwg12", "txtwg17", "Text17", "Text18",
-              "Text13", "Text16", "txtwg19", "Text12"},
-             {"Text12", "abc"}),
-    everyBox("重量1 旋转体重量计算1: Text11 that is no number", "Form3", 1, "Commandwg",
-             {"txtwg3", "txtwg2", "txtwg5", "txtwg4", "txtwg1", "txtwg6", "txtwg7", "txtwg9", "Text11"},
-             {"Text11", "abc"}),
-    everyBox("重量1 等边角钢重量计算: txte1 that is no number", "Form3", 1, "Command106", {"txte1"},
-             {"txte1", "abc"}),
-    everyBox("重量1 普通槽钢重量计算: txte3 that is no number", "Form3", 1, "Command202", {"txte3"},
-             {"txte3", "abc"}),
-    everyBox("重量2 Frame5: txtwg03 that is no number", "Form3", 2, "Commandwg0",
-             {"txtwg02", "txtwg05", "txtwg04", "txtwg01", "txtwg07", "Text25", "Text24", "txtwg03"},
-             {"txtwg03", "abc"}),
-    everyBox("重量2 Frame1(3): txtwg26 that is no number", "Form3", 2, "Commandwg5",
-             {"txtwg22", "txtwg24", "txtwg23", "txtwg21", "txtwg26"}, {"txtwg26", "abc"}),
-    everyBox("重量3 四通重量计算: txtText23 that is no number", "Form3", 3, "Command1",
-             {"txtText28", "txtText29", "txtText27", "txtText30", "txtText26", "txtText25", "txtText23"},
-             {"txtText23", "abc"}),
-    everyBox("重量3 三通重量计算: txtText5 that is no number", "Form3", 3, "Commandw60",
-             {"txtw60", "txtText1", "txtw61", "txtText2", "txtw62", "txtw63", "txtText5"},
-             {"txtText5", "abc"}),
-    everyBox("重量4 旋转体重量: txtw73 that is no number", "Form3", 4, "Commandw80",
-             {"txtw72", "txtw74", "txtw76", "txtw75", "txtw80", "txtw71", "Text20",
-              "Text21", "P5",     "txtw70", "txtw77", "txtw81", "txtw79", "txtw78",
-              "Text19", "Text22", "Text8",  "Text7",  "Text10", "Text9",  "txtw73"},
-             {"txtw73", "abc"}),
-    everyBox("重量5 Frame2(5): txtt20 that is no number", "Form3", 5, "Commandd",
-             {"txtt11", "txtt12", "txtt13", "txtt14", "txtt15", "txtt16", "txtt17", "txtt18", "txtt19",
-              "Text2", "Text1", "Text23", "Text5", "txtt20"},
-             {"txtt20", "abc"}),
-    everyBox("重量5 Frame1(1): txtt8 that is no number", "Form3", 5, "Commanda",
-             {"txtt1", "txtt6", "txtt2", "txtt5", "txtt3", "txtt4", "txtt7", "txtt8"}, {"txtt8", "abc"}),
-    everyBox("比重 环类产品重量: Text15 that is no number", "Form3", 6, "Commandw90",
-             {"txtw90", "txtw92", "txtw91", "txtw93", "Text6", "Text14", "Text15"}, {"Text15", "abc"}),
-    everyBox("重量1 Frame3: txtt34 that is no number", "Form17", 0, "CommandM",
-             {"txtt30", "txtt31", "txtt32", "txtt35", "txtt36", "txtt34"}, {"txtt34", "abc"}),
-    everyBox("重量1 Frame7: txtText30 that is no number", "Form17", 0, "Command15",
-             {"txtText33", "txtText32", "txtText36", "txtText34", "txtText35", "txtText37", "txtText31",
-              "txtText30"},
-             {"txtText30", "abc"}),
-    everyBox(
-        "重量2 Frame5(0): txtt70 that is no number", "Form17", 1, "Command9",
-        {"txtt60", "txtt61", "txtt62", "txtt64", "txtt65", "txtt67", "txtt68", "txtt66", "txtt69", "txtt70"},
-        {"txtt70", "abc"}),
-    everyBox("重量2 复杂件重量计算: txtwg9 that is no number", "Form17", 1, "Commandwg",
-             {"txtwg2", "txtwg3", "txtwg5", "txtwg4", "txtwg1", "txtwg6", "txtwg7", "txtwg01", "txtwg02",
-              "txtwg9"},
-             {"txtwg9", "abc"}),
-    everyBox("重量3 阀门重量计算: t89 that is no number", "Form17", 2, "Command10",
-             {"t85", "t82", "t88", "t83", "t87", "t81", "t80", "t84", "t86", "t89"}, {"t89", "abc"}),
-    everyBox("重量3 组合阀重量计算: s that is no number", "Form17", 2, "Command2q",
-             {"z", "x", "c", "b", "n", "v", "a", "s"}, {"s", "abc"}),
-    everyBox("方钢管 Frame2(4): w93 that is no number", "Form17", 3, "Command1", {"w90", "w91", "w92", "w93"},
-             {"w93", "abc"}),
-    everyBox("方钢管 Frame2(3): Text24 that is no number", "Form17", 3, "Command4",
-             {"Text26", "Text28", "Text25", "Text27", "Text24"}, {"Text24", "abc"}),
-    everyBox("重量4 套管头重量计算: Text10 that is no number", "Form17", 4, "Command12",
-             {"Text4", "Text16", "Text3", "Text6", "Text9", "Text12", "Text5", "Text8", "Text2", "Text7",
-              "Text17", "Text13", "Text1", "Text14", "Text15", "Text10"},
-             {"Text10", "abc"}),
-    everyBox("重量4 焊颈法兰重量计算: Text66 that is no number", "Form17", 4, "Command85",
-             {"Text60", "Text63", "Text62", "Text64", "Text61", "Text65", "Text29", "Text30", "Text66"},
-             {"Text66", "abc"}),
-    everyBox("型钢重 1、圆钢类: Text18 that is no number", "Form17", 5, "Command001",
-             {"txtq1", "txtq2", "Text18"}, {"Text18", "abc"}),
-    everyBox("型钢重 2、四方钢类: Text19 that is no number", "Form17", 5, "Command002",
-             {"txtq4", "txtq5", "Text19"}, {"Text19", "abc"}),
-    everyBox("型钢重 3.六角钢类: Text20 that is no number", "Form17", 5, "Command3",
-             {"txtq7", "txtq8", "Text20"}, {"Text20", "abc"}),
-    everyBox("型钢重 4.钢管类: Text21 that is no number", "Form17", 5, "Command123",
-             {"txtqel11", "txtqel21", "txtqel31", "Text21"}, {"Text21", "abc"}),
-    everyBox("型钢重 5.钢板类: Text22 that is no number", "Form17", 5, "Command2",
-             {"txtq10", "txtq11", "txtq12", "Text22"}, {"Text22", "abc"}),
-    everyBox("重量6 Frame4: txtt53 that is no number", "Form17", 6, "Command7",
-             {"txtt51", "txtt52", "txtt50", "txtt53"}, {"txtt53", "abc"}),
-    everyBox("节流阀 Frame1(0): txtP01 that is no number", "Form39", 0, "Command101",
-             {"txtP1", "txtP2", "txtP3", "txtP4", "txtP7", "txtP13", "txtP5", "txtP10", "txtP11", "txtP12",
-              "txtP6", "txtP9", "txtP8", "txtp14", "txtP01"},
-             {"txtP01", "abc"}),
-    everyBox("重量2 圆环重量计算: A0 that is no number", "Form39", 1, "CommandA", {"A1", "A2", "A0"},
-             {"A0", "abc"}),
-    everyBox("重量2 Frame1(1): txtI01 that is no number", "Form39", 1, "Commandi",
-             {"txtI4", "txtI1", "txtI2", "txtI3", "txtI5", "txtI6", "txtI7", "txtI01"}, {"txtI01", "abc"}),
-    everyBox("圆锥体 梯形产品: txtw54 that is no number", "Form39", 2, "Commandw10",
-             {"txtw50", "txtw53", "txtw51", "txtw52", "txtw54"}, {"txtw54", "abc"}),
-    everyBox("圆锥体 FrameU: txtU01 that is no number", "Form39", 2, "CommandU",
-             {"txtU1", "txtU3", "txtU2", "txtU4", "txtU01"}, {"txtU01", "abc"}),
-    everyBox("圆锥体 FrameB: txtb01 that is no number", "Form39", 2, "Commandb",
-             {"txtB4", "txtB2", "txtB3", "txtb1", "txtb01"}, {"txtb01", "abc"}),
-    everyBox("Y型组合阀 Frame1(3): KK3 that is no number", "Form39", 3, "CommandK",
-             {"K6", "K2", "K3", "K4", "K5", "K7", "K10", "K8", "KK2", "KK3"}, {"KK3", "abc"}),
-    everyBox("螺纹四通 Frame1(6): Text38 that is no number", "Form39", 6, "Command4",
-             {"Text35", "Text36", "Text37", "Text41", "Text40", "Text34", "Text38"}, {"Text38", "abc"}),
-    everyBox("连接管 旋转体重量: Text12 that is no number", "Form39", 7, "Command20",
-             {"Text5", "Text7", "Text6", "Text8", "Text9", "Text1", "Text4", "Text3", "Text10", "Text17",
-              "Text18", "Text13", "Text16", "Text11", "Text12"},
-             {"Text12", "abc"}),
-    everyBox("铸件四通 Frame4: Text15 that is no number", "Form39", 8, "Command3",
-             {"Text20", "Text32", "Text24", "Text29", "Text21", "Text25", "Text31", "Text27", "Text26",
-              "Text28", "Text33", "Text23", "Text22", "Text30", "Text15"},
-             {"Text15", "abc"}),
+// {title, window, page, good inputs, bad inputs, button, message}. Form16, Form46 and Form47 compute
+// from their option keys alone: no typed input can be bad there.
+const std::vector<KeptCase> Explicit = {
     {"组合阀: a main diameter with a blank inside keeps the valve's weight",
      "Form39",
      4,
@@ -168,9 +65,12 @@ const std::vector<KeptCase> Cases = {
      "请输入参数"},
 };
 
-// No impossible size: every compute button of the part-weight windows and the spool, its good part,
-// its sizes (0 and -5 stop), what the part may lack (a bore, holes, a flat, a flange, step, collar or
-// further body of a stepped part: 0 computes, -5 stops) and, for a stepped part, every section at 0.
+// No impossible size and no impossible part: every compute button of the part-weight windows and the
+// spool, its good part, its sizes (0 and -5 stop), what the part may lack (a bore, holes, a flat, a
+// flange, step, collar or further body of a stepped part: 0 computes, -5 stops), for a stepped part
+// every section at 0, and the shapes no part has, each beside the nearest one that still computes.
+// The bars, the plate, the trapezoid plate, the segment and the bolts can take no impossible shape
+// but their sizes.
 const std::vector<PanelInputs> Panels = {
     {"重量 旋转体重量",
      "Form3",
@@ -208,13 +108,7 @@ const std::vector<PanelInputs> Panels = {
      "Form3",
      2,
      "Commandwg0",
-     {{"txtwg02", "160"},
-      {"txtwg01", "20"},
-      {"txtwg05", "90"},
-      {"txtwg07", "120"},
-      {"txtwg04", "40"},
-      {"Text25", "6"},
-      {"Text24", "12"}},
+     {{"txtwg02", "160"}, {"txtwg01", "20"}, {"txtwg05", "90"}, {"txtwg07", "120"}, {"txtwg04", "40"}},
      boxes({"txtwg07", "txtwg03"}),
      boxes({"txtwg02", "txtwg01", "txtwg05", "txtwg04", "Text25", "Text24"}),
      {{"txtwg02", "0"}, {"txtwg05", "0"}}},
@@ -322,7 +216,11 @@ const std::vector<PanelInputs> Panels = {
       {"txtText37", "100"},
       {"txtText34", "40"}},
      boxes({"txtText33", "txtText31", "txtText30"}),
-     boxes({"txtText32", "txtText35", "txtText36", "txtText37", "txtText34"})},
+     boxes({"txtText32", "txtText35", "txtText36", "txtText34"}),
+     {},
+     {{"bore ends at 0 (the third bore through), then the second's at -5",
+       {{"txtText37", "-5"}},
+       {{"txtText35", "0"}, {"txtText37", "0"}}}}},
     {"重量2 Frame5(0)",
      "Form17",
      1,
@@ -375,8 +273,9 @@ const std::vector<PanelInputs> Panels = {
       {"b", "80"},
       {"c", "30"}},
      boxes({"v"}),
-     boxes({"z", "x", "a", "s", "n", "b", "c"}),
-     {{"z", "0"}, {"b", "0"}, {"n", "0"}}},
+     boxes({"z", "x", "s", "n", "b", "c"}),
+     {{"z", "0"}, {"b", "0"}, {"n", "0"}},
+     {{"no cylinders (a and s 0), then a at -5", {{"a", "-5"}}, {{"s", "0"}, {"a", "0"}}}}},
     {"方钢管 Frame2(4)",
      "Form17",
      3,
@@ -406,7 +305,7 @@ const std::vector<PanelInputs> Panels = {
       {"Text9", "100"},
       {"Text12", "120"},
       {"Text13", "30"},
-      {"Text14", "8"},
+      {"Text14", "0"},
       {"Text15", "20"}},
      boxes({"Text1", "Text10"}),
      boxes({"Text4", "Text8", "Text3", "Text2", "Text6", "Text5", "Text7", "Text16", "Text17", "Text9",
@@ -480,11 +379,13 @@ const std::vector<PanelInputs> Panels = {
       {"txtP10", "300"},
       {"txtP11", "50"},
       {"txtP12", "150"},
-      {"txtP13", "100"},
-      {"txtp14", "20"}},
+      {"txtP13", "100"}},
      boxes({"txtP8", "txtP10", "txtP13", "txtP01"}),
-     boxes({"txtP1", "txtP5", "txtP9", "txtP11", "txtP2", "txtP3", "txtP4", "txtP6", "txtP7", "txtP12",
-            "txtp14"})},
+     boxes({"txtP1", "txtP5", "txtP9", "txtP11", "txtP2", "txtP3", "txtP4", "txtP6", "txtP7", "txtp14"}),
+     {},
+     {{"no top or middle bore (their ends at 0), then the middle bore's end at -5",
+       {{"txtP12", "-5"}},
+       {{"txtP6", "0"}, {"txtP12", "0"}}}}},
     {"重量2 圆环重量计算",
      "Form39",
      1,
@@ -594,14 +495,14 @@ const std::vector<PanelInputs> Panels = {
      "Command3",
      {{"Text20", "300"},
       {"Text32", "30"},
-      {"Text33", "8"},
+      {"Text33", "0"},
       {"Text23", "20"},
       {"Text29", "150"},
       {"Text24", "400"},
       {"Text21", "80"},
       {"Text25", "250"},
       {"Text31", "25"},
-      {"Text22", "8"},
+      {"Text22", "0"},
       {"Text30", "18"},
       {"Text27", "120"},
       {"Text28", "400"},
@@ -630,6 +531,53 @@ const std::vector<PanelInputs> Panels = {
      {{"Option5000", "on"}, {"Op52", "on"}, {"W17", "1000"}, {"T12", "1"}, {"W19", "7.85"}},
      boxes({"W17", "T12", "W19"})},
 };
+
+// The panel of Panels with `title`; a title that names none gives a window that does not open.
+PanelInputs panel(const std::string& title) {
+    for (const PanelInputs& p : Panels) {
+        if (p.title == title) return p;
+    }
+    return {title, "no panel " + title, -1, {}, {}, {}};
+}
+
+// A good click of each panel, then a text that is no number in one of the boxes it reads.
+std::vector<KeptCase> noNumbers(std::initializer_list<std::pair<std::string, std::string>> boxes) {
+    std::vector<KeptCase> cases;
+    for (const auto& [title, box] : boxes) {
+        const PanelInputs p = panel(title);
+        cases.push_back({title + ": " + box + " that is no number",
+                         p.window,
+                         p.page,
+                         p.good,
+                         {{box, "abc"}},
+                         p.button,
+                         "请输入参数"});
+    }
+    return cases;
+}
+
+const std::vector<KeptCase> Cases = joined({
+    Explicit,
+    noNumbers({{"重量 旋转体重量", "Text12"},       {"重量1 旋转体重量计算1", "Text11"},
+               {"重量1 等边角钢重量计算", "txte1"}, {"重量1 普通槽钢重量计算", "txte3"},
+               {"重量2 Frame5", "txtwg03"},         {"重量2 Frame1(3)", "txtwg26"},
+               {"重量3 四通重量计算", "txtText23"}, {"重量3 三通重量计算", "txtText5"},
+               {"重量4 旋转体重量", "txtw73"},      {"重量5 Frame2(5)", "txtt20"},
+               {"重量5 Frame1(1)", "txtt8"},        {"比重 环类产品重量", "Text15"},
+               {"重量1 Frame3", "txtt34"},          {"重量1 Frame7", "txtText30"},
+               {"重量2 Frame5(0)", "txtt70"},       {"重量2 复杂件重量计算", "txtwg9"},
+               {"重量3 阀门重量计算", "t89"},       {"重量3 组合阀重量计算", "s"},
+               {"方钢管 Frame2(4)", "w93"},         {"方钢管 Frame2(3)", "Text24"},
+               {"重量4 套管头重量计算", "Text10"},  {"重量4 焊颈法兰重量计算", "Text66"},
+               {"型钢重 1、圆钢类", "Text18"},      {"型钢重 2、四方钢类", "Text19"},
+               {"型钢重 3.六角钢类", "Text20"},     {"型钢重 4.钢管类", "Text21"},
+               {"型钢重 5.钢板类", "Text22"},       {"重量6 Frame4", "txtt53"},
+               {"节流阀 Frame1(0)", "txtP01"},      {"重量2 圆环重量计算", "A0"},
+               {"重量2 Frame1(1)", "txtI01"},       {"圆锥体 梯形产品", "txtw54"},
+               {"圆锥体 FrameU", "txtU01"},         {"圆锥体 FrameB", "txtb01"},
+               {"Y型组合阀 Frame1(3)", "KK3"},      {"螺纹四通 Frame1(6)", "Text38"},
+               {"连接管 旋转体重量", "Text12"},     {"铸件四通 Frame4", "Text15"}}),
+});
 
 const std::vector<KeptCase> Sizes = joined({
     impossibleInputs(Panels),
