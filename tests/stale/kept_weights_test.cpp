@@ -645,7 +645,10 @@ const std::vector<PanelInputs> Panels = {
      -1,
      "Commandwg2",
      {{"Option5000", "on"}, {"Op52", "on"}, {"W17", "1000"}, {"T12", "1"}, {"W19", "7.85"}},
-     boxes({"W17", "T12", "W19"})},
+     boxes({"W17", "T12", "W19"}),
+     {},
+     {},
+     {{"a length just short of its two flanges", {{"W17", "92.1"}}, {{"W17", "92.2"}}}}},
 };
 
 // The panel of Panels with `title`; a title that names none gives a window that does not open.
