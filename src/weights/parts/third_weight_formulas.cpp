@@ -22,6 +22,7 @@ void requireShape(const ChokeValve& p) {
     // Out from the vertical axis to the side flange's face: the run and its flange, the side bore.
     const double P8 = p.P8;
     requireStepsAndBores(P8, {{p.P13, 0, P8 - p.P9}, {p.P5, P8 - p.P9, P8}}, {{p.P7, 0, P8}});
+    // The 2 × 8 bolt holes of the two flanges.
     requireHolesInside(16, p.p14, p.P5);
 }
 
