@@ -8,7 +8,7 @@
 //
 // requireShape, beside each part, stops the click where its numbers describe no such part: a bore
 // as wide as a step it runs through, steps or bores longer than the part, holes wider than their
-// flange. A part that exists weighs 0 or more.
+// flange.
 
 #include "weights/parts/weight_panel.h"
 
