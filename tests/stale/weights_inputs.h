@@ -13,9 +13,20 @@
 
 namespace varnuk::test {
 
+// Inputs that are each a number but together describe a part that cannot exist, typed over a good
+// click's: the click stops with "请输入参数" and keeps the good click's weight. Where `possible` is
+// given, the good click has those inputs typed over its own first: the nearest part that still
+// exists, which computes without a message.
+struct ImpossibleShape {
+    std::string what;
+    std::vector<Input> impossible;
+    std::vector<Input> possible = {};
+};
+
 // A compute button, the inputs of a good click, the boxes that give a size of the part (0 and -5 each
 // stop), the boxes of what a part may lack, a bore, holes or a section of a stepped part (0 computes,
-// -5 stops), and, for a stepped part, the inputs that leave it no section at all (the click stops).
+// -5 stops), for a stepped part the inputs that leave it no section at all (the click stops), and the
+// shapes that no part has.
 struct PanelInputs {
     std::string title;
     std::string window;
@@ -25,6 +36,7 @@ struct PanelInputs {
     std::vector<SizeBox> sizes;
     std::vector<SizeBox> amounts = {};
     std::vector<Input> noSection = {};
+    std::vector<ImpossibleShape> shapes = {};
 };
 
 // `inputs` with `text` in `box`, typed last where the inputs do not type that box already.
@@ -51,6 +63,12 @@ inline std::vector<KeptCase> impossibleInputs(const PanelInputs& p) {
     if (!p.noSection.empty()) {
         cases.push_back(
             {p.title + ": every section 0", p.window, p.page, p.good, p.noSection, p.button, "请输入参数"});
+    }
+    for (const ImpossibleShape& shape : p.shapes) {
+        std::vector<Input> good = p.good;
+        for (const Input& input : shape.possible) good = with(good, input.control, input.text);
+        cases.push_back(
+            {p.title + ": " + shape.what, p.window, p.page, good, shape.impossible, p.button, "请输入参数"});
     }
     return cases;
 }

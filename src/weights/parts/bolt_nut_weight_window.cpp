@@ -27,7 +27,8 @@ constexpr ui::RowColumns ResultColumns{grid::Margin, 1140, grid::Margin + 1140 +
 
 // A bolt-set weight to one decimal; a size without a nut leaves its nut boxes empty.
 void writeSetWeight(ui::TextBox* box, const std::optional<double>& weight) {
-    ui::writeText(box, weight ? formatNumber(*weight, "0.0") : std::string());
+    if (!weight) return ui::writeText(box, {});
+    ui::writeSize(box, *weight, "0.0");
 }
 
 // The weights of the bolts alone, with one nut and with two, in that order. The sizes and the count

@@ -126,6 +126,7 @@ void Form3::buildBlocksPage(QWidget* page) {
             part.d2 = ui::lenientReadAmount(c.d2);
             part.density = ui::lenientReadSize(density);
             part.count = ui::lenientReadSize(count);
+            requireShape(part);
             ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                       return crossBlockWeight(part, unit);
                                   }));
@@ -161,6 +162,7 @@ void Form3::buildBlocksPage(QWidget* page) {
             part.d2 = ui::lenientReadAmount(t.d2);
             part.density = ui::lenientReadSize(density);
             part.count = ui::lenientReadSingleSize(count);
+            requireShape(part);
             ui::writeBlankLedSize(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                       return teeBlockWeight(part, unit);
                                   }));

@@ -2,9 +2,23 @@
 
 #include <cmath>
 
+#include <algorithm>
+
 #include "common/checked.h"
+#include "common/shapes.h"
+#include "weights/parts/part_shapes.h"
 
 namespace varnuk {
+
+using parts::requireHolesInside;
+using parts::requireStepsAndBores;
+
+void requireShape(const FlangedBody& p) {
+    const double L = p.L;
+    requireStepsAndBores(L, {{p.D1, 0, p.T1}, {p.Db, p.T1, L - p.T2}, {p.D2, L - p.T2, L}}, {{p.d, 0, L}});
+    requireHolesInside(p.N1, p.h1, p.D1);
+    requireHolesInside(p.N2, p.h2, p.D2);
+}
 
 float flangedBodyWeight(const FlangedBody& p, LengthUnit unit) {
     const double D1 = p.D1, T1 = p.T1, D2 = p.D2, T2 = p.T2, Db = p.Db, d = p.d, L = p.L, rho = p.density;
@@ -16,6 +30,11 @@ float flangedBodyWeight(const FlangedBody& p, LengthUnit unit) {
     double weight = p.count * (volume * KilogramsPerGramMillimetre);
     if (unit == LengthUnit::Inch) weight = timesInchCubed(weight);
     return toSingle(weight);
+}
+
+void requireShape(const SteppedBush& p) {
+    const double L = p.L;
+    requireStepsAndBores(L, {{p.D1, 0, p.L1}, {p.D2, p.L1, L}}, {{p.d1, 0, p.l1}, {p.d2, p.l1, L}});
 }
 
 float steppedBushWeight(const SteppedBush& p, LengthUnit unit) {
@@ -30,6 +49,12 @@ float steppedBushWeight(const SteppedBush& p, LengthUnit unit) {
     return toSingle(weight);
 }
 
+void requireShape(const FlangedBush& p) {
+    const double L = p.L;
+    requireStepsAndBores(L, {{p.D1, 0, p.T1}, {p.D2, p.T1, L}}, {{p.d, 0, L}});
+    requireHolesInside(p.N, p.h, p.D1);
+}
+
 float flangedBushWeight(const FlangedBush& p, LengthUnit unit) {
     const double D1 = p.D1, T1 = p.T1, D2 = p.D2, L = p.L, d = p.d, rho = p.density;
     const double pi = WeightPi;
@@ -40,6 +65,10 @@ float flangedBushWeight(const FlangedBush& p, LengthUnit unit) {
     return toSingle(weight);
 }
 
+void requireShape(const BlindBoredCylinder& p) {
+    requireStepsAndBores(p.L, {{p.D, 0, p.L}}, {{p.d, 0, p.l}});
+}
+
 double blindBoredCylinderWeight(const BlindBoredCylinder& p, LengthUnit unit) {
     const double D = p.D, L = p.L, d = p.d, l = p.l, rho = p.density;
     const double pi = WeightPi;
@@ -47,6 +76,11 @@ double blindBoredCylinderWeight(const BlindBoredCylinder& p, LengthUnit unit) {
     double weight = volume * KilogramsPerGramMillimetre;
     if (unit == LengthUnit::Inch) weight = timesInchCubed(weight);
     return finite(weight);
+}
+
+void requireShape(const CrossBlock& p) {
+    requireInside(p.d1, std::min(p.A, p.B));
+    requireInside(p.d2, std::min(p.H, p.B));
 }
 
 float crossBlockWeight(const CrossBlock& p, LengthUnit unit) {
@@ -59,6 +93,11 @@ float crossBlockWeight(const CrossBlock& p, LengthUnit unit) {
     return toSingle(weight);
 }
 
+void requireShape(const TeeBlock& p) {
+    requireInside(p.d1, std::min(p.A, p.B));
+    requireInside(p.d2, std::min(p.H, p.B));
+}
+
 double teeBlockWeight(const TeeBlock& p, LengthUnit unit) {
     const double pi = WeightPi;
     const double rho = p.density;
@@ -68,6 +107,21 @@ double teeBlockWeight(const TeeBlock& p, LengthUnit unit) {
     double weight = static_cast<double>(p.count) * (mass / GramMillimetresPerKilogram);
     if (unit == LengthUnit::Inch) weight = InchVolumeFactor * weight;
     return finite(weight);
+}
+
+void requireShape(const FlatCollarShaft& p) {
+    const double L = p.L;
+    // From the right end face: the right flange, the step, the collar; the body takes the rest.
+    const double flange = L - p.T5, step = flange - p.L4, collar = step - p.L3;
+    requireStepsAndBores(L,
+                         {{p.D1, 0, p.T1},
+                          {p.D2, p.T1, collar},
+                          {p.D3, collar, step},
+                          {p.D4, step, flange},
+                          {p.D5, flange, L}},
+                         {{p.d1, 0, p.l1}, {p.d2, p.l1, L - p.l3}, {p.d3, L - p.l3, L}});
+    requireHolesInside(p.N1, p.h1, p.D1);
+    requireHolesInside(p.N2, p.h2, p.D5);
 }
 
 double collarFlatSegmentWeight(double P, double D3, double L3, double density) {
@@ -97,6 +151,14 @@ float flatCollarShaftWeight(const FlatCollarShaft& p, LengthUnit unit) {
     return toSingle(weight);
 }
 
+void requireShape(const FourStepShaft& p) {
+    const double L = p.L, step = p.T1 + p.L2;
+    requireStepsAndBores(
+        L, {{p.D1, 0, p.T1}, {p.D2, p.T1, step}, {p.D3, step, L - p.T4}, {p.D4, L - p.T4, L}}, {{p.d, 0, L}});
+    requireHolesInside(p.N1, p.h1, p.D1);
+    requireHolesInside(p.N2, p.h2, p.D4);
+}
+
 float fourStepShaftWeight(const FourStepShaft& p, LengthUnit unit) {
     const double D1 = p.D1, T1 = p.T1, D2 = p.D2, L2 = p.L2, D3 = p.D3, D4 = p.D4, T4 = p.T4, L = p.L,
                  d = p.d, rho = p.density;
@@ -110,12 +172,23 @@ float fourStepShaftWeight(const FourStepShaft& p, LengthUnit unit) {
     return toSingle(weight);
 }
 
+void requireShape(const ThreeStepShaft& p) {
+    const double L = p.L, collar = L - p.L3 - p.L2;
+    requireStepsAndBores(L, {{p.D1, 0, collar}, {p.D2, collar, L - p.L3}, {p.D3, L - p.L3, L}},
+                         {{p.d, 0, L}});
+}
+
 float threeStepShaftWeight(const ThreeStepShaft& p, LengthUnit unit) {
     const double D1 = p.D1, D2 = p.D2, L2 = p.L2, D3 = p.D3, L3 = p.L3, L = p.L, d = p.d, rho = p.density;
     const double volume = (L - L2 - L3) * square(D1) + L2 * square(D2) + L3 * square(D3) - L * square(d);
     double weight = volume * (rho * WeightPi * 0.25) * KilogramsPerGramMillimetre;
     if (unit == LengthUnit::Inch) weight = weight * InchVolumeFactor;
     return toSingle(weight);
+}
+
+void requireShape(const HoledRing& p) {
+    requireInside(p.d, p.D);
+    requireHolesInside(p.N, p.h, p.D);
 }
 
 float holedRingWeight(const HoledRing& p, LengthUnit unit) {

@@ -6,7 +6,9 @@
 // strictly), and the weight is rounded once to its own kind. In inches every length is in inches and
 // the weight is turned into millimetre terms by the panel's form of the inch volume factor.
 //
-// Dimensions are not checked: impossible parts weigh less than nothing and show a minus sign.
+// requireShape, beside each part, stops the click where its numbers describe no such part: a bore
+// as wide as a step it runs through, steps or bores longer than the part, holes wider than their
+// flange.
 
 #include "weights/parts/weight_panel.h"
 
@@ -24,6 +26,7 @@ struct FlangedBody {
     double N2, h2;  // holes of the right flange
     double count;
 };
+void requireShape(const FlangedBody& part);
 float flangedBodyWeight(const FlangedBody& part, LengthUnit unit);
 
 // A bush of two outside steps with a bore of two steps.
@@ -36,6 +39,7 @@ struct SteppedBush {
     float density;
     double count;
 };
+void requireShape(const SteppedBush& part);
 float steppedBushWeight(const SteppedBush& part, LengthUnit unit);
 
 // A bush with one drilled flange and a plain bore through its length; one part.
@@ -47,6 +51,7 @@ struct FlangedBush {
     float density;
     double N, h;  // flange holes
 };
+void requireShape(const FlangedBush& part);
 float flangedBushWeight(const FlangedBush& part, LengthUnit unit);
 
 // A cylinder with a blind bore from one end; one part.
@@ -55,6 +60,7 @@ struct BlindBoredCylinder {
     float d, l;  // bore diameter and depth
     float density;
 };
+void requireShape(const BlindBoredCylinder& part);
 double blindBoredCylinderWeight(const BlindBoredCylinder& part, LengthUnit unit);
 
 // A rectangular block drilled through along its height (d1) and, crossing that bore, along its width
@@ -65,6 +71,8 @@ struct CrossBlock {
     double density;
     double count;
 };
+// Each bore lies inside the section of the block across it: d1 inside A × B, d2 inside H × B.
+void requireShape(const CrossBlock& part);
 float crossBlockWeight(const CrossBlock& part, LengthUnit unit);
 
 // A rectangular block with the main bore (d2) through its width and a branch bore (d1) from the top
@@ -75,6 +83,8 @@ struct TeeBlock {
     double density;
     float count;
 };
+// The branch lies inside A × B, the main bore inside H × B.
+void requireShape(const TeeBlock& part);
 double teeBlockWeight(const TeeBlock& part, LengthUnit unit);
 
 // A shaft of a flange, a body, a collar with a flat, a step and a second flange; a bore from each end
@@ -94,6 +104,7 @@ struct FlatCollarShaft {
     double P;  // the flat lies at P/2 from the axis
     float density;
 };
+void requireShape(const FlatCollarShaft& part);
 // Stops on a collar of diameter 0 and on a flat farther from the axis than the collar's radius.
 float flatCollarShaftWeight(const FlatCollarShaft& part, LengthUnit unit);
 
@@ -113,6 +124,7 @@ struct FourStepShaft {
     float density;
     double N1, h1, N2, h2;
 };
+void requireShape(const FourStepShaft& part);
 float fourStepShaftWeight(const FourStepShaft& part, LengthUnit unit);
 
 // A shaft of three steps with a bore through its length.
@@ -124,6 +136,7 @@ struct ThreeStepShaft {
     float d;
     float density;
 };
+void requireShape(const ThreeStepShaft& part);
 float threeStepShaftWeight(const ThreeStepShaft& part, LengthUnit unit);
 
 // A ring with axial through-holes.
@@ -133,6 +146,7 @@ struct HoledRing {
     double N, h;
     double count;
 };
+void requireShape(const HoledRing& part);
 float holedRingWeight(const HoledRing& part, LengthUnit unit);
 
 }  // namespace varnuk

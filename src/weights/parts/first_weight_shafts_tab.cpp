@@ -86,21 +86,22 @@ void Form3::buildFlatCollarShaftPage(QWidget* page) {
         part.L = ui::lenientReadSingleSize(txtw78);
         part.d1 = ui::lenientReadSingleAmount(txtw71);
         part.density = ui::lenientReadSingleSize(density);
+        part.l1 = ui::requireAmount(Text19);
+        part.d3 = ui::requireAmount(Text21);
+        part.l3 = ui::requireAmount(Text22);
+        part.d2 = ui::requireAmount(Text20);
+        part.N1 = ui::requireAmount(Text8);
+        part.h1 = ui::requireAmount(Text7);
+        part.N2 = ui::requireAmount(Text10);
+        part.h2 = ui::requireAmount(Text9);
+        part.P = ui::requireAmount(P5);
         parts::requireSomeSection({{part.D1, part.T1},
                                    {part.D2, part.L - part.T1 - part.T5 - part.L4 - part.L3},
                                    {part.D3, part.L3},
                                    {part.D4, part.L4},
                                    {part.D5, part.T5}});
+        requireShape(part);
         ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                                  part.l1 = ui::requireAmount(Text19);
-                                  part.d3 = ui::requireAmount(Text21);
-                                  part.l3 = ui::requireAmount(Text22);
-                                  part.d2 = ui::requireAmount(Text20);
-                                  part.N1 = ui::requireAmount(Text8);
-                                  part.h1 = ui::requireAmount(Text7);
-                                  part.N2 = ui::requireAmount(Text10);
-                                  part.h2 = ui::requireAmount(Text9);
-                                  part.P = ui::requireAmount(P5);
                                   return flatCollarShaftWeight(part, unit);
                               }));
     });
@@ -158,15 +159,16 @@ void Form3::buildSteppedShaftsPage(QWidget* page) {
             part.L = ui::lenientReadSingleSize(txtt19);
             part.d = ui::lenientReadSingleAmount(txtt14);
             part.density = ui::lenientReadSingleSize(density);
+            part.N1 = ui::requireAmount(Text2);
+            part.h1 = ui::requireAmount(Text1);
+            part.N2 = ui::requireAmount(Text23);
+            part.h2 = ui::requireAmount(Text5);
             parts::requireSomeSection({{part.D1, part.T1},
                                        {part.D2, part.L2},
                                        {part.D3, part.L - part.T1 - part.L2 - part.T4},
                                        {part.D4, part.T4}});
+            requireShape(part);
             ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                                      part.N1 = ui::requireAmount(Text2);
-                                      part.h1 = ui::requireAmount(Text1);
-                                      part.N2 = ui::requireAmount(Text23);
-                                      part.h2 = ui::requireAmount(Text5);
                                       return fourStepShaftWeight(part, unit);
                                   }));
         });
@@ -213,6 +215,7 @@ void Form3::buildSteppedShaftsPage(QWidget* page) {
             part.density = ui::lenientReadSingleSize(density);
             parts::requireSomeSection(
                 {{part.D1, part.L - part.L2 - part.L3}, {part.D2, part.L2}, {part.D3, part.L3}});
+            requireShape(part);
             ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                       return threeStepShaftWeight(part, unit);
                                   }));
@@ -259,10 +262,11 @@ void Form3::buildRingPage(QWidget* page) {
         part.d = ui::lenientReadSingleAmount(txtw92);
         part.H = ui::lenientReadSingleSize(txtw91);
         part.density = ui::lenientReadSingleSize(density);
+        part.N = ui::requireAmount(Text14);
+        part.h = ui::requireAmount(Text15);
+        part.count = ui::requireSize(Text6);
+        requireShape(part);
         ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                                  part.N = ui::requireAmount(Text14);
-                                  part.h = ui::requireAmount(Text15);
-                                  part.count = ui::requireSize(Text6);
                                   return holedRingWeight(part, unit);
                               }));
     });

@@ -114,14 +114,15 @@ void Form3::buildFlangedBodyPage(QWidget* page) {
         part.d = ui::lenientReadSingleAmount(txtwg14);
         part.L = ui::lenientReadSingleSize(txtwg17);
         part.density = ui::lenientReadSingleSize(density);
+        part.N1 = ui::requireAmount(Text17);
+        part.h1 = ui::requireAmount(Text18);
+        part.N2 = ui::requireAmount(Text13);
+        part.h2 = ui::requireAmount(Text16);
+        part.count = ui::requireSize(Text12);
         parts::requireSomeSection(
             {{part.D1, part.T1}, {part.D2, part.T2}, {part.Db, part.L - part.T1 - part.T2}});
+        requireShape(part);
         ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                                  part.N1 = ui::requireAmount(Text17);
-                                  part.h1 = ui::requireAmount(Text18);
-                                  part.N2 = ui::requireAmount(Text13);
-                                  part.h2 = ui::requireAmount(Text16);
-                                  part.count = ui::requireSize(Text12);
                                   return flangedBodyWeight(part, unit);
                               }));
     });
@@ -170,9 +171,10 @@ void Form3::buildBushAndSectionsPage(QWidget* page) {
         part.l1 = ui::lenientReadSingleAmount(txtwg6);
         part.d2 = ui::lenientReadSingleAmount(txtwg4);
         part.density = ui::lenientReadSingleSize(density);
+        part.count = ui::requireSize(Text11);
         parts::requireSomeSection({{part.D1, part.L1}, {part.D2, part.L - part.L1}});
+        requireShape(part);
         ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                                  part.count = ui::requireSize(Text11);
                                   return steppedBushWeight(part, unit);
                               }));
     });
@@ -222,10 +224,11 @@ void Form3::buildFlangedBushPage(QWidget* page) {
             part.L = ui::lenientReadSingleSize(txtwg07);
             part.d = ui::lenientReadSingleAmount(txtwg04);
             part.density = ui::lenientReadSingleSize(density);
+            part.N = ui::requireAmount(Text25);
+            part.h = ui::requireAmount(Text24);
             parts::requireSomeSection({{part.D1, part.T1}, {part.D2, part.L - part.T1}});
+            requireShape(part);
             ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
-                                      part.N = ui::requireAmount(Text25);
-                                      part.h = ui::requireAmount(Text24);
                                       return flangedBushWeight(part, unit);
                                   }));
         });
@@ -262,6 +265,7 @@ void Form3::buildFlangedBushPage(QWidget* page) {
             part.d = ui::lenientReadSingleAmount(txtwg24);
             part.l = ui::lenientReadSingleAmount(txtwg23);
             part.density = ui::lenientReadSingleSize(density);
+            requireShape(part);
             ui::writeBlankLedSize(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                       return blindBoredCylinderWeight(part, unit);
                                   }));

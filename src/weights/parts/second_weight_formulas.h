@@ -2,8 +2,9 @@
 
 // The weights of the parts of the second complex-part weight window, and the bars, tube and plate
 // weighed by material. Each formula keeps the order of its factors and its own π, on the values as
-// its panel holds them; in inches the weight is multiplied by 16387.064 last. Dimensions are not
-// checked: an impossible part weighs less than nothing.
+// its panel holds them; in inches the weight is multiplied by 16387.064 last. requireShape, beside
+// each part, stops the click where its numbers describe no such part (a bore as wide as a step it
+// runs through, steps or bores longer than the part, holes wider than their flange).
 
 #include <array>
 
@@ -16,6 +17,7 @@ struct TwoBoreSleeve {
     float D, d1, l1, d2, L;
     float density;
 };
+void requireShape(const TwoBoreSleeve& part);
 float twoBoreSleeveWeight(const TwoBoreSleeve& part, LengthUnit unit);
 
 // A sleeve with a bore of three diameters; l2 is measured from the left end face.
@@ -23,6 +25,7 @@ struct ThreeStepBoreSleeve {
     double D, L, d1, l1, d2, l2, d3;
     double density;
 };
+void requireShape(const ThreeStepBoreSleeve& part);
 double threeStepBoreSleeveWeight(const ThreeStepBoreSleeve& part, LengthUnit unit);
 
 // A shaft of three outside steps with a bore of two diameters.
@@ -31,6 +34,7 @@ struct SteppedBoredShaft {
     float d1, lb, d2;
     float density;
 };
+void requireShape(const SteppedBoredShaft& part);
 float steppedBoredShaftWeight(const SteppedBoredShaft& part, LengthUnit unit);
 
 // A flange with a body, a bore of two diameters and through holes in the flange.
@@ -40,6 +44,7 @@ struct FlangedPart {
     float n, h;
     float density;
 };
+void requireShape(const FlangedPart& part);
 float flangedPartWeight(const FlangedPart& part, LengthUnit unit);
 
 // A valve body: a run between two equal end flanges, crossed at its middle by a vertical body bored
@@ -48,12 +53,14 @@ struct ValveBody {
     double L, F, T, B, C, H, b, c, k;
     double density;
 };
+void requireShape(const ValveBody& part);
 double valveBodyWeight(const ValveBody& part, LengthUnit unit);
 
 // A block standing on a two-step cylinder, bored through from top to bottom; steel of 7.8.
 struct CombinedValve {
     double z, x, v, a, s, n, b, c;
 };
+void requireShape(const CombinedValve& part);
 double combinedValveWeight(const CombinedValve& part);
 
 // Tubes of square and rectangular section.
@@ -68,6 +75,7 @@ struct CasingHead {
     double n, h;
     double density;
 };
+void requireShape(const CasingHead& part);
 double casingHeadWeight(const CasingHead& part, LengthUnit unit);
 
 // A weld-neck flange: the neck counts as a cylinder of the mean of its two end radii.
@@ -76,6 +84,7 @@ struct WeldNeckFlange {
     double n, h;
     double density;
 };
+void requireShape(const WeldNeckFlange& part);
 double weldNeckFlangeWeight(const WeldNeckFlange& part, LengthUnit unit);
 
 // The four materials of the section panels, in the order their options stand.

@@ -1,8 +1,10 @@
 // The tubes, casing head, weld-neck flange, sections by material and disc with two flats of the
 // second weight window, with its two outside programs.
+#include <algorithm>
 #include <array>
 
 #include "common/numbers.h"
+#include "common/shapes.h"
 #include "ui/events.h"
 #include "ui/hatching.h"
 #include "ui/layout.h"
@@ -76,6 +78,7 @@ void Form17::buildTubesPage(QWidget* page) {
         ui::onClick(square.compute, [=, units = square.units] {
             const double a = ui::requireSize(w90), t = ui::requireSize(w91), L = ui::requireSize(w92),
                          rho = ui::requireSize(density);
+            requireWall(t, a);
             ui::writeSize(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                               return squareTubeWeight(a, t, L, rho, unit);
                           }));
@@ -104,6 +107,7 @@ void Form17::buildTubesPage(QWidget* page) {
             const double w = ui::requireSize(Text26), h = ui::requireSize(Text28),
                          t = ui::requireSize(Text25), L = ui::requireSize(Text27),
                          rho = ui::requireSize(density);
+            requireWall(t, std::min(w, h));
             ui::writeSize(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                               return rectangularTubeWeight(w, h, t, L, rho, unit);
                           }));
@@ -182,6 +186,7 @@ void Form17::buildCasingAndFlangePage(QWidget* page) {
                                        {part.S, part.ls},
                                        {part.B, part.L - part.T1 - part.ls - part.T2},
                                        {part.F2, part.T2}});
+            requireShape(part);
             ui::writeSize(output, parts::weightInUnits<double>(
                                       units, [&](LengthUnit unit) { return casingHeadWeight(part, unit); }));
         });
@@ -273,6 +278,7 @@ void Form17::buildCasingAndFlangePage(QWidget* page) {
             part.n = ui::requireAmount(Text29);
             part.h = ui::requireAmount(Text30);
             part.density = ui::requireSize(density);
+            requireShape(part);
             ui::writeSize(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                               return weldNeckFlangeWeight(part, unit);
                           }));
@@ -455,6 +461,7 @@ void Form17::buildSectionsPage(QWidget* page) {
         const float D = ui::lenientReadSingleSize(p.dimensions[0]);
         const float d = ui::lenientReadSingleAmount(p.dimensions[1]);
         const float L = ui::lenientReadSingleSize(p.dimensions[2]);
+        requireInside(d, D);
         ui::writeBlankLedSize(p.output, byMaterial<float>(p, [&](SectionMaterial material) {
                                   return sectionTubeWeight(material, D, d, L, ui::requireSize(p.count));
                               }));

@@ -64,6 +64,7 @@ void Form17::buildSleevesPage(QWidget* page) {
             part.d2 = ui::lenientReadSingleAmount(txtt32);
             part.L = ui::lenientReadSingleSize(txtt36);
             part.density = ui::lenientReadSingleSize(density);
+            requireShape(part);
             ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                       return twoBoreSleeveWeight(part, unit);
                                   }));
@@ -109,6 +110,7 @@ void Form17::buildSleevesPage(QWidget* page) {
             part.l2 = ui::lenientReadAmount(txtText37);
             part.d3 = ui::lenientReadAmount(txtText34);
             part.density = ui::lenientReadSize(density);
+            requireShape(part);
             ui::writeBlankLedSize(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                       return threeStepBoreSleeveWeight(part, unit);
                                   }));
@@ -165,6 +167,7 @@ void Form17::buildShaftAndFlangePage(QWidget* page) {
             part.density = ui::lenientReadSingleSize(density);
             parts::requireSomeSection(
                 {{part.D1, part.l1}, {part.D2, part.l2}, {part.D3, part.L - part.l1 - part.l2}});
+            requireShape(part);
             ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                       return steppedBoredShaftWeight(part, unit);
                                   }));
@@ -215,6 +218,7 @@ void Form17::buildShaftAndFlangePage(QWidget* page) {
             part.h = ui::lenientReadSingleAmount(txtwg02);
             part.density = ui::lenientReadSingleSize(density);
             parts::requireSomeSection({{part.Df, part.T}, {part.Db, part.L - part.T}});
+            requireShape(part);
             ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                       return flangedPartWeight(part, unit);
                                   }));
@@ -293,6 +297,7 @@ void Form17::buildValvesPage(QWidget* page) {
             part.c = ui::requireAmount(t80);
             part.k = ui::requireAmount(t84);
             part.density = ui::requireSize(density);
+            requireShape(part);
             ui::writeSize(output, parts::weightInUnits<double>(
                                       units, [&](LengthUnit unit) { return valveBodyWeight(part, unit); }));
         });
@@ -366,6 +371,7 @@ void Form17::buildValvesPage(QWidget* page) {
             part.c = ui::requireAmount(c);
             parts::requireSomeSection(
                 {{part.z, part.x, part.v - part.a}, {part.b, part.a - part.s}, {part.n, part.s}});
+            requireShape(part);
             ui::writeSize(output, combinedValveWeight(part), "0.0");
         });
         parts::clearPanel(combined.clear, {z, x, c, v, b, n, output, a, s}, {});

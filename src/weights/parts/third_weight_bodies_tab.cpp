@@ -2,6 +2,7 @@
 // the third weight window.
 #include "common/checked.h"
 #include "common/numbers.h"
+#include "common/shapes.h"
 #include "ui/events.h"
 #include "ui/layout.h"
 #include "ui/sections.h"
@@ -112,9 +113,12 @@ void Form39::buildRingAndSleevePage(QWidget* page) {
         auto* output = ring.output;
         auto* density = ring.density;
         ui::onClick(ring.compute, [=] {
-            const double weight =
-                ringWeight(ui::requireSize(A1), ui::requireSize(A2), ui::requireSize(density));
-            ui::writeSize(output, weight);
+            const double mean = ui::requireSize(A1);
+            const double section = ui::requireSize(A2);
+            const double rho = ui::requireSize(density);
+            // A section wider than the mean diameter would overlap itself at the ring's centre.
+            requireWithin(section, mean);
+            ui::writeSize(output, ringWeight(mean, section, rho));
             ui::formatOwnText(output, parts::WeightPattern);
         });
         setDefaultButton(ring.compute, ring.frame());
@@ -154,6 +158,7 @@ void Form39::buildRingAndSleevePage(QWidget* page) {
             part.I6 = ui::lenientReadSingleAmount(txtI6);
             part.I7 = ui::lenientReadSingleSize(txtI7);
             part.density = ui::lenientReadSize(density);
+            requireShape(part);
             ui::writeBlankLedSize(output, parts::weightInUnits<float>(units, [&](LengthUnit unit) {
                                       return threeBoreSleeveWeight(part, unit);
                                   }));
@@ -242,6 +247,7 @@ void Form39::buildConesPage(QWidget* page) {
             part.U3 = ui::lenientReadSingleSize(txtU3);
             part.U4 = ui::lenientReadSingleSize(txtU4);
             part.density = ui::lenientReadSingleSize(density);
+            requireShape(part);
             double weight = 0;
             if (CheckU->isChecked()) weight = coneByDiametersWeight(part, LengthUnit::Millimetre);
             if (CheckUU->isChecked()) weight = coneByDiametersWeight(part, LengthUnit::Inch);
@@ -291,10 +297,7 @@ void Form39::buildConesPage(QWidget* page) {
             part.B4 = ui::lenientReadSingleSize(txtB4);
             part.halfAngle = lenientReadSingle(txtb1);
             part.density = ui::lenientReadSingleSize(density);
-            if (coneSmallEnd(part) < 0) {
-                ui::writeText(output, {});
-                return;
-            }
+            requireShape(part);
             ui::writeBlankLedSize(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                       return coneByHalfAngleWeight(part, unit);
                                   }));
@@ -383,6 +386,7 @@ void Form39::buildCombinationValvePage(QWidget* page) {
         part.density = ui::lenientReadSize(density);
         parts::requireSomeSection(
             {{part.q9, part.q2}, {part.q10, part.q12}, {part.q8, part.q1 - part.q2 - part.q12}});
+        requireShape(part);
         // The weight rounded to three decimals, then shown without trailing zeros: " 12.3".
         ui::writeBlankLedSize(output, combinationValveShownWeight(part));
     });
@@ -522,6 +526,7 @@ void Form39::buildRotaryBodyPage(QWidget* page) {
         part.T18 = ui::requireAmount(Text18);
         parts::requireSomeSection(
             {{part.T5, part.T1}, {part.T9, part.T4}, {part.T7, part.T10 - part.T1 - part.T4}});
+        requireShape(part);
         ui::writeBlankLedSize(output, parts::weightInUnits<double>(units, [&](LengthUnit unit) {
                                   return rotaryBodyWeight(part, unit);
                               }));

@@ -1,12 +1,30 @@
 #include "weights/parts/third_weight_formulas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/checked.h"
 #include "common/numbers.h"
+#include "common/shapes.h"
 #include "weights/parts/circular_segment.h"
+#include "weights/parts/part_shapes.h"
 
 namespace varnuk {
+
+using parts::requireHolesInside;
+using parts::requireStepsAndBores;
+
+void requireShape(const ChokeValve& p) {
+    // Down from the top face: the boss, the body, the lower flange; the top, middle and lower bores.
+    const double P10 = p.P10, flange = P10 - p.P9;
+    requireStepsAndBores(P10, {{p.P1, 0, p.P11}, {p.P13, p.P11, flange}, {p.P5, flange, P10}},
+                         {{p.P2, 0, p.P6}, {p.P3, p.P6, p.P12}, {p.P4, p.P12, P10}});
+    // Out from the vertical axis to the side flange's face: the run and its flange, the side bore.
+    const double P8 = p.P8;
+    requireStepsAndBores(P8, {{p.P13, 0, P8 - p.P9}, {p.P5, P8 - p.P9, P8}}, {{p.P7, 0, P8}});
+    // The 2 × 8 bolt holes of the two flanges.
+    requireHolesInside(16, p.p14, p.P5);
+}
 
 float chokeValveWeight(const ChokeValve& p) {
     const double P1 = p.P1, P2 = p.P2, P3 = p.P3, P4 = p.P4, P5 = p.P5, P6 = p.P6, P7 = p.P7, P8 = p.P8,
@@ -22,12 +40,45 @@ float chokeValveWeight(const ChokeValve& p) {
     return toSingle(volume * (rho * WeightPi * (1.0 / 1000000)));
 }
 
+void requireShape(const ThreadedCross& p) {
+    requireInside(p.mainBore, p.mainDiameter);
+    // Along the branch, end face to end face, as the weight takes it: the branch body less 0.73 of the
+    // main body across its middle, the branch bore less 0.845 of the main bore.
+    const double Lb = p.branchLength, middle = Lb / 2;
+    const double body = 0.73 * p.mainDiameter / 2, bore = 0.845 * p.mainBore / 2;
+    requireStepsAndBores(Lb,
+                         {{p.branchDiameter, 0, middle - body},
+                          {p.mainDiameter, middle - body, middle + body},
+                          {p.branchDiameter, middle + body, Lb}},
+                         {{p.branchBore, 0, middle - bore}, {p.branchBore, middle + bore, Lb}});
+}
+
 double threadedCrossWeight(const ThreadedCross& p) {
     const double volume = p.mainLength * (p.mainDiameter * p.mainDiameter) +
                           (p.branchLength - 0.73 * p.mainDiameter) * (p.branchDiameter * p.branchDiameter) -
                           p.mainLength * (p.mainBore * p.mainBore) -
                           (p.branchLength - 0.845 * p.mainBore) * (p.branchBore * p.branchBore);
     return finite(p.density * PiQuarter * (1.0 / 1000000) * volume);
+}
+
+void requireShape(const CastCross& p) {
+    const double V = p.verticalLength, T = p.verticalFlangeThickness;
+    requireStepsAndBores(V,
+                         {{p.verticalFlange, 0, T}, {p.verticalBody, T, V - T}, {p.verticalFlange, V - T, V}},
+                         {{p.verticalBore, 0, V}});
+    // Across, as the weight takes it: the side flanges and the horizontal body, which gives up 0.85 of
+    // the vertical body across its middle.
+    const double S = p.sideLength, t = p.sideFlangeThickness, middle = S / 2;
+    const double crossing = 0.85 * p.verticalBody / 2;
+    requireStepsAndBores(S,
+                         {{p.sideFlange, 0, t},
+                          {p.sideBody, t, middle - crossing},
+                          {p.verticalBody, middle - crossing, middle + crossing},
+                          {p.sideBody, middle + crossing, S - t},
+                          {p.sideFlange, S - t, S}},
+                         {{p.sideBore, 0, S}});
+    requireHolesInside(p.verticalHoles, p.verticalHole, p.verticalFlange);
+    requireHolesInside(p.sideHoles, p.sideHole, p.sideFlange);
 }
 
 double castCrossWeight(const CastCross& p) {
@@ -43,12 +94,29 @@ double castCrossWeight(const CastCross& p) {
     return finite(p.density * PiQuarter * (1.0 / 1000000) * volume);
 }
 
+void requireShape(const YValve& p) {
+    // Up from the bottom face: the collar, the neck, the middle block and the square head, the plates
+    // of the thickness KK2; the axial bore through them all.
+    const double top = p.K10 + p.K6;
+    requireStepsAndBores(top,
+                         {{p.K5, 0, p.K7},
+                          {p.K4, p.K7, p.K8},
+                          {std::min(p.K3, p.thickness), p.K8, p.K10},
+                          {std::min(p.K6, p.thickness), p.K10, top}},
+                         {{p.K2, 0, top}});
+}
+
 double yValveWeight(const YValve& p) {
     const double pi = WeightPi;
     const double volume = p.thickness * p.K6 * p.K6 + p.thickness * p.K3 * (p.K10 - p.K8) +
                           p.K7 * halfSquared(p.K5) * pi + (p.K8 - p.K7) * halfSquared(p.K4) * pi -
                           (p.K10 + 2 * p.K6) * halfSquared(p.K2) * pi;
     return divide(p.density * volume, 1000000);
+}
+
+void requireShape(const CombinationValve& p) {
+    const double L = p.q1, second = p.q2 + p.q12;
+    requireStepsAndBores(L, {{p.q9, 0, p.q2}, {p.q10, p.q2, second}, {p.q8, second, L}}, {{p.q11, 0, L}});
 }
 
 float combinationValveWeight(const CombinationValve& p) {
@@ -72,6 +140,11 @@ float combinationValveShownWeight(const CombinationValve& part) {
 double ringWeight(double meanDiameter, double sectionDiameter, double density) {
     return finite(density * (meanDiameter * (WeightPi * WeightPi * 0.25)) *
                   (sectionDiameter * sectionDiameter) * (1.0 / 1000000));
+}
+
+void requireShape(const ThreeBoreSleeve& p) {
+    const double L = p.I7, right = L - p.I6;
+    requireStepsAndBores(L, {{p.I4, 0, L}}, {{p.I1, 0, p.I5}, {p.I2, p.I5, right}, {p.I3, right, L}});
 }
 
 float threeBoreSleeveWeight(const ThreeBoreSleeve& p, LengthUnit unit) {
@@ -101,18 +174,47 @@ double coneWeight(double volume, double density, LengthUnit unit) {
 
 }  // namespace
 
+void requireShape(const ConeByDiameters& p) {
+    requireInside(p.U2, std::min(p.U1, p.U3));
+}
+
 double coneByDiametersWeight(const ConeByDiameters& p, LengthUnit unit) {
     return coneWeight(boredConeVolume(p.U1, p.U3, p.U4, p.U2), p.density, unit);
 }
 
-float coneSmallEnd(const ConeByHalfAngle& p) {
-    const double B3 = p.B3, B4 = p.B4;
+namespace {
+
+// How much narrower the cone is at its top than at its base: 2·B3·tan a.
+double coneTaper(const ConeByHalfAngle& p) {
+    const double B3 = p.B3;
     const double a = (WeightPi / 180) * p.halfAngle;
-    return toSingle(B4 - (B3 * std::tan(a) + B3 * std::tan(a)));
+    return B3 * std::tan(a) + B3 * std::tan(a);
+}
+
+}  // namespace
+
+float coneSmallEnd(const ConeByHalfAngle& p) {
+    const double B4 = p.B4;
+    return toSingle(B4 - coneTaper(p));
+}
+
+void requireShape(const ConeByHalfAngle& p) {
+    requireConeHalfAngle(p.halfAngle);
+    requireWithin(coneTaper(p), p.B4);
+    if (p.B2 > 0) requireInside(p.B2, coneSmallEnd(p));
 }
 
 double coneByHalfAngleWeight(const ConeByHalfAngle& p, LengthUnit unit) {
     return coneWeight(boredConeVolume(coneSmallEnd(p), p.B4, p.B3, p.B2), p.density, unit);
+}
+
+void requireShape(const RotaryBody& p) {
+    // The flanges (T5 × T1, T9 × T4) and the body T7; the bore T6, and T8 to the depth T3 at the right.
+    const double L = p.T10, right = L - p.T4, bore = L - p.T3;
+    requireStepsAndBores(L, {{p.T5, 0, p.T1}, {p.T7, p.T1, right}, {p.T9, right, L}},
+                         {{p.T6, 0, bore}, {p.T8, bore, L}});
+    requireHolesInside(p.T17, p.T18, p.T5);
+    requireHolesInside(p.T13, p.T16, p.T9);
 }
 
 double rotaryBodyWeight(const RotaryBody& p, LengthUnit unit) {

@@ -131,6 +131,7 @@ void Form39::buildChokeValvePage(QWidget* page) {
         part.P13 = ui::lenientReadSingleSize(txtP13);
         part.p14 = ui::lenientReadSingleAmount(txtp14);
         part.density = ui::lenientReadSingleSize(density);
+        requireShape(part);
         ui::writeBlankLedSize(output, chokeValveWeight(part));
     });
     parts::clearPanel(panel.clear,
@@ -195,6 +196,7 @@ void Form39::buildYValvePage(QWidget* page) {
         part.K10 = ui::requireSize(K10);
         part.thickness = ui::requireSize(KK2);
         part.density = ui::requireSize(density);
+        requireShape(part);
         ui::writeSize(output, yValveWeight(part), "0.00");
     });
     parts::clearPanel(panel.clear, {K2, K3, K4, K5, K6, K7, K8, K10, KK2, output}, {});
@@ -246,6 +248,7 @@ void Form39::buildThreadedCrossPage(QWidget* page) {
         part.branchDiameter = ui::requireSize(Text41);
         part.branchBore = ui::requireAmount(Text40);
         part.density = ui::requireSize(density);
+        requireShape(part);
         ui::writeSize(output, threadedCrossWeight(part), parts::WeightPattern);
     });
     parts::clearPanel(panel.clear, {}, {Text34, Text35, Text36, Text37, Text40, Text41, output});
@@ -344,6 +347,7 @@ void Form39::buildCastCrossPage(QWidget* page) {
         part.sideLength = ui::requireSize(Text28);
         part.sideBore = ui::requireAmount(Text26);
         part.density = ui::requireSize(density);
+        requireShape(part);
         ui::writeSize(output, castCrossWeight(part), parts::WeightPattern);
     });
     parts::clearPanel(panel.clear, {},

@@ -1,6 +1,7 @@
 #include "weights/wellhead/spool_flanges.h"
 
 #include "common/checked.h"
+#include "common/shapes.h"
 
 namespace varnuk::wellhead {
 
@@ -11,8 +12,8 @@ const SpoolFlangeRow* spoolFlange(PressureRating pressure, NominalBore bore) {
     return nullptr;
 }
 
-bool spoolShorterThanFlanges(const SpoolDimensions& d) {
-    return d.length < d.totalThickness + d.totalThickness;
+void requireShape(const SpoolDimensions& d) {
+    requireWithin(d.totalThickness + d.totalThickness, d.length);
 }
 
 double spoolVolumeOverPi(const SpoolDimensions& d) {

@@ -126,9 +126,9 @@ struct SpoolDimensions {
     double length;           // W17: overall, both flanges included
 };
 
-// Whether the spool is shorter than its two flanges (length < thickness + thickness): it has no body,
-// and the volume formula would take a negative one.
-bool spoolShorterThanFlanges(const SpoolDimensions& d);
+// A spool is no shorter than its two flanges (thickness + thickness ≤ length; equal, it has no body).
+// Shorter, the volume formula would take a negative body: the click stops with "请输入参数".
+void requireShape(const SpoolDimensions& d);
 
 // The spool's volume divided by π, in mm³: the two flange discs, the body between them, less the bore
 // over the whole length and the holes through both flanges. The terms are summed in the window's own

@@ -1,6 +1,5 @@
 #include "weights/wellhead/spool_weight_window.h"
 
-#include "common/calculation_stop.h"
 #include "common/numbers.h"
 #include "ui/events.h"
 #include "ui/layout.h"
@@ -119,7 +118,7 @@ void Form48::showSpoolWeight() {
     d.holeCount = boxValue(row->boltHoleCount);
     d.holeDiameter = boxValue(row->boltHoleDiameter);
     d.length = length;
-    if (wellhead::spoolShorterThanFlanges(d)) stopWith("请输入参数");
+    wellhead::requireShape(d);
     const double weight = wellhead::spoolWeight(wellhead::spoolVolumeOverPi(d), count, density);
 
     ui::writeNumber(W13, row->outsideDiameter);

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "common/calculation_stop.h"
 #include "common/numbers.h"
 #include "weights/wellhead/flange_dimensions.h"
 
@@ -127,15 +128,15 @@ TEST(SpoolWeight, AnOverflowStopsInsteadOfGivingInfinity) {
     EXPECT_ANY_THROW(spoolWeight(1e308, 1e308, 7.85));
 }
 
-TEST(SpoolShorterThanFlanges, TheLengthAgainstBothFlanges) {
+TEST(SpoolShape, TheLengthAgainstBothFlanges) {
     SpoolDimensions d{};
     d.totalThickness = 50;
     d.length = 99.9;
-    EXPECT_TRUE(spoolShorterThanFlanges(d));
+    EXPECT_THROW(requireShape(d), CalculationStopped);
     d.length = 100;  // two flanges and no body: still a spool
-    EXPECT_FALSE(spoolShorterThanFlanges(d));
+    EXPECT_NO_THROW(requireShape(d));
     d.length = 460;
-    EXPECT_FALSE(spoolShorterThanFlanges(d));
+    EXPECT_NO_THROW(requireShape(d));
 }
 
 }  // namespace
