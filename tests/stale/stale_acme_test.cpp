@@ -13,8 +13,13 @@ std::vector<Input> internal(const char* whole, const char* numerator, const char
             {"txtw400", n},     {"txtd02", "2.886"},    {classOption, "on"}};
 }
 
-// The external tab and the Stub ACME window find a value for every thread they compute: they have
-// no such stop.
+// 1-5 Stub ACME, or a size off its series, with the 2.886 wire.
+std::vector<Input> stub(const char* D, const char* n) {
+    return {{"txtmd", D}, {"txts4", n}, {"txtd01", "2.886"}};
+}
+
+// The external tab finds a value for every thread it computes: it has no such stop. A NOT GO plug
+// that cannot be made (its major diameter at or below its pitch diameter) leaves its column empty.
 const std::vector<StaleCase> Cases = {
     {"plug gauges: 2.5 per inch has no gauge pitch tolerance", "Form21", Internal,
      internal("2", "1", "2", "3", "Op10"), internal("2", "1", "2", "2.5", "Op10"), "Command10", "螺纹无参数"},
@@ -24,6 +29,10 @@ const std::vector<StaleCase> Cases = {
      internal("1", "", "", "12", "Op20"), internal("1", "", "", "3.5", "Op20"), "Command10", "螺纹无参数"},
     {"plug gauges: 36-2 in 3G lies beyond the plug table, no wear limits", "Form21", Internal,
      internal("36", "", "", "2", "Op10"), internal("36", "", "", "2", "Op20"), "Command10", "螺纹无参数"},
+    {"plug gauges: 1/4-32 2G has no NOT GO plug", "Form21", Internal, internal("1", "1", "2", "4", "Op10"),
+     internal("0", "1", "4", "32", "Op10"), "Command10", "螺纹无参数"},
+    {"Stub ACME: 5-10 has no NOT GO plug", "Form18", 0, stub("1", "5"), stub("5", "10"), "Command5",
+     "螺纹无参数"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Acme, StaleResults, testing::ValuesIn(Cases));

@@ -471,7 +471,9 @@ void Form21::computeExternalThread() {
     write(w14, acmeMinorMinimum(number(w13), T));
     write(W15, inchesToMm(minorMaximum));
     write(w16, acmeMinorToleranceMm(T));
-    write(w18, acmeRootFlatWidth(P, number(w11), number(W15)));
+    // On a fine pitch the minor clearance is wider than the groove the pitch leaves at the root: the
+    // flanks cross above it and there is no flat to show.
+    ui::writeSize(w18, acmeRootFlatWidth(P, number(w11), number(W15)));
 
     ui::writeText(w50, overWire);
     ui::writeText(w51, measured ? w12->str() : std::string());
@@ -504,9 +506,20 @@ void Form21::computeInternalThread() {
     // The plugs' minor diameter, the smallest of the tab.
     requireThreadCore(acmePlugMinorMm(limits.minorMinimum), DiameterMessage);
     const double T = acmePitchDiameterTolerance(acmeClass, D, n);
+    // The NOT GO plug is truncated at D − p/4 while its pitch diameter is the thread's maximum,
+    // D − p/2 + T: where T reaches p/4 (fine pitches: T keeps its diameter term as p/4 shrinks) its crest
+    // would stand at or below its own pitch line. No such plug can be made: its column stays empty, the
+    // thread and the GO plug are still worked out, and the click ends with the no-data message.
+    const bool notGoMade = limits.notGoMajorMm > inchesToMm(boxValue(acmeInternalPitchMaximum(D, n, T)));
+    const auto writeNotGo = [&](ui::TextBox* b, double value) {
+        if (notGoMade)
+            write(b, value);
+        else
+            ui::writeText(b, "");
+    };
 
     write(A2, limits.goLength);
-    write(A6, limits.notGoLength);
+    writeNotGo(A6, limits.notGoLength);
     write(w20, limits.majorMinimum);
     write(w21, limits.majorMaximum);
     write(A1, acmeGoPlugMajorMm(number(w20), n));
@@ -521,7 +534,7 @@ void Form21::computeInternalThread() {
     write(w29, limits.minorMaximum);
     write(w30, limits.minorMinimumMm);
     write(w31, inchSpanMm(number(w29), number(w28)));
-    write(A3, inchesToMm(number(w25)));
+    writeNotGo(A3, inchesToMm(number(w25)));
 
     // Without a gauge tolerance for this pitch, no earlier thread's value may stand as this one's.
     const std::optional<double> gaugeTolerance = acmeGaugePitchTolerance(acmeClass, n);
@@ -533,16 +546,19 @@ void Form21::computeInternalThread() {
     };
     writeGaugeTolerance(A10);
     write(A11, acmePlugMinorMm(number(w28)));
-    write(A8, acmePlugMinorMm(number(w28)));
-    write(A5, limits.notGoMajorMm);
-    write(A13, acmePlugMajorTolerance(n));
+    writeNotGo(A8, acmePlugMinorMm(number(w28)));
+    writeNotGo(A5, limits.notGoMajorMm);
+    writeNotGo(A13, acmePlugMajorTolerance(n));
     write(A7, inchesToMm(number(w24)));
-    writeGaugeTolerance(A12);
+    if (notGoMade)
+        writeGaugeTolerance(A12);
+    else
+        ui::writeText(A12, "");
     // Each plug by its own crest: a wire that it cannot take gives that plug no M, no M tolerance and no
     // wear limit.
     FrameWires plugWires(P, w);
     const bool goMeasured = plugWires.measuresGauge(AcmeProfile, number(A1), number(A7));
-    const bool notGoMeasured = plugWires.measuresGauge(AcmeProfile, number(A5), number(A3));
+    const bool notGoMeasured = notGoMade && plugWires.measuresGauge(AcmeProfile, number(A5), number(A3));
     const auto writeOverWire = [&](ui::TextBox* box, bool measures, ui::TextBox* pitchDiameter) {
         if (measures)
             write(box, acmeOverWireM(number(pitchDiameter), w, P));
@@ -580,7 +596,7 @@ void Form21::computeInternalThread() {
     ui::formatOwnText({w24, w25}, "0.0000");
     ui::formatOwnText({w26, w27}, "0.000");
     ui::formatOwnText({w32, w33}, "0.000");
-    if (!plug || !gaugeTolerance) noThreadData();
+    if (!plug || !gaugeTolerance || !notGoMade) noThreadData();
 }
 
 void Form21::convertFraction() {

@@ -548,11 +548,15 @@ void Form18::computeStubAcme() {
                      boxValue(inchesToMm(s21)), plugMinor);
     const WireProfile notGoPlug = gaugeProfile(StubAcmeProfile, P, boxValue(stubAcmeNotGoPlugMajorMm(D, n)),
                                                boxValue(inchesToMm(s22)), plugMinor);
+    // The NOT GO plug's major diameter lies 0.175p − T above its pitch diameter, the internal maximum:
+    // where T reaches 0.175p (a fine pitch, or a size off the series such as 5-10) no such plug can be
+    // made. Its column stays empty, the rest is worked out, and the click ends with the no-data message.
+    const bool notGoMade = boxValue(stubAcmeNotGoPlugMajorMm(D, n)) > boxValue(inchesToMm(s22));
     FrameWires threadWires(P, w);
     FrameWires plugWires(P, w);
     OverWirePlan plan{.external = threadWires.measures(StubAcmeProfile),
                       .go = plugWires.measures(goPlug),
-                      .notGo = plugWires.measures(notGoPlug),
+                      .notGo = notGoMade && plugWires.measures(notGoPlug),
                       // The external thread's lead angle chooses the method for the gauges too; it is
                       // compared unrounded.
                       .smallAngle = stubAcmeSwitchingAngle(D, n, G) <= AcmeLargeLeadAngleThreshold,
@@ -575,12 +579,13 @@ void Form18::computeStubAcme() {
     const double leadAngle = acmeLeadAngle(P, s11);
 
     writeLimits(limits, T, D, n);
-    writeGauges(D, n, plan);
+    writeGauges(D, n, plan, notGoMade);
     ui::writeNumber(Text101, leadAngle, "0.0000");
     writeOverWireValues(D, n, w, G, plan);
     thread_frames::showWireNote(WireNote0, threadWires.refusedRange());
     thread_frames::showWireNote(WireNote1, plugWires.refusedRange());
     formatResults();
+    if (!notGoMade) noThreadData();
 }
 
 void Form18::writeLimits(const StubAcmeWorkedLimits& limits, double T, double D, double n) {
@@ -611,24 +616,30 @@ void Form18::writeLimits(const StubAcmeWorkedLimits& limits, double T, double D,
     write(s28, inchSpanMm(number(s26), number(s25)));
 }
 
-void Form18::writeGauges(double D, double n, const OverWirePlan& plan) {
+void Form18::writeGauges(double D, double n, const OverWirePlan& plan, bool notGoMade) {
     const double P = threadsPerInchPitch(n);
+    const auto writeNotGo = [notGoMade](ui::TextBox* box, double value) {
+        if (notGoMade)
+            write(box, value);
+        else
+            ui::writeText(box, "");
+    };
     write(A1, acmeGoPlugMajorMm(D + stubAcmeClearance(n), n));
     write(A4, acmePlugMajorTolerance(n));
-    write(A3, inchesToMm(number(s22)));
+    writeNotGo(A3, inchesToMm(number(s22)));
     write(A10, stubAcmeGaugePitchTolerance(n));
     // The GO and NOT GO plugs share the minor-diameter limit.
     write(A11, acmePlugMinorMm(number(s25)));
-    write(A8, acmePlugMinorMm(number(s25)));
-    write(A5, stubAcmeNotGoPlugMajorMm(D, n));
-    write(A13, acmePlugMajorTolerance(n));
+    writeNotGo(A8, acmePlugMinorMm(number(s25)));
+    writeNotGo(A5, stubAcmeNotGoPlugMajorMm(D, n));
+    writeNotGo(A13, acmePlugMajorTolerance(n));
     write(A7, inchesToMm(number(s21)));
-    write(A12, stubAcmeGaugePitchTolerance(n));
+    writeNotGo(A12, stubAcmeGaugePitchTolerance(n));
     // An M's tolerance goes with its M.
     ui::writeText(Text3, plan.go ? A10->str() : std::string());
     ui::writeText(Text7, plan.notGo ? A12->str() : std::string());
     ui::writeNumber(A2, acmeGoLength(P), "0");
-    ui::writeNumber(A6, acmeNotGoLength(P), "0");
+    ui::writeText(A6, notGoMade ? formatNumber(acmeNotGoLength(P), "0") : std::string());
 }
 
 void Form18::writeOverWireValues(double D, double n, double w, double G, const OverWirePlan& plan) {

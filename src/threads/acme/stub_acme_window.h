@@ -35,7 +35,8 @@ class Form18 : public ui::Window {
 
     void computeStubAcme();
     void writeLimits(const StubAcmeWorkedLimits& limits, double T, double D, double n);
-    void writeGauges(double D, double n, const OverWirePlan& plan);
+    // The NOT GO plug's boxes stay empty where it cannot be made.
+    void writeGauges(double D, double n, const OverWirePlan& plan, bool notGoMade);
     void writeOverWireValues(double D, double n, double w, double allowance, const OverWirePlan& plan);
     void formatResults();
 

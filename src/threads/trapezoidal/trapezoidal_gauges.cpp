@@ -40,6 +40,10 @@ RingGaugeLimits ringGaugeLimits(const RingGaugeInputs& in) {
     return out;
 }
 
+bool goRingCanBeMade(const RingGaugeLimits& limits) {
+    return limits.goMinor < limits.goPitch;
+}
+
 const PlugGaugeToleranceRow& plugGaugeTolerances(double t) {
     const PlugGaugeToleranceRow* row = lastMatch(
         TrapezoidalPlugGaugeToleranceTable, [&](const PlugGaugeToleranceRow& r) { return r.t.contains(t); });

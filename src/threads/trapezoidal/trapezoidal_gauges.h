@@ -79,6 +79,12 @@ struct RingGaugeLimits {
 // The sums run left to right as the worked lines show them; T is the single-precision value widened.
 RingGaugeLimits ringGaugeLimits(const RingGaugeInputs& in);
 
+// A ring's minor diameter lies below its pitch diameter, or the ring has no flanks to gauge with. The
+// GO ring's pitch diameter stands 0.5 P + es − ZR above its minor: on the finest pitches (0.05 mm in
+// 7h; 0.1 mm where es is below 0) ZR and es take it down to the minor, and no such ring can be made. The NOT
+// GO ring's minor lies 0.5 TR + 0.2 P below its pitch diameter on every thread.
+bool goRingCanBeMade(const RingGaugeLimits& limits);
+
 // The plug-gauge tolerances by the band of the multi-start pitch-diameter tolerance T; the bands
 // cover every number, the first without a lower and the last without an upper limit.
 struct PlugGaugeToleranceRow {

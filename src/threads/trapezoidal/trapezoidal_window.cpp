@@ -333,13 +333,19 @@ void Form19::computeExternalThread() {
 
     ui::writeText(t6, defaultNumberText(sizes.d2));
     ui::writeText(Text10, defaultNumberText(sizes.sketchHeight));
-    ui::writeText(Text1, formatNumber(sizes.sketchCrest, "0.00"));
+    // On the finest pitches the crest clearance is wider than the crest the pitch leaves: no width.
+    ui::writeSize(Text1, sizes.sketchCrest, "0.00");
     ui::writeText(t9, defaultNumberText(sizes.d3));
 
     // No gauge is shown with a tolerance of 0: without a ring row the ring boxes are emptied, the
-    // thread's own values are still written, and the click ends with the window's message.
+    // thread's own values are still written, and the click ends with the window's message. The same
+    // for a GO ring that cannot be made.
+    bool goRingMade = true;
     if (ring) {
-        writeRingGauges({d, P, strictNumber(t7->str()), *minusT, ac, ringGaugeTolerances(*ring, cls)});
+        const RingGaugeInputs rings{d,       P,  strictNumber(t7->str()),
+                                    *minusT, ac, ringGaugeTolerances(*ring, cls)};
+        goRingMade = goRingCanBeMade(ringGaugeLimits(rings));
+        writeRingGauges(rings, goRingMade);
     } else {
         clearRingGauges();
     }
@@ -355,7 +361,7 @@ void Form19::computeExternalThread() {
     ui::writeText(t16, overWire->m);
     ui::writeNumber(Text103, overWire->leadAngle, "0.000");
     ui::formatOwnText(t16, "0.000");
-    if (!ring) noThreadData();
+    if (!ring || !goRingMade) noThreadData();
 }
 
 void Form19::writeFundamentalDeviation(ExternalClass cls, double pitch) {
@@ -369,27 +375,16 @@ void Form19::writeFundamentalDeviation(ExternalClass cls, double pitch) {
     ui::formatOwnText(t7, "0.000");
 }
 
-void Form19::writeRingGauges(const RingGaugeInputs& in) {
+void Form19::writeRingGauges(const RingGaugeInputs& in, bool goRingMade) {
     const RingGaugeLimits r = ringGaugeLimits(in);
     const RingGaugeTolerances& g = in.gauge;
     const std::string es = formatNumber(t7->str(), "0.000");
 
-    ui::writeNumber(Text70, r.goMajor, "0.00");
-    ui::writeText(Text25, t1->str());
-    ui::writeNumber(Text26, in.ac, "0.00");
-    ui::writeNumber(Text39, r.goPitch, "0.000");
-    ui::writeNumber(Text24, g.TR, "0.000");
-    ui::writeNumber(Text28, r.d2, "0.00");
-    ui::writeText(Text29, es);
-    ui::writeNumber(Text30, g.ZR, "0.000");
-    ui::writeNumber(Text33, g.TR, "0.000");
-    ui::writeNumber(Text22, r.goWear, "0.000");
-    ui::writeText(Text38, formatNumber(g.TR, "-0.000"));
-    ui::writeNumber(Text37, r.minusWGO, "0.000");
-    ui::writeNumber(Text34, r.dMinusP, "0.00");
-    ui::writeNumber(Text36, r.halfTR, "0.000");
-    ui::writeNumber(Text32, r.goMinor, "0.000");
-    ui::writeNumber(Text23, g.TR, "0.000");
+    if (goRingMade) {
+        writeGoRing(in, r, es);
+    } else {
+        for (ui::TextBox* box : goRingBoxes()) ui::writeText(box, "");
+    }
 
     // The NOT GO major diameter is written as its default text and takes its pattern once the
     // nominal diameter beside it stands.
@@ -413,6 +408,31 @@ void Form19::writeRingGauges(const RingGaugeInputs& in) {
     ui::writeNumber(Text42, in.minusT, "0.000");
     ui::writeNumber(Text43, g.TR, "0.000");
     ui::writeNumber(Text19, r.notGoMinorTolerance, "0.000");
+}
+
+void Form19::writeGoRing(const RingGaugeInputs& in, const RingGaugeLimits& r, const std::string& es) {
+    const RingGaugeTolerances& g = in.gauge;
+    ui::writeNumber(Text70, r.goMajor, "0.00");
+    ui::writeText(Text25, t1->str());
+    ui::writeNumber(Text26, in.ac, "0.00");
+    ui::writeNumber(Text39, r.goPitch, "0.000");
+    ui::writeNumber(Text24, g.TR, "0.000");
+    ui::writeNumber(Text28, r.d2, "0.00");
+    ui::writeText(Text29, es);
+    ui::writeNumber(Text30, g.ZR, "0.000");
+    ui::writeNumber(Text33, g.TR, "0.000");
+    ui::writeNumber(Text22, r.goWear, "0.000");
+    ui::writeText(Text38, formatNumber(g.TR, "-0.000"));
+    ui::writeNumber(Text37, r.minusWGO, "0.000");
+    ui::writeNumber(Text34, r.dMinusP, "0.00");
+    ui::writeNumber(Text36, r.halfTR, "0.000");
+    ui::writeNumber(Text32, r.goMinor, "0.000");
+    ui::writeNumber(Text23, g.TR, "0.000");
+}
+
+std::vector<ui::TextBox*> Form19::goRingBoxes() const {
+    return {Text70, Text25, Text26, Text39, Text24, Text28, Text29, Text30,
+            Text33, Text22, Text38, Text37, Text34, Text36, Text32, Text23};
 }
 
 void Form19::clearRingGauges() {

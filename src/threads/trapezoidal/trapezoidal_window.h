@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "threads/trapezoidal/trapezoidal_tolerances.h"
@@ -8,7 +9,8 @@
 
 namespace varnuk::trapezoidal {
 struct RingGaugeInputs;
-}
+struct RingGaugeLimits;
+}  // namespace varnuk::trapezoidal
 
 namespace varnuk {
 
@@ -44,7 +46,11 @@ class Form19 : public ui::Window {
 
     void computeExternalThread();
     void writeFundamentalDeviation(trapezoidal::ExternalClass cls, double pitch);
-    void writeRingGauges(const trapezoidal::RingGaugeInputs& in);
+    // The rings' sizes and worked lines; a GO ring that cannot be made leaves its frame empty.
+    void writeRingGauges(const trapezoidal::RingGaugeInputs& in, bool goRingMade);
+    void writeGoRing(const trapezoidal::RingGaugeInputs& in, const trapezoidal::RingGaugeLimits& r,
+                     const std::string& es);
+    std::vector<ui::TextBox*> goRingBoxes() const;
     void clearRingGauges();
 
     void computeInternalThread();

@@ -456,6 +456,9 @@ TEST(NonSealingPipeThread55Table, GaugeMinorDiametersAreTheThreadsMinor) {
         const Decimal pitch = withDeviation(g(row, "G5")).value;
         EXPECT_GT(withDeviation(g(row, "G12")).value, pitch);
         EXPECT_GT(withDeviation(g(row, "G16")).value, withDeviation(g(row, "G12")).value);
+        // A plug whose major diameter reached its pitch diameter could not be made.
+        EXPECT_GT(withDeviation(g(row, "G10")).value, withDeviation(g(row, "G12")).value) << "GO plug";
+        EXPECT_GT(withDeviation(g(row, "G14")).value, withDeviation(g(row, "G16")).value) << "NOT GO plug";
     }
 }
 
