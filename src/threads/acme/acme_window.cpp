@@ -475,7 +475,7 @@ void Form21::computeExternalThread() {
 
     ui::writeText(w50, overWire);
     ui::writeText(w51, measured ? w12->str() : std::string());
-    thread_frames::showWireNote(WireNote0, wires.refusedRange());
+    thread_frames::showWireNote(WireNote0, wires.note());
     ui::writeNumber(Text101, leadAngle, "0.0000");
 
     ui::formatOwnText({w5, w6}, "0.0000");
@@ -541,8 +541,8 @@ void Form21::computeInternalThread() {
     // Each plug by its own crest: a wire that it cannot take gives that plug no M, no M tolerance and no
     // wear limit.
     FrameWires plugWires(P, w);
-    const bool goMeasured = plugWires.measuresGauge(AcmeProfile, number(A1), number(A7));
-    const bool notGoMeasured = plugWires.measuresGauge(AcmeProfile, number(A5), number(A3));
+    const bool goMeasured = plugWires.measuresGauge("通规", AcmeProfile, {number(A1), number(A7)});
+    const bool notGoMeasured = plugWires.measuresGauge("止规", AcmeProfile, {number(A5), number(A3)});
     const auto writeOverWire = [&](ui::TextBox* box, bool measures, ui::TextBox* pitchDiameter) {
         if (measures)
             write(box, acmeOverWireM(number(pitchDiameter), w, P));
@@ -566,7 +566,7 @@ void Form21::computeInternalThread() {
     } else {
         ui::writeText(Text11, "");
     }
-    thread_frames::showWireNote(WireNote1, plugWires.refusedRange());
+    thread_frames::showWireNote(WireNote1, plugWires.note());
 
     ui::formatOwnText({A2}, "0");
     ui::formatOwnText({A1, A3, A4, A5}, "0.000");

@@ -551,8 +551,8 @@ void Form18::computeStubAcme() {
     FrameWires threadWires(P, w);
     FrameWires plugWires(P, w);
     OverWirePlan plan{.external = threadWires.measures(StubAcmeProfile),
-                      .go = plugWires.measures(goPlug),
-                      .notGo = plugWires.measures(notGoPlug),
+                      .go = plugWires.measures(goPlug, "通规"),
+                      .notGo = plugWires.measures(notGoPlug, "止规"),
                       // The external thread's lead angle chooses the method for the gauges too; it is
                       // compared unrounded.
                       .smallAngle = stubAcmeSwitchingAngle(D, n, G) <= AcmeLargeLeadAngleThreshold,
@@ -578,8 +578,8 @@ void Form18::computeStubAcme() {
     writeGauges(D, n, plan);
     ui::writeNumber(Text101, leadAngle, "0.0000");
     writeOverWireValues(D, n, w, G, plan);
-    thread_frames::showWireNote(WireNote0, threadWires.refusedRange());
-    thread_frames::showWireNote(WireNote1, plugWires.refusedRange());
+    thread_frames::showWireNote(WireNote0, threadWires.note());
+    thread_frames::showWireNote(WireNote1, plugWires.note());
     formatResults();
 }
 

@@ -269,6 +269,7 @@ void Form15::computeCheckPlugs() {
     // and ZS, TZ's for TS, and the pitch and M columns' tolerance is the same for every plug.
     struct PlugRow {
         CheckPlug plug;
+        const char* code;
         ui::TextBox* major;
         std::vector<ui::TextBox*> majorTolerances;
         ui::TextBox* pitch;
@@ -278,13 +279,14 @@ void Form15::computeCheckPlugs() {
         ui::TextBox* overWire;
     };
     const PlugRow rows[] = {
-        // plug, major, the major tolerances written after it, pitch, its tolerance, minor, M tolerance, M
-        {CheckPlug::TT, tt1, {Text20}, tt2, Text32, tt3, Text39, tt22},
-        {CheckPlug::TZ, tz1, {Text31}, tz2, nullptr, tz3, nullptr, tz22},
-        {CheckPlug::TS, ts1, {}, ts2, nullptr, ts3, nullptr, ts22},
-        {CheckPlug::ZT, zt1, {Text21, Text22, Text23}, zt2, nullptr, zt3, nullptr, zt22},
-        {CheckPlug::ZZ, zz1, {}, zz2, nullptr, zz3, nullptr, zz22},
-        {CheckPlug::ZS, zs1, {}, zs2, nullptr, zs3, nullptr, zs22},
+        // plug, code, major, the major tolerances written after it, pitch, its tolerance, minor,
+        // M tolerance, M
+        {CheckPlug::TT, "TT", tt1, {Text20}, tt2, Text32, tt3, Text39, tt22},
+        {CheckPlug::TZ, "TZ", tz1, {Text31}, tz2, nullptr, tz3, nullptr, tz22},
+        {CheckPlug::TS, "TS", ts1, {}, ts2, nullptr, ts3, nullptr, ts22},
+        {CheckPlug::ZT, "ZT", zt1, {Text21, Text22, Text23}, zt2, nullptr, zt3, nullptr, zt22},
+        {CheckPlug::ZZ, "ZZ", zz1, {}, zz2, nullptr, zz3, nullptr, zz22},
+        {CheckPlug::ZS, "ZS", zs1, {}, zs2, nullptr, zs3, nullptr, zs22},
     };
     const double pitchTolerance = checkPlugPitchAndOverWireTolerance(in.gauge);
     // Each plug's M by its own crest: TZ, TS, ZZ and ZS are truncated near their pitch lines and
@@ -293,9 +295,9 @@ void Form15::computeCheckPlugs() {
     std::vector<CheckPlugSizes> sizesOf;
     std::vector<bool> measured;
     for (const PlugRow& row : rows) {
-        sizesOf.push_back(checkPlugSizes(row.plug, in));
+        const CheckPlugSizes& sizes = sizesOf.emplace_back(checkPlugSizes(row.plug, in));
         measured.push_back(
-            wires.measuresGauge(SixtyDegreeProfile, sizesOf.back().major, sizesOf.back().pitchDiameter));
+            wires.measuresGauge(row.code, SixtyDegreeProfile, {sizes.major, sizes.pitchDiameter}));
     }
     const bool anyMeasured = std::find(measured.begin(), measured.end(), true) != measured.end();
     for (std::size_t n = 0; n < std::size(rows); ++n) {
@@ -315,7 +317,7 @@ void Form15::computeCheckPlugs() {
                                                       strictNumber(row.pitch->str()), P, wire))
                                                 : std::string());
     }
-    thread_frames::showWireNote(WireNote2, wires.refusedRange());
+    thread_frames::showWireNote(WireNote2, wires.note());
 
     ui::formatOwnText({tt1,  tt2,  tt3,    tt22,   tz1,    tz2,    tz3,    tz22,   ts1,   ts2, ts3,
                        ts22, zt1,  zt2,    zt3,    zt22,   zz1,    zz2,    zz3,    zz22,  zs1, zs2,

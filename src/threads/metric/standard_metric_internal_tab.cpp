@@ -408,8 +408,8 @@ void Form15::writeInternalResults(double D, float pitch, double wire, double td1
     // Each plug's M by its own crest: the NOT GO plug, truncated near its pitch line, refuses wires
     // that measure the GO plug.
     FrameWires wires(p, wire);
-    const bool goMeasured = wires.measuresGauge(SixtyDegreeProfile, goMajor, goPitch);
-    const bool notGoMeasured = wires.measuresGauge(SixtyDegreeProfile, notGoMajor, notGoPitch);
+    const bool goMeasured = wires.measuresGauge("通规", SixtyDegreeProfile, {goMajor, goPitch});
+    const bool notGoMeasured = wires.measuresGauge("止规", SixtyDegreeProfile, {notGoMajor, notGoPitch});
 
     writeInternalLimits(D, pitch, td1);
     ui::writeNumber(m16, goMajor);
@@ -428,7 +428,7 @@ void Form15::writeInternalResults(double D, float pitch, double wire, double td1
     ui::writeText(m27, notGoMeasured
                            ? defaultNumberText(standardNotGoPlugOverWire(D2, td2, ei(), tpl, p, wire))
                            : std::string());
-    thread_frames::showWireNote(WireNote1, wires.refusedRange());
+    thread_frames::showWireNote(WireNote1, wires.note());
     ui::writeNumber(m28, plugWearDeviation(gauge.wng, tpl));
     ui::writeNumber(m29, standardNotGoPlugMinorDiameter(D1, ei(), allowance));
     ui::writeNumber(m30, internalUpperDeviation(ei(), td2));

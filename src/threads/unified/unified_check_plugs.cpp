@@ -101,6 +101,7 @@ CheckPlugResult checkPlugs(const CheckPlugInput& input) {
     const double P = divide(mm, n);
     // Each plug by its own crest: the truncated ones refuse wires that measure the full plug.
     FrameWires wires(P, input.w);
+    const char* const codes[6] = {"TT", "TZ", "TS", "ZT", "ZZ", "ZS"};
     bool anyMeasured = false;
     for (int row = 0; row < 6; ++row) {
         const auto i = static_cast<std::size_t>(row);
@@ -108,13 +109,13 @@ CheckPlugResult checkPlugs(const CheckPlugInput& input) {
         out.major = r3(major[row]);
         out.pitch = r3(pitch[row]);
         // M from the pitch diameter as its box shows it, and the plug judged by the same diameters.
-        const bool measured =
-            wires.measuresGauge(SixtyDegreeProfile, strictNumber(out.major), strictNumber(out.pitch));
+        const bool measured = wires.measuresGauge(codes[row], SixtyDegreeProfile,
+                                                  {strictNumber(out.major), strictNumber(out.pitch)});
         anyMeasured = anyMeasured || measured;
         out.overWire = measured ? r3(threeWireM(strictNumber(out.pitch), input.w, P, 60, 3.1415)) : "";
         out.minor = r3(minor[row]);
     }
-    result.wireNote = wires.refusedRange();
+    result.wireNote = wires.note();
     if (!anyMeasured) result.Text39.clear();
     return result;
 }

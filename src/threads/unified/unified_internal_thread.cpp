@@ -1,6 +1,7 @@
 #include "threads/unified/unified_internal_thread.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "common/checked.h"
@@ -114,7 +115,7 @@ class InternalThread {
         // The NOT GO plug's M tolerance was copied before its crest was known; it goes with its M.
         if (gauges_ && !notGoMeasured_) out_.blank("Text7");
         tapping();
-        return {out_.take(), gauges_ ? plugWires_.refusedRange() : std::nullopt};
+        return {out_.take(), gauges_ ? plugWires_.note() : std::string()};
     }
 
   private:
@@ -184,8 +185,8 @@ class InternalThread {
     }
     // Each plug by its own crest, from the diameters its M is worked from.
     void judgeWire() {
-        goMeasured_ = plugWires_.measuresGauge(SixtyDegreeProfile, A1_, A7_);
-        notGoMeasured_ = plugWires_.measuresGauge(SixtyDegreeProfile, A5_, A3_);
+        goMeasured_ = plugWires_.measuresGauge("通规", SixtyDegreeProfile, {A1_, A7_, std::nullopt});
+        notGoMeasured_ = plugWires_.measuresGauge("止规", SixtyDegreeProfile, {A5_, A3_, std::nullopt});
     }
     double overWire(double d2) const { return threeWireM(d2, in_.w, P_, 60, 3.1415); }
 

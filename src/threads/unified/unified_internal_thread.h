@@ -65,7 +65,7 @@ inline constexpr std::array<const char*, 27> PlugGaugeBoxes = {
 // where D is not above 0 or n is negative, before any write. p is the single-precision pitch.
 struct InternalThreadWrites {
     std::vector<BoxText> writes;
-    std::optional<WireRange> wireNote;  // nullopt where the wire gives both plugs' M, or no plug is shown
+    std::string wireNote;  // empty where the wire gives both plugs' M, or no plug is shown
 };
 InternalThreadWrites internalThreadWrites(const InternalThreadInput& input, float p);
 
