@@ -538,11 +538,13 @@ void Form21::computeInternalThread() {
     write(A13, acmePlugMajorTolerance(n));
     write(A7, inchesToMm(number(w24)));
     writeGaugeTolerance(A12);
-    // Each plug by its own crest: a wire that it cannot take gives that plug no M, no M tolerance and no
-    // wear limit.
+    // Each plug by its own crest and root (its minor diameter as shown): a wire that it cannot take
+    // gives that plug no M, no M tolerance and no wear limit.
     FrameWires plugWires(P, w);
-    const bool goMeasured = plugWires.measuresGauge("通规", AcmeProfile, {number(A1), number(A7)});
-    const bool notGoMeasured = plugWires.measuresGauge("止规", AcmeProfile, {number(A5), number(A3)});
+    const bool goMeasured =
+        plugWires.measuresGauge("通规", AcmeProfile, {number(A1), number(A7), number(A11)});
+    const bool notGoMeasured =
+        plugWires.measuresGauge("止规", AcmeProfile, {number(A5), number(A3), number(A8)});
     const auto writeOverWire = [&](ui::TextBox* box, bool measures, ui::TextBox* pitchDiameter) {
         if (measures)
             write(box, acmeOverWireM(number(pitchDiameter), w, P));

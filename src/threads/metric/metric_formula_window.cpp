@@ -434,11 +434,13 @@ void Form22::computeInternalThread() {
         const double goPitch = goPlugPitchDiameter(D2, ei, t);
         const double notGoMajor = notGoPlugMajorDiameter(D2, number(m8), t, P);
         const double notGoPitch = notGoPlugPitchDiameter(D2, number(m8), t);
-        // Each plug's M by its own crest: the NOT GO plug, truncated near its pitch line, refuses
-        // wires that measure the GO plug.
+        // Each plug's M by its own crest and root (its minor diameter as shown): the NOT GO plug,
+        // truncated near its pitch line, refuses wires that measure the GO plug.
         FrameWires wires(P, wire);
-        const bool goMeasured = wires.measuresGauge("通规", SixtyDegreeProfile, {goMajor, goPitch});
-        const bool notGoMeasured = wires.measuresGauge("止规", SixtyDegreeProfile, {notGoMajor, notGoPitch});
+        const bool goMeasured =
+            wires.measuresGauge("通规", SixtyDegreeProfile, {goMajor, goPitch, number(m22)});
+        const bool notGoMeasured =
+            wires.measuresGauge("止规", SixtyDegreeProfile, {notGoMajor, notGoPitch, number(m29)});
         write(m18, goPitch);
         write(m25, notGoPitch);
         write(m19, plugPitchDiameterTolerance(t));

@@ -289,15 +289,15 @@ void Form15::computeCheckPlugs() {
         {CheckPlug::ZS, "ZS", zs1, {}, zs2, nullptr, zs3, nullptr, zs22},
     };
     const double pitchTolerance = checkPlugPitchAndOverWireTolerance(in.gauge);
-    // Each plug's M by its own crest: TZ, TS, ZZ and ZS are truncated near their pitch lines and
-    // refuse wires that measure TT. The M column's tolerance stands while any M does.
+    // Each plug's M by its own crest and root: TZ, TS, ZZ and ZS are truncated near their pitch lines
+    // and refuse wires that measure TT. The M column's tolerance stands while any M does.
     FrameWires wires(P, wire);
     std::vector<CheckPlugSizes> sizesOf;
     std::vector<bool> measured;
     for (const PlugRow& row : rows) {
         const CheckPlugSizes& sizes = sizesOf.emplace_back(checkPlugSizes(row.plug, in));
-        measured.push_back(
-            wires.measuresGauge(row.code, SixtyDegreeProfile, {sizes.major, sizes.pitchDiameter}));
+        measured.push_back(wires.measuresGauge(row.code, SixtyDegreeProfile,
+                                               {sizes.major, sizes.pitchDiameter, sizes.minor}));
     }
     const bool anyMeasured = std::find(measured.begin(), measured.end(), true) != measured.end();
     for (std::size_t n = 0; n < std::size(rows); ++n) {

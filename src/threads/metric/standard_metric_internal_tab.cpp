@@ -405,11 +405,14 @@ void Form15::writeInternalResults(double D, float pitch, double wire, double td1
     const double goPitch = standardGoPlugPitchDiameter(D2, zpl, tpl, ei());
     const double notGoMajor = standardNotGoPlugMajorDiameter(D2, ei(), td2, tpl, p);
     const double notGoPitch = standardNotGoPlugPitchDiameter(D2, ei(), td2, tpl);
-    // Each plug's M by its own crest: the NOT GO plug, truncated near its pitch line, refuses wires
-    // that measure the GO plug.
+    const double goMinor = standardGoPlugMinorDiameter(D1, ei());
+    const double notGoMinor = standardNotGoPlugMinorDiameter(D1, ei(), allowance);
+    // Each plug's M by its own crest and root: the NOT GO plug, truncated near its pitch line, refuses
+    // wires that measure the GO plug.
     FrameWires wires(p, wire);
-    const bool goMeasured = wires.measuresGauge("通规", SixtyDegreeProfile, {goMajor, goPitch});
-    const bool notGoMeasured = wires.measuresGauge("止规", SixtyDegreeProfile, {notGoMajor, notGoPitch});
+    const bool goMeasured = wires.measuresGauge("通规", SixtyDegreeProfile, {goMajor, goPitch, goMinor});
+    const bool notGoMeasured =
+        wires.measuresGauge("止规", SixtyDegreeProfile, {notGoMajor, notGoPitch, notGoMinor});
 
     writeInternalLimits(D, pitch, td1);
     ui::writeNumber(m16, goMajor);
@@ -420,7 +423,7 @@ void Form15::writeInternalResults(double D, float pitch, double wire, double td1
     ui::writeText(
         m20, goMeasured ? defaultNumberText(plugOverWire(strictNumber(m18->str()), p, wire)) : std::string());
     ui::writeNumber(m21, plugWearDeviation(gauge.wgo, tpl));
-    ui::writeNumber(m22, standardGoPlugMinorDiameter(D1, ei()));
+    ui::writeNumber(m22, goMinor);
     ui::writeNumber(m23, notGoMajor);
     ui::writeNumber(m24, plugMajorDiameterTolerance(tpl));
     ui::writeNumber(m25, notGoPitch);
@@ -430,7 +433,7 @@ void Form15::writeInternalResults(double D, float pitch, double wire, double td1
                            : std::string());
     thread_frames::showWireNote(WireNote1, wires.note());
     ui::writeNumber(m28, plugWearDeviation(gauge.wng, tpl));
-    ui::writeNumber(m29, standardNotGoPlugMinorDiameter(D1, ei(), allowance));
+    ui::writeNumber(m29, notGoMinor);
     ui::writeNumber(m30, internalUpperDeviation(ei(), td2));
     ui::writeText(Text63, m7->str());
     ui::writeText(Text62, EI->str());

@@ -236,9 +236,10 @@ void Form19::computeInternalThread() {
     // no M.
     FrameWires plugWires(P, wire);
     PlugWires wires;
-    if (plugWires.measuresGauge("通规", TrapezoidalProfile, {limits.goMajor, limits.goPitch}))
+    if (plugWires.measuresGauge("通规", TrapezoidalProfile, {limits.goMajor, limits.goPitch, limits.minor}))
         wires.go = wire;
-    if (plugWires.measuresGauge("止规", TrapezoidalProfile, {limits.notGoMajor, limits.notGoPitch}))
+    if (plugWires.measuresGauge("止规", TrapezoidalProfile,
+                                {limits.notGoMajor, limits.notGoPitch, limits.minor}))
         wires.notGo = wire;
     const PlugOverWire overWire =
         plugOverWire(D2, boxValue(limits.goPitch), boxValue(limits.notGoPitch), P, starts->starts, wires);
