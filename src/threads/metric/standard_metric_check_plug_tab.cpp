@@ -74,11 +74,12 @@ constexpr int FirstGridRow = HeadToleranceRow + BoxHeight + 90;
 constexpr int GridRowPitch = 555;
 constexpr int CellDrop = (ZeroHeight + RowToleranceHeight - BoxHeight) / 2;
 constexpr Twips NoteArea{10320, FirstGridRow + CellDrop, 4200, 1080};
-// The wires that measure every plug, beside the rows of the NOT GO ring's plugs, under the grade rules.
-constexpr Twips WireNoteArea{NoteArea.left, FirstGridRow + 3 * GridRowPitch + CellDrop + LabelDrop,
-                             NoteArea.width, LabelHeight};
-static_assert(NoteArea.top + NoteArea.height <= WireNoteArea.top);
-static_assert(FirstGridRow + 5 * GridRowPitch + ZeroHeight + RowToleranceHeight <= LowerBandHeight - 60);
+// Under the six plugs, across the grid: which wires measure them, where the chosen one cannot give
+// every M.
+constexpr Twips WireNoteArea{RowLabelLeft,
+                             FirstGridRow + 5 * GridRowPitch + ZeroHeight + RowToleranceHeight + 45,
+                             GridFrameWidth - RowLabelLeft - Margin, LabelHeight};
+static_assert(WireNoteArea.top + WireNoteArea.height <= LowerBandHeight - 60);
 
 int gridRow(int n) {
     return FirstGridRow + n * GridRowPitch;

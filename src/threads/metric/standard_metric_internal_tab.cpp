@@ -60,8 +60,12 @@ constexpr int ToleranceBoxWidth = 1020;
 constexpr int SizeHeadRow = 300;
 constexpr int SizeRowPitch = 390;
 constexpr int FirstSizeRow = 600;
-constexpr int WorkingLineTop = 2640;
+// Under the five rows of sizes, the wire note's row, then the working lines.
+constexpr int WireNoteTop = FirstSizeRow + 5 * SizeRowPitch + ui::grid::LabelDrop;
+constexpr int WorkingLineTop = 2940;
 constexpr int WorkingLinePitch = 435;
+static_assert(WireNoteTop + ui::grid::LabelHeight < WorkingLineTop);
+static_assert(WorkingLineTop + 3 * WorkingLinePitch + ui::grid::BoxHeight <= LowerBandHeight - 60);
 constexpr int LineHeadWidth = 1140;
 constexpr int TermLabelWidth = 870;
 constexpr int TermBoxWidth = 900;
@@ -267,11 +271,10 @@ void Form15::buildInternalTab(QWidget* page) {
     m27 = sizeBox(NotGoSizeLeft, 2, "m27");
     m28 = sizeBox(NotGoSizeLeft, 3, "m28");
     m29 = sizeBox(NotGoSizeLeft, 4, "m29");
-    // The M row has no tolerances: its note stands where they would.
-    constexpr int noteLeft = NotGoSizeLeft + ToleranceOffset;
-    WireNote1 = thread_frames::wireNote(gauges, QStringLiteral("WireNote1"),
-                                        {noteLeft, sizeRow(2) + ui::grid::LabelDrop,
-                                         GaugeFrameWidth - noteLeft - ui::grid::Margin, LabelHeight});
+    // Under both plugs' sizes: which wires measure them, where the chosen one cannot give both Ms.
+    WireNote1 = thread_frames::wireNote(
+        gauges, QStringLiteral("WireNote1"),
+        {SizeLabelLeft, WireNoteTop, GaugeFrameWidth - SizeLabelLeft - ui::grid::Margin, LabelHeight});
 
     // Each box of a working line shows its term without the coefficient its label carries.
     auto line = workingLine(
