@@ -477,7 +477,7 @@ void Form21::computeExternalThread() {
 
     ui::writeText(w50, overWire);
     ui::writeText(w51, measured ? w12->str() : std::string());
-    thread_frames::showWireNote(WireNote0, wires.refusedRange());
+    thread_frames::showWireNote(WireNote0, wires.note());
     ui::writeNumber(Text101, leadAngle, "0.0000");
 
     ui::formatOwnText({w5, w6}, "0.0000");
@@ -554,11 +554,13 @@ void Form21::computeInternalThread() {
         writeGaugeTolerance(A12);
     else
         ui::writeText(A12, "");
-    // Each plug by its own crest: a wire that it cannot take gives that plug no M, no M tolerance and no
-    // wear limit.
+    // Each plug by its own crest and root (its minor diameter as shown): a wire that it cannot take
+    // gives that plug no M, no M tolerance and no wear limit. A NOT GO plug that cannot be made has none.
     FrameWires plugWires(P, w);
-    const bool goMeasured = plugWires.measuresGauge(AcmeProfile, number(A1), number(A7));
-    const bool notGoMeasured = notGoMade && plugWires.measuresGauge(AcmeProfile, number(A5), number(A3));
+    const bool goMeasured =
+        plugWires.measuresGauge("通规", AcmeProfile, {number(A1), number(A7), number(A11)});
+    const bool notGoMeasured =
+        notGoMade && plugWires.measuresGauge("止规", AcmeProfile, {number(A5), number(A3), number(A8)});
     const auto writeOverWire = [&](ui::TextBox* box, bool measures, ui::TextBox* pitchDiameter) {
         if (measures)
             write(box, acmeOverWireM(number(pitchDiameter), w, P));
@@ -582,7 +584,7 @@ void Form21::computeInternalThread() {
     } else {
         ui::writeText(Text11, "");
     }
-    thread_frames::showWireNote(WireNote1, plugWires.refusedRange());
+    thread_frames::showWireNote(WireNote1, plugWires.note());
 
     ui::formatOwnText({A2}, "0");
     ui::formatOwnText({A1, A3, A4, A5}, "0.000");

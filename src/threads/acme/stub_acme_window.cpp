@@ -555,8 +555,8 @@ void Form18::computeStubAcme() {
     FrameWires threadWires(P, w);
     FrameWires plugWires(P, w);
     OverWirePlan plan{.external = threadWires.measures(StubAcmeProfile),
-                      .go = plugWires.measures(goPlug),
-                      .notGo = notGoMade && plugWires.measures(notGoPlug),
+                      .go = plugWires.measures(goPlug, "通规"),
+                      .notGo = notGoMade && plugWires.measures(notGoPlug, "止规"),
                       // The external thread's lead angle chooses the method for the gauges too; it is
                       // compared unrounded.
                       .smallAngle = stubAcmeSwitchingAngle(D, n, G) <= AcmeLargeLeadAngleThreshold,
@@ -582,8 +582,8 @@ void Form18::computeStubAcme() {
     writeGauges(D, n, plan, notGoMade);
     ui::writeNumber(Text101, leadAngle, "0.0000");
     writeOverWireValues(D, n, w, G, plan);
-    thread_frames::showWireNote(WireNote0, threadWires.refusedRange());
-    thread_frames::showWireNote(WireNote1, plugWires.refusedRange());
+    thread_frames::showWireNote(WireNote0, threadWires.note());
+    thread_frames::showWireNote(WireNote1, plugWires.note());
     formatResults();
     if (!notGoMade) noThreadData();
 }

@@ -368,7 +368,7 @@ void Form22::computeExternalThread() {
 
     ui::writeText(mm10, measurable ? defaultNumberText(MetricBasicProfile::overWireMFromD(d, pitch, wire))
                                    : std::string());
-    thread_frames::showWireNote(WireNote0, wires.refusedRange());
+    thread_frames::showWireNote(WireNote0, wires.note());
     ui::writeNumber(mm9, basicMinorDiameter(d, pitch));
 
     ui::formatOwnText({mm4, mm5, mm6, mm7, mm8, mm9, mm10, mm11, mm12}, "0.000");
@@ -434,11 +434,13 @@ void Form22::computeInternalThread() {
         const double goPitch = goPlugPitchDiameter(D2, ei, t);
         const double notGoMajor = notGoPlugMajorDiameter(D2, number(m8), t, P);
         const double notGoPitch = notGoPlugPitchDiameter(D2, number(m8), t);
-        // Each plug's M by its own crest: the NOT GO plug, truncated near its pitch line, refuses
-        // wires that measure the GO plug.
+        // Each plug's M by its own crest and root (its minor diameter as shown): the NOT GO plug,
+        // truncated near its pitch line, refuses wires that measure the GO plug.
         FrameWires wires(P, wire);
-        const bool goMeasured = wires.measuresGauge(SixtyDegreeProfile, goMajor, goPitch);
-        const bool notGoMeasured = wires.measuresGauge(SixtyDegreeProfile, notGoMajor, notGoPitch);
+        const bool goMeasured =
+            wires.measuresGauge("通规", SixtyDegreeProfile, {goMajor, goPitch, number(m22)});
+        const bool notGoMeasured =
+            wires.measuresGauge("止规", SixtyDegreeProfile, {notGoMajor, notGoPitch, number(m29)});
         write(m18, goPitch);
         write(m25, notGoPitch);
         write(m19, plugPitchDiameterTolerance(t));
@@ -447,7 +449,7 @@ void Form22::computeInternalThread() {
                       goMeasured ? defaultNumberText(plugOverWire(number(m18), P, wire)) : std::string());
         ui::writeText(m27,
                       notGoMeasured ? defaultNumberText(plugOverWire(notGoPitch, P, wire)) : std::string());
-        thread_frames::showWireNote(WireNote1, wires.refusedRange());
+        thread_frames::showWireNote(WireNote1, wires.note());
         write(m16, goMajor);
         write(m23, notGoMajor);
         write(m17, plugMajorDiameterTolerance(t));

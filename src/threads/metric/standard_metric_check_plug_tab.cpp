@@ -74,11 +74,12 @@ constexpr int FirstGridRow = HeadToleranceRow + BoxHeight + 90;
 constexpr int GridRowPitch = 555;
 constexpr int CellDrop = (ZeroHeight + RowToleranceHeight - BoxHeight) / 2;
 constexpr Twips NoteArea{10320, FirstGridRow + CellDrop, 4200, 1080};
-// The wires that measure every plug, beside the rows of the NOT GO ring's plugs, under the grade rules.
-constexpr Twips WireNoteArea{NoteArea.left, FirstGridRow + 3 * GridRowPitch + CellDrop + LabelDrop,
-                             NoteArea.width, LabelHeight};
-static_assert(NoteArea.top + NoteArea.height <= WireNoteArea.top);
-static_assert(FirstGridRow + 5 * GridRowPitch + ZeroHeight + RowToleranceHeight <= LowerBandHeight - 60);
+// Under the six plugs, across the grid: which wires measure them, where the chosen one cannot give
+// every M.
+constexpr Twips WireNoteArea{RowLabelLeft,
+                             FirstGridRow + 5 * GridRowPitch + ZeroHeight + RowToleranceHeight + 45,
+                             GridFrameWidth - RowLabelLeft - Margin, LabelHeight};
+static_assert(WireNoteArea.top + WireNoteArea.height <= LowerBandHeight - 60);
 
 int gridRow(int n) {
     return FirstGridRow + n * GridRowPitch;
@@ -269,6 +270,7 @@ void Form15::computeCheckPlugs() {
     // and ZS, TZ's for TS, and the pitch and M columns' tolerance is the same for every plug.
     struct PlugRow {
         CheckPlug plug;
+        const char* code;
         ui::TextBox* major;
         std::vector<ui::TextBox*> majorTolerances;
         ui::TextBox* pitch;
@@ -278,24 +280,25 @@ void Form15::computeCheckPlugs() {
         ui::TextBox* overWire;
     };
     const PlugRow rows[] = {
-        // plug, major, the major tolerances written after it, pitch, its tolerance, minor, M tolerance, M
-        {CheckPlug::TT, tt1, {Text20}, tt2, Text32, tt3, Text39, tt22},
-        {CheckPlug::TZ, tz1, {Text31}, tz2, nullptr, tz3, nullptr, tz22},
-        {CheckPlug::TS, ts1, {}, ts2, nullptr, ts3, nullptr, ts22},
-        {CheckPlug::ZT, zt1, {Text21, Text22, Text23}, zt2, nullptr, zt3, nullptr, zt22},
-        {CheckPlug::ZZ, zz1, {}, zz2, nullptr, zz3, nullptr, zz22},
-        {CheckPlug::ZS, zs1, {}, zs2, nullptr, zs3, nullptr, zs22},
+        // plug, code, major, the major tolerances written after it, pitch, its tolerance, minor,
+        // M tolerance, M
+        {CheckPlug::TT, "TT", tt1, {Text20}, tt2, Text32, tt3, Text39, tt22},
+        {CheckPlug::TZ, "TZ", tz1, {Text31}, tz2, nullptr, tz3, nullptr, tz22},
+        {CheckPlug::TS, "TS", ts1, {}, ts2, nullptr, ts3, nullptr, ts22},
+        {CheckPlug::ZT, "ZT", zt1, {Text21, Text22, Text23}, zt2, nullptr, zt3, nullptr, zt22},
+        {CheckPlug::ZZ, "ZZ", zz1, {}, zz2, nullptr, zz3, nullptr, zz22},
+        {CheckPlug::ZS, "ZS", zs1, {}, zs2, nullptr, zs3, nullptr, zs22},
     };
     const double pitchTolerance = checkPlugPitchAndOverWireTolerance(in.gauge);
-    // Each plug's M by its own crest: TZ, TS, ZZ and ZS are truncated near their pitch lines and
-    // refuse wires that measure TT. The M column's tolerance stands while any M does.
+    // Each plug's M by its own crest and root: TZ, TS, ZZ and ZS are truncated near their pitch lines
+    // and refuse wires that measure TT. The M column's tolerance stands while any M does.
     FrameWires wires(P, wire);
     std::vector<CheckPlugSizes> sizesOf;
     std::vector<bool> measured;
     for (const PlugRow& row : rows) {
-        sizesOf.push_back(checkPlugSizes(row.plug, in));
-        measured.push_back(
-            wires.measuresGauge(SixtyDegreeProfile, sizesOf.back().major, sizesOf.back().pitchDiameter));
+        const CheckPlugSizes& sizes = sizesOf.emplace_back(checkPlugSizes(row.plug, in));
+        measured.push_back(wires.measuresGauge(row.code, SixtyDegreeProfile,
+                                               {sizes.major, sizes.pitchDiameter, sizes.minor}));
     }
     const bool anyMeasured = std::find(measured.begin(), measured.end(), true) != measured.end();
     for (std::size_t n = 0; n < std::size(rows); ++n) {
@@ -315,7 +318,7 @@ void Form15::computeCheckPlugs() {
                                                       strictNumber(row.pitch->str()), P, wire))
                                                 : std::string());
     }
-    thread_frames::showWireNote(WireNote2, wires.refusedRange());
+    thread_frames::showWireNote(WireNote2, wires.note());
 
     ui::formatOwnText({tt1,  tt2,  tt3,    tt22,   tz1,    tz2,    tz3,    tz22,   ts1,   ts2, ts3,
                        ts22, zt1,  zt2,    zt3,    zt22,   zz1,    zz2,    zz3,    zz22,  zs1, zs2,

@@ -33,9 +33,10 @@ inline constexpr ui::Twips BestWireFrame{11880, 120, 3000, 1200};
 inline constexpr ui::RowColumns BestWireColumns{ui::grid::Margin, 1200, 1320, 960, 600};
 ui::Twips commandFrameArea();
 
-// The lower band of a tab, under the frames above: frames from `lowerBandTop()` down.
+// The lower band of a tab, under the frames above: frames from `lowerBandTop()` down. The check-plug
+// grid needs all of it: six rows of plugs and the wire note under them.
 int lowerBandTop();
-inline constexpr int LowerBandHeight = 4440;
+inline constexpr int LowerBandHeight = 4740;
 ui::Twips lowerBandFrame(int left, int width);
 
 // The result frames of the upper band on tabs 0 and 1: a result with its deviation pair stacked

@@ -60,8 +60,12 @@ constexpr int ToleranceBoxWidth = 1020;
 constexpr int SizeHeadRow = 300;
 constexpr int SizeRowPitch = 390;
 constexpr int FirstSizeRow = 600;
-constexpr int WorkingLineTop = 2640;
+// Under the five rows of sizes, the wire note's row, then the working lines.
+constexpr int WireNoteTop = FirstSizeRow + 5 * SizeRowPitch + ui::grid::LabelDrop;
+constexpr int WorkingLineTop = 2940;
 constexpr int WorkingLinePitch = 435;
+static_assert(WireNoteTop + ui::grid::LabelHeight < WorkingLineTop);
+static_assert(WorkingLineTop + 3 * WorkingLinePitch + ui::grid::BoxHeight <= LowerBandHeight - 60);
 constexpr int LineHeadWidth = 1140;
 constexpr int TermLabelWidth = 870;
 constexpr int TermBoxWidth = 900;
@@ -267,11 +271,10 @@ void Form15::buildInternalTab(QWidget* page) {
     m27 = sizeBox(NotGoSizeLeft, 2, "m27");
     m28 = sizeBox(NotGoSizeLeft, 3, "m28");
     m29 = sizeBox(NotGoSizeLeft, 4, "m29");
-    // The M row has no tolerances: its note stands where they would.
-    constexpr int noteLeft = NotGoSizeLeft + ToleranceOffset;
-    WireNote1 = thread_frames::wireNote(gauges, QStringLiteral("WireNote1"),
-                                        {noteLeft, sizeRow(2) + ui::grid::LabelDrop,
-                                         GaugeFrameWidth - noteLeft - ui::grid::Margin, LabelHeight});
+    // Under both plugs' sizes: which wires measure them, where the chosen one cannot give both Ms.
+    WireNote1 = thread_frames::wireNote(
+        gauges, QStringLiteral("WireNote1"),
+        {SizeLabelLeft, WireNoteTop, GaugeFrameWidth - SizeLabelLeft - ui::grid::Margin, LabelHeight});
 
     // Each box of a working line shows its term without the coefficient its label carries.
     auto line = workingLine(
@@ -405,11 +408,14 @@ void Form15::writeInternalResults(double D, float pitch, double wire, double td1
     const double goPitch = standardGoPlugPitchDiameter(D2, zpl, tpl, ei());
     const double notGoMajor = standardNotGoPlugMajorDiameter(D2, ei(), td2, tpl, p);
     const double notGoPitch = standardNotGoPlugPitchDiameter(D2, ei(), td2, tpl);
-    // Each plug's M by its own crest: the NOT GO plug, truncated near its pitch line, refuses wires
-    // that measure the GO plug.
+    const double goMinor = standardGoPlugMinorDiameter(D1, ei());
+    const double notGoMinor = standardNotGoPlugMinorDiameter(D1, ei(), allowance);
+    // Each plug's M by its own crest and root: the NOT GO plug, truncated near its pitch line, refuses
+    // wires that measure the GO plug.
     FrameWires wires(p, wire);
-    const bool goMeasured = wires.measuresGauge(SixtyDegreeProfile, goMajor, goPitch);
-    const bool notGoMeasured = wires.measuresGauge(SixtyDegreeProfile, notGoMajor, notGoPitch);
+    const bool goMeasured = wires.measuresGauge("通规", SixtyDegreeProfile, {goMajor, goPitch, goMinor});
+    const bool notGoMeasured =
+        wires.measuresGauge("止规", SixtyDegreeProfile, {notGoMajor, notGoPitch, notGoMinor});
 
     writeInternalLimits(D, pitch, td1);
     ui::writeNumber(m16, goMajor);
@@ -420,7 +426,7 @@ void Form15::writeInternalResults(double D, float pitch, double wire, double td1
     ui::writeText(
         m20, goMeasured ? defaultNumberText(plugOverWire(strictNumber(m18->str()), p, wire)) : std::string());
     ui::writeNumber(m21, plugWearDeviation(gauge.wgo, tpl));
-    ui::writeNumber(m22, standardGoPlugMinorDiameter(D1, ei()));
+    ui::writeNumber(m22, goMinor);
     ui::writeNumber(m23, notGoMajor);
     ui::writeNumber(m24, plugMajorDiameterTolerance(tpl));
     ui::writeNumber(m25, notGoPitch);
@@ -428,9 +434,9 @@ void Form15::writeInternalResults(double D, float pitch, double wire, double td1
     ui::writeText(m27, notGoMeasured
                            ? defaultNumberText(standardNotGoPlugOverWire(D2, td2, ei(), tpl, p, wire))
                            : std::string());
-    thread_frames::showWireNote(WireNote1, wires.refusedRange());
+    thread_frames::showWireNote(WireNote1, wires.note());
     ui::writeNumber(m28, plugWearDeviation(gauge.wng, tpl));
-    ui::writeNumber(m29, standardNotGoPlugMinorDiameter(D1, ei(), allowance));
+    ui::writeNumber(m29, notGoMinor);
     ui::writeNumber(m30, internalUpperDeviation(ei(), td2));
     ui::writeText(Text63, m7->str());
     ui::writeText(Text62, EI->str());

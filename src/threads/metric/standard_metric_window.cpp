@@ -296,7 +296,7 @@ void Form15::computeExternalThread() {
     const DeviationTexts mDeviations = mValueDeviations({mm7->str(), mm8->str()});
     ui::writeText(mm11, measurable ? mDeviations.upper : std::string());
     ui::writeText(mm12, measurable ? mDeviations.lower : std::string());
-    thread_frames::showWireNote(WireNote0, wires.refusedRange());
+    thread_frames::showWireNote(WireNote0, wires.note());
     writeRingGauges(d, p, tolerances.minusTd2, tolerances.gauge);
 
     ui::formatOwnText({mm4,   mm5,   mm6,   mm7,   mm8,   cc,     mm9,    mm10,   mm11,   mm12,   Text1,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "common/numbers.h"
 
@@ -70,12 +71,36 @@ std::optional<WireRange> commonWireRange(std::initializer_list<WireRange> ranges
     return common;
 }
 
+NamedWires namedWires(const WireRange& rangeMm) {
+    constexpr NamedWires none{1, 0};
+    constexpr double largest = 1e12;
+    if (!(std::abs(rangeMm.minimum) < largest) || !(std::abs(rangeMm.maximum) < largest)) return none;
+    // A wire typed as the note shows it, as a window reads it: in double precision, and in single
+    // precision where the window holds its wire so.
+    const auto typed = [](long long thousandths) {
+        const double wire = static_cast<double>(thousandths) / 1000;
+        return std::pair{wire, static_cast<double>(static_cast<float>(wire))};
+    };
+    // Inward to the thousandth: the smallest limit up, the largest down. The tolerance keeps a limit
+    // that is a whole thousandth where it is, unless the wire typed there would fall outside.
+    auto minimum = static_cast<long long>(std::ceil(rangeMm.minimum * 1000 - 1e-6));
+    for (auto wire = typed(minimum); wire.first < rangeMm.minimum || wire.second < rangeMm.minimum;
+         wire = typed(minimum))
+        ++minimum;
+    auto maximum = static_cast<long long>(std::floor(rangeMm.maximum * 1000 + 1e-6));
+    for (auto wire = typed(maximum); wire.first > rangeMm.maximum || wire.second > rangeMm.maximum;
+         wire = typed(maximum))
+        --maximum;
+    return {minimum, maximum};
+}
+
+std::string namedWiresText(const NamedWires& wires) {
+    return formatNumber(static_cast<double>(wires.minimum) / 1000, "0.000") + "–" +
+           formatNumber(static_cast<double>(wires.maximum) / 1000, "0.000");
+}
+
 std::string wireRangeNote(const WireRange& rangeMm) {
-    // Inward to the thousandth, so that every wire the note names measures: the smallest limit up,
-    // the largest down. The tolerance keeps a limit that is a whole thousandth where it is.
-    const double smallest = std::ceil(rangeMm.minimum * 1000 - 1e-6) / 1000;
-    const double largest = std::floor(rangeMm.maximum * 1000 + 1e-6) / 1000;
-    return "三针须在 " + formatNumber(smallest, "0.000") + "–" + formatNumber(largest, "0.000") + " 之间";
+    return "三针须在 " + namedWiresText(namedWires(rangeMm)) + " 之间";
 }
 
 }  // namespace varnuk

@@ -81,8 +81,20 @@ bool wireCanMeasure(const WireProfile& profile, double pitch, double wire);
 // where no wire does.
 std::optional<WireRange> commonWireRange(std::initializer_list<WireRange> ranges);
 
+// The wires a note names for a range in mm: its limits in whole thousandths of a millimetre, rounded
+// inward so that every wire named measures, typed as the note shows it and read in double or single
+// precision. None (minimum above maximum) where no such wire lies in the range.
+struct NamedWires {
+    long long minimum;  // thousandths of a mm
+    long long maximum;
+    bool none() const { return minimum > maximum; }
+};
+NamedWires namedWires(const WireRange& rangeMm);
+// "1.011–2.020": the limits of named wires, to three decimals.
+std::string namedWiresText(const NamedWires& wires);
+
 // The note a window shows where the chosen wire cannot give M: "三针须在 1.011–2.020 之间", the range
-// in mm to three decimals, rounded inward so that every wire it names measures.
+// in mm to three decimals, rounded inward so that every wire it names measures (namedWires).
 std::string wireRangeNote(const WireRange& rangeMm);
 
 }  // namespace varnuk

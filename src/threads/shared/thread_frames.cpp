@@ -95,8 +95,12 @@ ui::Label* wireNote(QWidget* parent, const QString& name, const ui::Twips& area)
     return note;
 }
 
+void showWireNote(ui::Label* note, const std::string& text) {
+    note->setText(QString::fromStdString(text));
+}
+
 void showWireNote(ui::Label* note, const std::optional<WireRange>& refusedRangeMm) {
-    note->setText(refusedRangeMm ? QString::fromStdString(wireRangeNote(*refusedRangeMm)) : QString());
+    showWireNote(note, refusedRangeMm ? wireRangeNote(*refusedRangeMm) : std::string());
 }
 
 CommandButtons commandFrame(QWidget* page, const CommandNames& names, const ui::Twips& area,

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 
 #include "common/numbers.h"
 #include "threads/shared/measuring_wires.h"
@@ -83,11 +84,14 @@ BestWireBoxes inchBestWireFrame(QWidget* page, const BestWireNames& names, const
                                 double profileAngleDegrees, const ui::RowColumns& columns = {},
                                 const InchBestWireCaptions& captions = {}, const InchBestWireForm& form = {});
 
-// The note beside an over-wire value M: one line of text, empty while the chosen wire measures. Where
-// it cannot, showWireNote names the wires that can ("三针须在 1.011–2.020 之间", wireRangeNote); the
-// next click that gives M empties it again. The note is part of the window, so a print shows it.
+// The note under a frame's over-wire values M: one line of text, empty while the chosen wire measures.
+// Where it cannot, showWireNote names the wires that can ("三针须在 1.011–2.020 之间"); the next click
+// that gives every M empties it again. The note is part of the window, so a print shows it.
 ui::Label* wireNote(QWidget* parent, const QString& name, const ui::Twips& area);
-// Shows the range that measures (mm) where the wire cannot give M; nullopt empties the note.
+// Shows the note of a frame of Ms (FrameWires::note); an empty text empties the note.
+void showWireNote(ui::Label* note, const std::string& text);
+// A frame of one M: shows the range that measures it (mm, wireRangeNote) where the wire cannot give
+// M; nullopt empties the note.
 void showWireNote(ui::Label* note, const std::optional<WireRange>& refusedRangeMm);
 
 // The command frame "命令": "后计算", "先清除" and "再打印" (or the window's own captions), evenly

@@ -236,12 +236,15 @@ void Form19::computeInternalThread() {
     // no M.
     FrameWires plugWires(P, wire);
     PlugWires wires;
-    if (plugWires.measuresGauge(TrapezoidalProfile, limits.goMajor, limits.goPitch)) wires.go = wire;
-    if (plugWires.measuresGauge(TrapezoidalProfile, limits.notGoMajor, limits.notGoPitch)) wires.notGo = wire;
+    if (plugWires.measuresGauge("通规", TrapezoidalProfile, {limits.goMajor, limits.goPitch, limits.minor}))
+        wires.go = wire;
+    if (plugWires.measuresGauge("止规", TrapezoidalProfile,
+                                {limits.notGoMajor, limits.notGoPitch, limits.minor}))
+        wires.notGo = wire;
     const PlugOverWire overWire =
         plugOverWire(D2, boxValue(limits.goPitch), boxValue(limits.notGoPitch), P, starts->starts, wires);
 
-    thread_frames::showWireNote(WireNote1, plugWires.refusedRange());
+    thread_frames::showWireNote(WireNote1, plugWires.note());
     ui::writeText(Text65, Text3->str());
     ui::writeNumber(Text67, plug.ZPL, "0.000");
     ui::writeNumber(Text68, plug.TPL, "0.000");

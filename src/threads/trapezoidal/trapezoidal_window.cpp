@@ -314,7 +314,7 @@ void Form19::computeExternalThread() {
     // M's limits stand only beside an M.
     const bool givesM = overWire && measuring;
 
-    thread_frames::showWireNote(WireNote0, threadWires.refusedRange());
+    thread_frames::showWireNote(WireNote0, threadWires.note());
     writeFundamentalDeviation(cls, P);
     const ClassTolerances tolerances = trapezoidalClassTolerances(cls, d, P, strictNumber(t7->str()), base);
     ui::writeText(t34, defaultNumberText(tolerances.minusTd3));

@@ -142,10 +142,10 @@ void Form20::buildCheckPlugTab(QWidget* page) {
         }
         top += PlugRowPitch;
     }
-    // Under the M column: which wires measure the plugs, where the chosen one cannot give every M.
-    WireNote2 = thread_frames::wireNote(
-        grid, QStringLiteral("WireNote2"),
-        {columnLeft(2), WireNoteTop, ContentWidth - Margin - columnLeft(2), LabelHeight});
+    // Under the six plugs, across the grid: which wires measure them, where the chosen one cannot give
+    // every M.
+    WireNote2 = thread_frames::wireNote(grid, QStringLiteral("WireNote2"),
+                                        {Margin, WireNoteTop, ContentWidth - 2 * Margin, LabelHeight});
 
     // The external tab's Text12 belongs to that tab's own compute and clear.
     ui::clearTab(Command5,

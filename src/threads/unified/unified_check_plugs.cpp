@@ -99,22 +99,25 @@ CheckPlugResult checkPlugs(const CheckPlugInput& input) {
     const double notGoMinor = mm * ((d2max - TPD) - p / 1.732);
     const double minor[6] = {(base - 2 * TR) - thread, goMinor, goMinor, notGoMinor, notGoMinor, notGoMinor};
     const double P = divide(mm, n);
-    // Each plug by its own crest: the truncated ones refuse wires that measure the full plug.
+    // Each plug by its own crest and root: the truncated ones refuse wires that measure the full plug.
     FrameWires wires(P, input.w);
+    const char* const codes[6] = {"TT", "TZ", "TS", "ZT", "ZZ", "ZS"};
     bool anyMeasured = false;
     for (int row = 0; row < 6; ++row) {
         const auto i = static_cast<std::size_t>(row);
         CheckPlugRow& out = result.rows[i];
         out.major = r3(major[row]);
         out.pitch = r3(pitch[row]);
-        // M from the pitch diameter as its box shows it, and the plug judged by the same diameters.
+        // M from the pitch diameter as its box shows it, and the plug judged by the diameters shown.
+        const std::string shownMinor = r3(minor[row]);
         const bool measured =
-            wires.measuresGauge(SixtyDegreeProfile, strictNumber(out.major), strictNumber(out.pitch));
+            wires.measuresGauge(codes[row], SixtyDegreeProfile,
+                                {strictNumber(out.major), strictNumber(out.pitch), strictNumber(shownMinor)});
         anyMeasured = anyMeasured || measured;
         out.overWire = measured ? r3(threeWireM(strictNumber(out.pitch), input.w, P, 60, 3.1415)) : "";
-        out.minor = r3(minor[row]);
+        out.minor = shownMinor;
     }
-    result.wireNote = wires.refusedRange();
+    result.wireNote = wires.note();
     if (!anyMeasured) result.Text39.clear();
     return result;
 }

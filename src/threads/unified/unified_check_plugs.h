@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "common/band_lookup.h"
 #include "threads/shared/measuring_wires.h"
@@ -204,8 +205,9 @@ struct CheckPlugResult {
     // TM, TC, and TC as the tolerance of the M column, which is empty with every M of the column.
     std::string Text31, Text32, Text39;
     std::array<CheckPlugRow, 6> rows;  // TT, TZ, TS, ZT, ZZ, ZS
-    // The wires that measure the plugs (mm), where the chosen one cannot give every M; else nullopt.
-    std::optional<WireRange> wireNote;
+    // The note on the wires that measure the plugs (mm), where the chosen one cannot give every M;
+    // else empty.
+    std::string wireNote;
 };
 
 // LE, Td2 and the grid. Stops where n is 0 or negative or D is not above 0, before the tolerances

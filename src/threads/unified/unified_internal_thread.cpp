@@ -1,6 +1,7 @@
 #include "threads/unified/unified_internal_thread.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "common/checked.h"
@@ -114,7 +115,7 @@ class InternalThread {
         // The NOT GO plug's M tolerance was copied before its crest was known; it goes with its M.
         if (gauges_ && !notGoMeasured_) out_.blank("Text7");
         tapping();
-        return {out_.take(), gauges_ ? plugWires_.refusedRange() : std::nullopt};
+        return {out_.take(), gauges_ ? plugWires_.note() : std::string()};
     }
 
   private:
@@ -182,10 +183,11 @@ class InternalThread {
     void notGoMajor(double c) {
         if (gauges_) A5_ = out_.number("A5", lim_.w19 + mm * lim_.w17 + (p_ / 4) * c * mm);
     }
-    // Each plug by its own crest, from the diameters its M is worked from.
-    void judgeWire() {
-        goMeasured_ = plugWires_.measuresGauge(SixtyDegreeProfile, A1_, A7_);
-        notGoMeasured_ = plugWires_.measuresGauge(SixtyDegreeProfile, A5_, A3_);
+    // Each plug by its own crest, from the diameters its M is worked from, and by its root where the
+    // tab shows the plugs' minor diameter.
+    void judgeWire(std::optional<double> minor) {
+        goMeasured_ = plugWires_.measuresGauge("通规", SixtyDegreeProfile, {A1_, A7_, minor});
+        notGoMeasured_ = plugWires_.measuresGauge("止规", SixtyDegreeProfile, {A5_, A3_, minor});
     }
     double overWire(double d2) const { return threeWireM(d2, in_.w, P_, 60, 3.1415); }
 
@@ -203,7 +205,7 @@ class InternalThread {
         out_.number("A8", minor);
         if (in_.unifiedClass == UnifiedClass::B1) A3_ = out_.number("A3", lim_.w19 + mm * lim_.w17);
         if (in_.unifiedClass == UnifiedClass::B3) A3_ = out_.number("A3", mm * lim_.w16);
-        judgeWire();
+        judgeWire(minor);
         const double w32 = goMeasured_ ? out_.number("w32", overWire(A7_)) : out_.text("w32", "");
         const double w33 = notGoMeasured_ ? out_.number("w33", overWire(A3_)) : out_.text("w33", "");
         out_.text("Text10", goMeasured_ ? defaultNumberText(w32 - 2 * A10_) : "");
@@ -227,7 +229,7 @@ class InternalThread {
                     "Text63", "Text61"});
         if (in_.unifiedClass != UnifiedClass::B2) A3_ = out_.number("A3", lim_.w19 + mm * lim_.w17);
         A7_ = out_.number("A7", A10_ + mm * lim_.w17);
-        judgeWire();
+        judgeWire(std::nullopt);
         out_.text("w32", goMeasured_ ? defaultNumberText(overWire(A7_)) : "");
         out_.text("w33", notGoMeasured_ ? defaultNumberText(overWire(A3_)) : "");
         out_.text("Text3", goMeasured_ ? defaultNumberText(A10_) : "");

@@ -335,7 +335,7 @@ void Form20::computeExternalThread() {
         ui::writeText(Text2, "");
         ui::writeText(Text4, "");
     }
-    thread_frames::showWireNote(WireNote0, wires.refusedRange());
+    thread_frames::showWireNote(WireNote0, wires.note());
     ui::writeNumber(Text5, limits.Text5);
 
     if (gauges) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "common/numbers.h"
 
@@ -122,6 +123,32 @@ TEST(CommonWireRange, IsWhereEveryRangeOverlaps) {
     // M16×2: 1.0104–2.0207 mm, named inward; a limit on a whole thousandth stays.
     EXPECT_EQ(wireRangeNote(measuringWireRange(SixtyDegreeProfile, 2)), "三针须在 1.011–2.020 之间");
     EXPECT_EQ(wireRangeNote({1.5, 2.25}), "三针须在 1.500–2.250 之间");
+}
+
+// A note names whole thousandths inside the range: a limit on a whole thousandth stays, unless the
+// wire typed there reads outside the range in single precision (2.02 reads 2.0199999, 2.311
+// 2.3110001); a range that holds no thousandth, or no number, names no wire.
+TEST(NamedWires, AreTheThousandthsThatMeasureAsTyped) {
+    struct Case {
+        WireRange range;
+        const char* named;  // "" where none
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {{1.5, 2.25}, "1.500–2.250"},
+        {measuringWireRange(SixtyDegreeProfile, 2), "1.011–2.020"},
+        {{1.0110000001, 2.0199999999}, "1.012–2.019"},
+        {{2.02, 2.311}, "2.021–2.310"},
+        {{1.0001, 1.0009}, ""},
+        {{2.5, 2.4}, ""},
+        {{nan, 1}, ""},
+        {{1, inf}, ""},
+    };
+    for (const Case& c : cases) {
+        const NamedWires named = namedWires(c.range);
+        EXPECT_EQ(named.none() ? std::string() : namedWiresText(named), c.named) << c.range.minimum;
+    }
 }
 
 // Each profile's best wire (touching the flanks at the pitch line) lies inside its range, but for

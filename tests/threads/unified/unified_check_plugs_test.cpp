@@ -108,18 +108,17 @@ TEST(CheckPlugs, EachPlugTakesTheWiresOfItsOwnCrest) {
     const char* const expected[] = {"14.002", "", "", "13.829", "13.840", "13.845"};
     for (std::size_t row = 0; row < 6; ++row) EXPECT_EQ(some.rows[row].overWire, expected[row]) << row;
     EXPECT_EQ(some.Text39, "0.005");
-    ASSERT_TRUE(some.wireNote);
-    EXPECT_NEAR(some.wireNote->minimum, 1.0570, 1e-4);  // ZT's crest
-    EXPECT_NEAR(some.wireNote->maximum, 1.3987, 1e-4);  // TZ's and TS's crest
+    // From ZT's crest to TZ's and TS's.
+    EXPECT_EQ(some.wireNote, "TZ、TS三针须在 1.058–1.398 之间");
 
     const CheckPlugResult none = checkPlugs({0.5, 13, 0.118, UnifiedClass::A1});
     for (const CheckPlugRow& row : none.rows) EXPECT_EQ(row.overWire, "");
     EXPECT_EQ(none.Text39, "");
     EXPECT_EQ(none.Text32, "0.005");
-    ASSERT_TRUE(none.wireNote);
+    EXPECT_EQ(none.wireNote, "三针须在 1.058–1.398 之间");
 
     const CheckPlugResult all = checkPlugs({0.5, 13, 1.157, UnifiedClass::A1});
-    EXPECT_FALSE(all.wireNote);
+    EXPECT_EQ(all.wireNote, "");
     EXPECT_EQ(all.Text39, "0.005");
 }
 

@@ -63,16 +63,16 @@ TEST(InternalThread, EachPlugTakesTheWiresOfItsOwnCrest) {
     for (const BoxText& write : jbt.writes) texts[write.box] = write.text;
     for (const char* box : {"w32", "Text3", "Text10"}) EXPECT_NE(texts.at(box), "") << box;
     for (const char* box : {"w33", "Text7", "Text9"}) EXPECT_EQ(texts.at(box), "") << box;
-    ASSERT_TRUE(jbt.wireNote);
-    EXPECT_NEAR(jbt.wireNote->maximum, 1.6920, 1e-4);
+    EXPECT_EQ(jbt.wireNote, "止规三针须在 0.988–1.692 之间");
 
     const auto asme =
         finalTexts({0.5, 13, 0.118, UnifiedClass::B2, GaugeStandard::AsmeB1_2}, singlePrecisionPitch(13));
     for (const char* box : {"w32", "Text3", "w33", "Text7"}) EXPECT_EQ(asme.at(box), "") << box;
     EXPECT_NE(asme.at("A12"), "");
-    EXPECT_FALSE(internalThreadWrites({0.5, 13, 1.157, UnifiedClass::B2, GaugeStandard::AsmeB1_2},
-                                      singlePrecisionPitch(13))
-                     .wireNote);
+    EXPECT_EQ(internalThreadWrites({0.5, 13, 1.157, UnifiedClass::B2, GaugeStandard::AsmeB1_2},
+                                   singlePrecisionPitch(13))
+                  .wireNote,
+              "");
 }
 
 TEST(InternalThread, StopsOnANonPositiveDiameter) {
