@@ -343,6 +343,45 @@ TEST_F(KeyboardTest, EnterOrSpaceOnAButtonPressesItAndEnterInABoxTheDefaultButto
     EXPECT_EQ(pressed, (Names{"clear", "clear", "clear", "compute", "compute"}));
 }
 
+// Enter in a read-only text (requirements, a glossary) presses none of the default buttons around
+// it: only a button given for that text itself, and that only while its condition holds (a search
+// was made). Enter in a box of the same frame still computes.
+TEST_F(KeyboardTest, EnterInAReadOnlyTextPressesOnlyAButtonGivenForItWhileItsConditionHolds) {
+    Frame* panel = frame(&window, QStringLiteral("Frame1"), QString(), {0, 0, 5000, 2400});
+    TextBox* box = textBox(panel, QStringLiteral("d"), {100, 300, 1000, 300});
+    TextArea* requirements =
+        textArea(panel, QStringLiteral("requirements"), {100, 700, 3000, 900}, QStringLiteral("技术要求"));
+    requirements->makeReadOnly();
+    CommandButton* compute = button(panel, QStringLiteral("compute"), "c", {3300, 300, 1000, 400});
+    TextArea* glossary =
+        textArea(&window, QStringLiteral("glossary"), {100, 2600, 3000, 900}, QStringLiteral("CHOKE CHOKE"));
+    glossary->makeReadOnly();
+    CommandButton* next = button(&window, QStringLiteral("next"), "n", {3300, 2600, 1000, 400});
+    window.setDefaultButton(compute, panel);
+    window.setDefaultButton(compute);
+    bool searched = false;
+    window.setDefaultButton(next, glossary, [&] { return searched; });
+    Names pressed;
+    onClick(compute, [&] { pressed.push_back("compute"); });
+    onClick(next, [&] { pressed.push_back("next"); });
+    showWindow();
+
+    for (TextArea* area : {requirements, glossary}) {
+        area->setFocus();
+        QTest::keyClick(area, Qt::Key_Return);
+        QTest::keyClick(area, Qt::Key_Enter, Qt::KeypadModifier);
+    }
+    EXPECT_TRUE(pressed.empty());
+    searched = true;
+    glossary->setFocus();
+    QTest::keyClick(glossary, Qt::Key_Return);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(pressed, (Names{"next", "compute"}));
+    EXPECT_EQ(requirements->str(), "技术要求");
+    EXPECT_EQ(glossary->str(), "CHOKE CHOKE");
+}
+
 // Tab and Shift+Tab leave a text area as they leave a box, and type no tab character into it.
 TEST_F(KeyboardTest, TabLeavesATextAreaAndTypesNothingIntoIt) {
     TextBox* before = textBox(&window, QStringLiteral("before"), {100, 100, 1000, 300});
