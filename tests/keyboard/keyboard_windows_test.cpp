@@ -385,6 +385,13 @@ TEST_F(WindowKeyboardTest, WindowsWithSeveralPanelsGoPanelByPanel) {
         {"Form4", -1, {"List1", "Text1", "List2"}},
         // The search box and its buttons; the glossary they search last.
         {"Form40", 2, {"Text1111", "cmdFind", "cmdFindNext", "txtSource"}},
+        // The series list, the series of its row beside it, then the package below.
+        {"Form20", 2, {"L1", "T1", "OLE1"}},
+        // Down the column of sizes, then the ground length beside it and the button under it; the face
+        // row below goes along its row.
+        {"Form26", 1, {"Text14", "Text13", "Text15", "Text12", "Command3", "Text16", "Text17", "Command4"}},
+        {"Form26", 3, {"Text19", "Text20", "Text22", "Command5", "Text23"}},
+        {"Form26", 2, {"Text1", "Text2", "Text3", "Command1", "Text6", "Text7", "Text8", "Command2"}},
         // The segment: its radius first, the main size, then the flat's distance and the length.
         {"Form39", 5, {"P9", "P5", "P2", "P01", "CommandPP", "CommandP0", "PP"}},
         // Loose boxes and frames with their button in the left column, a frame with its own on the right.

@@ -68,8 +68,9 @@ TEST_F(KeyboardTest, TabGoesPanelByPanelEachPanelsInputsThenItsButtonsThenTheRes
     readingTabOrder(&window, {result});
     showWindow();
 
+    // The left panel's boxes stand in a column with the combo beside it: down the column first.
     EXPECT_EQ(tabbing(first, 9),
-              (Names{"a1", "Combo1", "a2", "Command1", "c1", "Option1", "b1", "Command2", "r1", "a1"}));
+              (Names{"a1", "a2", "Combo1", "Command1", "c1", "Option1", "b1", "Command2", "r1", "a1"}));
 }
 
 // Two columns of frames that do not line up in rows: down the left column, then the right one.
@@ -105,6 +106,72 @@ TEST_F(KeyboardTest, BoxesOnADrawingComeBeforeTheControlsBesideIt) {
     showWindow();
 
     EXPECT_EQ(tabbing(top, 6), (Names{"flange", "bore", "length", "density", "mm", "compute", "weight"}));
+}
+
+struct PanelControl {
+    enum Kind { Box, Default, Result, Button };
+    const char* name;
+    Kind kind;
+    Twips area;
+};
+
+struct PanelLayout {
+    const char* layout;
+    std::vector<PanelControl> controls;
+    Names order;
+};
+
+// Boxes in a column with one more beside it go down the column first, as the labels are read, then
+// to the one beside it; a default in the column still comes after the boxes the user types; boxes
+// that stand in rows of two go row by row.
+TEST_F(KeyboardTest, AColumnWithOneBoxBesideItGoesDownTheColumnFirst) {
+    using K = PanelControl;
+    const PanelLayout cases[] = {
+        {"three sizes, the length beside them above the result and the button",
+         {{"time", K::Result, {5100, 660, 1080, 315}},
+          {"length", K::Box, {5100, 240, 1080, 315}},
+          {"compute", K::Button, {5100, 1080, 1080, 400}},
+          {"smallest", K::Box, {1920, 660, 1080, 315}},
+          {"diameter", K::Box, {1920, 1080, 1080, 315}},
+          {"total", K::Box, {1920, 240, 1080, 315}}},
+         {"total", "smallest", "diameter", "length", "compute", "time"}},
+        {"two sizes, the length beside the first",
+         {{"allowance", K::Box, {1920, 660, 1080, 315}},
+          {"length", K::Box, {5100, 240, 1080, 315}},
+          {"bore", K::Box, {1920, 240, 1080, 315}}},
+         {"bore", "allowance", "length"}},
+        {"a wire that holds a default under the diameter, the pitch beside it",
+         {{"wire", K::Default, {1920, 660, 1080, 315}},
+          {"pitch", K::Box, {5100, 240, 1080, 315}},
+          {"diameter", K::Box, {1920, 240, 1080, 315}}},
+         {"diameter", "pitch", "wire"}},
+        {"two rows of two",
+         {{"d", K::Box, {5100, 660, 1080, 315}},
+          {"c", K::Box, {1920, 660, 1080, 315}},
+          {"b", K::Box, {5100, 240, 1080, 315}},
+          {"a", K::Box, {1920, 240, 1080, 315}}},
+         {"a", "b", "c", "d"}},
+    };
+    for (const PanelLayout& c : cases) {
+        Window panelWindow(QStringLiteral("Columns"), QStringLiteral("t"), 7000, 2400);
+        Frame* panel = frame(&panelWindow, QStringLiteral("Frame3"), QString(), {120, 120, 6600, 2000});
+        std::vector<QWidget*> results;
+        for (const PanelControl& control : c.controls) {
+            const QString name = QString::fromLatin1(control.name);
+            if (control.kind == K::Button) {
+                button(panel, name, "c", control.area);
+                continue;
+            }
+            TextBox* box = textBox(panel, name, control.area, control.kind == K::Default ? "0.118" : "");
+            if (control.kind == K::Default) holdsDefault({box});
+            if (control.kind == K::Result) results.push_back(box);
+        }
+        readingTabOrder(&panelWindow, results);
+        panelWindow.show();
+        QApplication::setActiveWindow(&panelWindow);
+        auto* first = panelWindow.findChild<QWidget*>(QString::fromStdString(c.order.front()));
+        EXPECT_EQ(tabbing(first, static_cast<int>(c.order.size()) - 1), c.order) << c.layout;
+    }
 }
 
 // A mixed inch size: the whole inches, then the fraction stacked beside them, numerator over
