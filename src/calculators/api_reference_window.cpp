@@ -84,9 +84,10 @@ void Form40::buildGlossaryPage(QWidget* page) {
                                 searchRow, 1500);
 
     // Enter in the search box searches from the start; in the glossary, where a find leaves the
-    // keyboard on the match, it finds the next one.
+    // keyboard on the match, it finds the next one. Before a find with a search word there is nothing
+    // to look for again: Enter in the glossary does nothing.
     setDefaultButton(cmdFind, Frame3);
-    setDefaultButton(cmdFindNext, txtSource);
+    setDefaultButton(cmdFindNext, txtSource, [this] { return !search_.searchText().empty(); });
     // The keyboard starts in the search box; the glossary it searches comes last.
     ui::readingTabOrder(page, {txtSource});
 }

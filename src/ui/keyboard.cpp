@@ -187,6 +187,24 @@ void cutOrder(std::vector<Item> items, std::vector<Item>& out, bool rowsFirst) {
     for (Item& item : items) out.push_back(std::move(item));
 }
 
+// Boxes standing in a column with one box beside it (a length at the right of a column of sizes):
+// the user reads the labels down the column, and the box beside it after them.
+bool columnWithOneBeside(const std::vector<Item>& items) {
+    const bool boxes = std::all_of(items.begin(), items.end(), [](const Item& i) {
+        const QWidget* box = i.controls.front();
+        return !i.panel && i.controls.size() == 1 && roleOf(box) == Role::Input && isTextInput(box);
+    });
+    if (items.size() < 3 || !boxes) return false;
+    const std::vector<std::vector<Item>> columns = bands(items, false);
+    if (columns.size() != 2 || (columns[0].size() == 1) == (columns[1].size() == 1)) return false;
+    const std::vector<Item>& column = columns[0].size() == 1 ? columns[1] : columns[0];
+    const Item& beside = columns[0].size() == 1 ? columns[0].front() : columns[1].front();
+    const auto top = [](const Item& i) { return i.rect.top(); };
+    const auto [highest, lowest] = std::minmax_element(
+        column.begin(), column.end(), [&](const Item& a, const Item& b) { return top(a) < top(b); });
+    return top(beside) > top(*highest) - SameRowPixels && top(beside) < top(*lowest) + SameRowPixels;
+}
+
 // A panel's inputs, then its own buttons. Where the panel stands in columns that each hold a frame or
 // a sketch (loose boxes and a frame with their button beside another frame), each column is such a
 // panel.
@@ -216,7 +234,11 @@ void inputsThenButtons(std::vector<Item> inputs, std::vector<Item> buttons, std:
         }
     }
     if (inputs.empty()) std::swap(inputs, buttons);
-    readingOrder(std::move(inputs), out);
+    if (columnWithOneBeside(inputs)) {
+        cutOrder(std::move(inputs), out, false);
+    } else {
+        readingOrder(std::move(inputs), out);
+    }
     readingOrder(std::move(buttons), out);
 }
 

@@ -20,7 +20,9 @@ class OptionButton;
 // of two columns of frames of different heights). Loose boxes with a button beside frames form a
 // column of their own where the page stands in such columns. A frame of buttons alone (a tab's
 // command frame) holds buttons of its page. Inside a panel the controls go row by row, left to right;
-// boxes stacked beside another box (a fraction after its whole inches) follow it, top to bottom.
+// boxes stacked beside another box (a fraction after its whole inches) follow it, top to bottom. Where
+// a panel's boxes stand in a column with one more box beside it (a length at the right of a column of
+// sizes), Tab goes down the column first, as the user reads the labels, then to the box beside it.
 //
 // Three exceptions put what the user types first: a panel's boxes that hold a default (holdsDefault)
 // come after its other boxes; a frame of options alone (a class) joins the panel of boxes before it,

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QVariant>
 
 #include "ui/events.h"
@@ -20,24 +22,41 @@ Window::Window(const QString& name, const QString& caption, int widthTwips, int 
     setFixedSize(toPixels(widthTwips), toPixels(heightTwips));
 }
 
-void Window::setDefaultButton(QAbstractButton* button, QWidget* scope) {
-    defaultButtons_.emplace_back(scope ? scope : this, button);
+void Window::setDefaultButton(QAbstractButton* button, QWidget* scope, std::function<bool()> when) {
+    defaultButtons_.push_back({scope ? scope : this, button, std::move(when)});
 }
+
+namespace {
+
+// A text the user reads and copies: Enter in it computes nothing.
+bool readOnlyText(const QWidget* w) {
+    if (const auto* area = qobject_cast<const QPlainTextEdit*>(w)) return area->isReadOnly();
+    if (const auto* area = qobject_cast<const QTextEdit*>(w)) return area->isReadOnly();
+    return false;
+}
+
+}  // namespace
 
 void Window::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        // The innermost scope that holds the focused control decides.
+        // The innermost scope that holds the focused control decides; in a read-only text, only
+        // that text.
         QWidget* focus = QApplication::focusWidget();
+        const bool reference = focus && readOnlyText(focus);
         for (QWidget* w = focus ? focus : this; w; w = w->parentWidget()) {
-            for (const auto& [scope, button] : defaultButtons_) {
-                if (scope == w && button && button->isEnabled()) {
-                    button->click();
-                    event->accept();
-                    return;
-                }
+            for (const DefaultButton& d : defaultButtons_) {
+                if (d.scope != w || !d.button || !d.button->isEnabled()) continue;
+                if (d.when && !d.when()) continue;
+                d.button->click();
+                event->accept();
+                return;
             }
-            if (w == this) break;
+            if (w == this || reference) break;
+        }
+        if (reference) {
+            event->accept();
+            return;
         }
     }
     QWidget::keyPressEvent(event);

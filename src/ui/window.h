@@ -45,9 +45,11 @@ class Window : public QWidget {
     // The load step, run by openWindow once the controls stand with their design texts.
     virtual void load() {}
 
-    // Enter pressed in a control inside `scope` (the window itself when null) presses `button`. The
-    // innermost scope that holds the focused control wins.
-    void setDefaultButton(QAbstractButton* button, QWidget* scope = nullptr);
+    // Enter pressed in a control inside `scope` (the window itself when null) presses `button`, where
+    // `when` is given, only while it holds. The innermost scope that holds the focused control wins.
+    // Enter in a read-only text (a reference the user reads and copies) presses only a button given
+    // for that text itself.
+    void setDefaultButton(QAbstractButton* button, QWidget* scope = nullptr, std::function<bool()> when = {});
 
   signals:
     void closed();
@@ -60,7 +62,12 @@ class Window : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    std::vector<std::pair<QPointer<QWidget>, QPointer<QAbstractButton>>> defaultButtons_;
+    struct DefaultButton {
+        QPointer<QWidget> scope;
+        QPointer<QAbstractButton> button;
+        std::function<bool()> when;
+    };
+    std::vector<DefaultButton> defaultButtons_;
 };
 
 // Room for the frame a desktop draws around a window (title bar and borders, at 100 %), in logical

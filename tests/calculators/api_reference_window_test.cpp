@@ -199,6 +199,29 @@ TEST_F(ApiReferenceWindowTest, EnterAfterAFindFindsTheNextHitAndNoKeyChangesTheG
     EXPECT_EQ(QApplication::clipboard()->text(), glossary);
 }
 
+// Enter in the glossary looks again only for a word a find took: before any find, and after a find
+// of nothing, it does nothing; the button keeps answering as it does.
+TEST_F(ApiReferenceWindowTest, EnterInTheGlossaryBeforeAFindOfAWordDoesNothing) {
+    window->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    QApplication::setActiveWindow(window);
+    const auto enter = [this] {
+        source->setFocus();
+        QTest::keyClick(source, Qt::Key_Return);
+    };
+    searchBox->setText(QStringLiteral("CHOKE"));
+    enter();
+    EXPECT_TRUE(services.messages.log.empty());
+    EXPECT_EQ(selection(), std::make_pair(0, 0));
+
+    find(QString());
+    enter();
+    enter();
+    EXPECT_TRUE(services.messages.log.empty());
+    EXPECT_EQ(selection(), std::make_pair(0, 0));
+    nextButton->click();
+    EXPECT_EQ(selection(), std::make_pair(1, 1));
+}
+
 TEST_F(ApiReferenceWindowTest, HitsFarBeyond32767AreSelected) {
     source->setPlainText(QString(40000, QLatin1Char('x')) + QStringLiteral("ACTUATOR"));
     find(QStringLiteral("ACTUATOR"));

@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -384,6 +385,13 @@ TEST_F(WindowKeyboardTest, WindowsWithSeveralPanelsGoPanelByPanel) {
         {"Form4", -1, {"List1", "Text1", "List2"}},
         // The search box and its buttons; the glossary they search last.
         {"Form40", 2, {"Text1111", "cmdFind", "cmdFindNext", "txtSource"}},
+        // The series list, the series of its row beside it, then the package below.
+        {"Form20", 2, {"L1", "T1", "OLE1"}},
+        // Down the column of sizes, then the ground length beside it and the button under it; the face
+        // row below goes along its row.
+        {"Form26", 1, {"Text14", "Text13", "Text15", "Text12", "Command3", "Text16", "Text17", "Command4"}},
+        {"Form26", 3, {"Text19", "Text20", "Text22", "Command5", "Text23"}},
+        {"Form26", 2, {"Text1", "Text2", "Text3", "Command1", "Text6", "Text7", "Text8", "Command2"}},
         // The segment: its radius first, the main size, then the flat's distance and the length.
         {"Form39", 5, {"P9", "P5", "P2", "P01", "CommandPP", "CommandP0", "PP"}},
         // Loose boxes and frames with their button in the left column, a frame with its own on the right.
@@ -425,6 +433,61 @@ TEST_F(WindowKeyboardTest, WindowsWithSeveralPanelsGoPanelByPanel) {
         EXPECT_EQ(tabbing(window, c.order.front(), static_cast<int>(c.order.size()) - 1), c.order)
             << c.window << " page " << c.page;
         test::closeAllWindows();
+    }
+}
+
+// The texts of every box, combo and text area of a window, by name.
+std::vector<std::pair<std::string, std::string>> boxTexts(QWidget* window) {
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const bool box = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                         qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
+        if (box && !qobject_cast<QComboBox*>(w->parentWidget()))
+            texts.emplace_back(w->objectName().toStdString(), ui::textOf(w));
+    }
+    return texts;
+}
+
+// Every read-only text area of every window and page (a glossary, gauge requirements, the series of
+// a size): Enter and the keypad's Enter in it press nothing, with the page's inputs empty (where a
+// compute would answer with a message) and after its load step alike. The glossary's Enter finds the
+// next hit only after a search (see the API reference window's own test).
+TEST_F(WindowKeyboardTest, EnterInAReadOnlyTextPressesNothing) {
+    std::vector<std::string> seen;
+    for (const QString& name : ui::WindowRegistry::instance().names()) {
+        ui::Window* window = open(name.toLatin1().constData());
+        ASSERT_NE(window, nullptr);
+        for (const auto& [page, view] : views(window)) {
+            if (page >= 0) tabControl(window)->setCurrentIndex(page);
+            std::vector<QWidget*> areas;
+            for (QWidget* w : view->findChildren<QWidget*>()) {
+                const auto* plain = qobject_cast<const QPlainTextEdit*>(w);
+                const auto* rich = qobject_cast<const QTextEdit*>(w);
+                if ((plain && plain->isReadOnly()) || (rich && rich->isReadOnly())) areas.push_back(w);
+            }
+            for (QWidget* area : areas) {
+                const std::string where =
+                    name.toStdString() + " page " + std::to_string(page) + " " + nameOf(area);
+                seen.push_back(name.toStdString() + "." + nameOf(area));
+                const auto before = boxTexts(window);
+                area->setFocus(Qt::MouseFocusReason);
+                ASSERT_EQ(QApplication::focusWidget(), area) << where;
+                QTest::keyClick(area, Qt::Key_Return);
+                QTest::keyClick(area, Qt::Key_Enter, Qt::KeypadModifier);
+                EXPECT_TRUE(services.messages.log.empty())
+                    << where << ": " << services.messages.log.front().text.toStdString();
+                EXPECT_TRUE(services.printer.printed.isEmpty()) << where;
+                EXPECT_TRUE(services.launcher.launched.isEmpty()) << where;
+                EXPECT_EQ(boxTexts(window), before) << where;
+                EXPECT_EQ(QApplication::focusWidget(), area) << where;
+                services.messages.log.clear();
+            }
+        }
+        test::closeAllWindows();
+    }
+    // The areas are found by what they are: the known ones among them.
+    for (const char* known : {"Form15.Text24", "Form40.txtSource", "Form20.T1", "Form4.Text1"}) {
+        EXPECT_NE(std::find(seen.begin(), seen.end(), known), seen.end()) << known;
     }
 }
 

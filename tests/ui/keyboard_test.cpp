@@ -68,8 +68,9 @@ TEST_F(KeyboardTest, TabGoesPanelByPanelEachPanelsInputsThenItsButtonsThenTheRes
     readingTabOrder(&window, {result});
     showWindow();
 
+    // The left panel's boxes stand in a column with the combo beside it: down the column first.
     EXPECT_EQ(tabbing(first, 9),
-              (Names{"a1", "Combo1", "a2", "Command1", "c1", "Option1", "b1", "Command2", "r1", "a1"}));
+              (Names{"a1", "a2", "Combo1", "Command1", "c1", "Option1", "b1", "Command2", "r1", "a1"}));
 }
 
 // Two columns of frames that do not line up in rows: down the left column, then the right one.
@@ -105,6 +106,72 @@ TEST_F(KeyboardTest, BoxesOnADrawingComeBeforeTheControlsBesideIt) {
     showWindow();
 
     EXPECT_EQ(tabbing(top, 6), (Names{"flange", "bore", "length", "density", "mm", "compute", "weight"}));
+}
+
+struct PanelControl {
+    enum Kind { Box, Default, Result, Button };
+    const char* name;
+    Kind kind;
+    Twips area;
+};
+
+struct PanelLayout {
+    const char* layout;
+    std::vector<PanelControl> controls;
+    Names order;
+};
+
+// Boxes in a column with one more beside it go down the column first, as the labels are read, then
+// to the one beside it; a default in the column still comes after the boxes the user types; boxes
+// that stand in rows of two go row by row.
+TEST_F(KeyboardTest, AColumnWithOneBoxBesideItGoesDownTheColumnFirst) {
+    using K = PanelControl;
+    const PanelLayout cases[] = {
+        {"three sizes, the length beside them above the result and the button",
+         {{"time", K::Result, {5100, 660, 1080, 315}},
+          {"length", K::Box, {5100, 240, 1080, 315}},
+          {"compute", K::Button, {5100, 1080, 1080, 400}},
+          {"smallest", K::Box, {1920, 660, 1080, 315}},
+          {"diameter", K::Box, {1920, 1080, 1080, 315}},
+          {"total", K::Box, {1920, 240, 1080, 315}}},
+         {"total", "smallest", "diameter", "length", "compute", "time"}},
+        {"two sizes, the length beside the first",
+         {{"allowance", K::Box, {1920, 660, 1080, 315}},
+          {"length", K::Box, {5100, 240, 1080, 315}},
+          {"bore", K::Box, {1920, 240, 1080, 315}}},
+         {"bore", "allowance", "length"}},
+        {"a wire that holds a default under the diameter, the pitch beside it",
+         {{"wire", K::Default, {1920, 660, 1080, 315}},
+          {"pitch", K::Box, {5100, 240, 1080, 315}},
+          {"diameter", K::Box, {1920, 240, 1080, 315}}},
+         {"diameter", "pitch", "wire"}},
+        {"two rows of two",
+         {{"d", K::Box, {5100, 660, 1080, 315}},
+          {"c", K::Box, {1920, 660, 1080, 315}},
+          {"b", K::Box, {5100, 240, 1080, 315}},
+          {"a", K::Box, {1920, 240, 1080, 315}}},
+         {"a", "b", "c", "d"}},
+    };
+    for (const PanelLayout& c : cases) {
+        Window panelWindow(QStringLiteral("Columns"), QStringLiteral("t"), 7000, 2400);
+        Frame* panel = frame(&panelWindow, QStringLiteral("Frame3"), QString(), {120, 120, 6600, 2000});
+        std::vector<QWidget*> results;
+        for (const PanelControl& control : c.controls) {
+            const QString name = QString::fromLatin1(control.name);
+            if (control.kind == K::Button) {
+                button(panel, name, "c", control.area);
+                continue;
+            }
+            TextBox* box = textBox(panel, name, control.area, control.kind == K::Default ? "0.118" : "");
+            if (control.kind == K::Default) holdsDefault({box});
+            if (control.kind == K::Result) results.push_back(box);
+        }
+        readingTabOrder(&panelWindow, results);
+        panelWindow.show();
+        QApplication::setActiveWindow(&panelWindow);
+        auto* first = panelWindow.findChild<QWidget*>(QString::fromStdString(c.order.front()));
+        EXPECT_EQ(tabbing(first, static_cast<int>(c.order.size()) - 1), c.order) << c.layout;
+    }
 }
 
 // A mixed inch size: the whole inches, then the fraction stacked beside them, numerator over
@@ -341,6 +408,45 @@ TEST_F(KeyboardTest, EnterOrSpaceOnAButtonPressesItAndEnterInABoxTheDefaultButto
     // The keypad's Enter, which carries the keypad modifier.
     QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(pressed, (Names{"clear", "clear", "clear", "compute", "compute"}));
+}
+
+// Enter in a read-only text (requirements, a glossary) presses none of the default buttons around
+// it: only a button given for that text itself, and that only while its condition holds (a search
+// was made). Enter in a box of the same frame still computes.
+TEST_F(KeyboardTest, EnterInAReadOnlyTextPressesOnlyAButtonGivenForItWhileItsConditionHolds) {
+    Frame* panel = frame(&window, QStringLiteral("Frame1"), QString(), {0, 0, 5000, 2400});
+    TextBox* box = textBox(panel, QStringLiteral("d"), {100, 300, 1000, 300});
+    TextArea* requirements =
+        textArea(panel, QStringLiteral("requirements"), {100, 700, 3000, 900}, QStringLiteral("技术要求"));
+    requirements->makeReadOnly();
+    CommandButton* compute = button(panel, QStringLiteral("compute"), "c", {3300, 300, 1000, 400});
+    TextArea* glossary =
+        textArea(&window, QStringLiteral("glossary"), {100, 2600, 3000, 900}, QStringLiteral("CHOKE CHOKE"));
+    glossary->makeReadOnly();
+    CommandButton* next = button(&window, QStringLiteral("next"), "n", {3300, 2600, 1000, 400});
+    window.setDefaultButton(compute, panel);
+    window.setDefaultButton(compute);
+    bool searched = false;
+    window.setDefaultButton(next, glossary, [&] { return searched; });
+    Names pressed;
+    onClick(compute, [&] { pressed.push_back("compute"); });
+    onClick(next, [&] { pressed.push_back("next"); });
+    showWindow();
+
+    for (TextArea* area : {requirements, glossary}) {
+        area->setFocus();
+        QTest::keyClick(area, Qt::Key_Return);
+        QTest::keyClick(area, Qt::Key_Enter, Qt::KeypadModifier);
+    }
+    EXPECT_TRUE(pressed.empty());
+    searched = true;
+    glossary->setFocus();
+    QTest::keyClick(glossary, Qt::Key_Return);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(pressed, (Names{"next", "compute"}));
+    EXPECT_EQ(requirements->str(), "技术要求");
+    EXPECT_EQ(glossary->str(), "CHOKE CHOKE");
 }
 
 // Tab and Shift+Tab leave a text area as they leave a box, and type no tab character into it.

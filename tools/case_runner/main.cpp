@@ -34,7 +34,9 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
+#include "app/command_line.h"
 #include "app/start_up.h"
 #include "case_runner.h"
 #include "ui/appearance.h"
@@ -53,18 +55,28 @@ void quietMouseWarnings(QtMsgType type, const QMessageLogContext& context, const
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const varnuk::CommandLine line{
+        QStringLiteral("varnuk-cases"),
+        QStringLiteral(
+            "usage: varnuk-cases FILE.case...\n"
+            "Runs acceptance case files against the real windows; prints one line per failed\n"
+            "expectation, then \"N passed, M failed\". The exit status is 1 when anything failed.\n"
+            "  -h, --help  show this usage\n"),
+        {},
+        1,
+        -1};
+    if (const std::optional<int> status = varnuk::answerHelp(argc, argv, line)) return *status;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QCommandLineParser parser;
+    if (const std::optional<int> status = varnuk::readCommandLine(parser, QApplication::arguments(), line))
+        return *status;
     defaultHandler = qInstallMessageHandler(quietMouseWarnings);
     varnuk::ui::applyAppearance(app);
     QApplication::setQuitOnLastWindowClosed(false);
     varnuk::registerAllWindows();
 
-    const QStringList files = QApplication::arguments().mid(1);
-    if (files.isEmpty()) {
-        std::fputs("usage: varnuk-cases FILE.case...\n", stderr);
-        return 2;
-    }
+    const QStringList files = parser.positionalArguments();
 
     varnuk::ui::RecordingMessages messages;
     varnuk::ui::RecordingPrinter printer;

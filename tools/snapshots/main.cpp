@@ -1,6 +1,6 @@
-// varnuk-snapshots [--strict] <dir>: opens every registered window on Qt's offscreen platform (unless
-// QT_QPA_PLATFORM names another) and renders it to <dir>/<Form>.png, or, for a window with tab
-// controls, each page to <dir>/<Form>-<TabControl>-<page>.png: the whole designed page, also where
+// varnuk-snapshots [--strict] DIR: opens every registered window on Qt's offscreen platform (unless
+// QT_QPA_PLATFORM names another) and renders it to DIR/<Form>.png, or, for a window with tab
+// controls, each page to DIR/<Form>-<TabControl>-<page>.png: the whole designed page, also where
 // the window shows it in a scroll frame on a smaller screen. It reports on standard output every
 // control whose text does not fit ("clipped: Form.control") and every pair of sibling controls lying
 // on each other ("overlap: Form.a b"), every control that crosses its frame's border ("crossing:
@@ -16,9 +16,11 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/start_up.h"
 #include "layout_check.h"
 #include "test_support.h"
@@ -158,18 +160,28 @@ class Examiner {
 
 int main(int argc, char* argv[]) {
     using namespace varnuk;
+    const QCommandLineOption strictOption(QStringLiteral("strict"));
+    const CommandLine line{
+        QStringLiteral("varnuk-snapshots"),
+        QStringLiteral("usage: varnuk-snapshots [--strict] DIR\n"
+                       "Renders every window and tab page to PNG files in DIR (made where missing) and\n"
+                       "reports layout faults on standard output, one line each.\n"
+                       "  --strict    exit with status 1 when anything was reported\n"
+                       "  -h, --help  show this usage\n"),
+        {strictOption},
+        1,
+        1};
+    if (const std::optional<int> status = answerHelp(argc, argv, line)) return *status;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QCommandLineParser parser;
+    if (const std::optional<int> status = readCommandLine(parser, QApplication::arguments(), line))
+        return *status;
     ui::applyAppearance(app);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    QStringList arguments = QApplication::arguments().mid(1);
-    const bool strict = arguments.removeAll(QStringLiteral("--strict")) > 0;
-    if (arguments.size() != 1) {
-        std::fputs("usage: varnuk-snapshots [--strict] <dir>\n", stderr);
-        return 2;
-    }
-    const QString folder = arguments.front();
+    const bool strict = parser.isSet(strictOption);
+    const QString folder = parser.positionalArguments().front();
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
         return 2;

@@ -158,6 +158,8 @@ ButtressThreadWindow::ButtressThreadWindow(const ButtressWindowPlan& plan)
     // results.
     setDefaultButton(Command2, externalPage);
     setDefaultButton(Command1, internalPage);
+    // The wire the load step chooses comes after the sizes the user types.
+    ui::holdsDefault({txtd01});
     ui::readingTabOrder(externalPage, ui::resultBoxes(externalPage, {t1, t2, Text15}));
     ui::readingTabOrder(internalPage, ui::resultBoxes(internalPage, {Text3, Text4}));
 }

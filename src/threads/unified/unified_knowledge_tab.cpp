@@ -69,8 +69,9 @@ void Form20::buildKnowledgeTab(QWidget* page) {
     ui::showListRow(L1, {T1}, unified::UnifiedSeriesRowCount, [](int row) {
         return std::vector<std::string>{std::string(unified::UnifiedSeriesTable[row].series)};
     });
-    // The list is the page's input; the box shows the series of its row.
-    ui::readingTabOrder(page, {T1});
+    // The list is the page's input; the box beside it shows the series of its row, and Tab reaches it
+    // from the list, as it is read, before the package below.
+    ui::readingTabOrder(page);
 }
 
 }  // namespace varnuk
