@@ -10,7 +10,8 @@ namespace varnuk {
 
 // Whole inches, numerator and denominator of an inch size typed as "w-a/b", each held in single
 // precision: w + a / b exactly (mixedInchDiameter), so that 0-5/8 is 0.625. A zero numerator needs no
-// denominator; a non-zero numerator over an empty or zero denominator is no size at all and stops the
+// denominator, and the whole converts whatever its sign; a negative numerator and a non-zero numerator
+// over an empty, zero or negative denominator are no way to write an inch size and stop the
 // calculation.
 double mixedInchSize(float whole, float numerator, float denominator);
 // The millimetres of an inch size as the converter shows them: x × 25.4 rounded to three decimals.

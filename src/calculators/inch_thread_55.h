@@ -19,8 +19,8 @@ struct InchSize55 {
 };
 
 // The size in inches, whole + numerator / denominator exactly (mixedInchDiameter): a whole size needs
-// no denominator; a fraction with a non-zero numerator over an empty or zero denominator is no size,
-// and stops the calculation.
+// no denominator; a negative numerator and a non-zero numerator over an empty, zero or negative
+// denominator are no size, and stop the calculation.
 double nominalInches55(const InchSize55& size);
 
 struct Thread55Dimensions {

@@ -29,6 +29,9 @@ const KeptCase Cases[] = {
     metric("metric: no pitch", {{"txte", ""}}, PitchMessage),
     metric("metric: a pitch of 0", {{"txte", "0"}}, PitchMessage),
     metric("metric: a coating that is no number", {{"Text101", "abc"}}, InputMessage),
+    // A coating below 0 would give a blank above the thread (12.986 for M10x1.5 6h with -1).
+    metric("metric: a coating below 0", {{"Text101", "-1"}}, InputMessage),
+    metric("metric: a coating a hair below 0", {{"Text101", "-0.001"}}, InputMessage),
 
     unified("inch: a numerator over an empty denominator", {{"txtw3", ""}}, InputMessage),
     unified("inch: a numerator over a zero denominator", {{"txtw3", "0"}}, InputMessage),

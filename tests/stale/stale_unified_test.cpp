@@ -45,6 +45,8 @@ const std::vector<StaleCase> Cases = {
      internal("1", "8", "Op30", "Op6"), internal("13", "4", "Op30", "Op7"), "Command10", "螺纹无参数"},
     {"plug gauges: 80 per inch at D 2 has a diameter tolerance but no TPL", "Form20", Internal,
      internal("0.5", "13", "Op10", "Op7"), internal("2", "80", "Op10", "Op7"), "Command10", "螺纹无参数"},
+    {"plug gauges: 2-1 has no minor limits, so no plain gauges under ASME", "Form20", Internal,
+     internal("0.5", "13", "Op10", "Op7"), internal("2", "1", "Op10", "Op7"), "Command10", "螺纹无参数"},
 
     {"check plugs: 27 per inch has no offsets", "Form20", CheckPlugs,
      checkPlug("0.5", "", "", "13", "Option2"), checkPlug("0.5", "", "", "27", "Option2"), "Command8",

@@ -345,19 +345,30 @@ void Form22::computeExternalThread() {
     if (!position) noTolerance();
 
     const double es = *position == ExternalPosition::h ? 0.0 : isoFundamentalDeviation(*position, pitch);
-    ui::writeNumber(mm4, micrometresToMm(es), "0.000");
     const double td = isoMajorDiameterTolerance(pitch, grade->majorDiameterFactor);
-    ui::writeNumber(mm5, isoMajorDiameterLowerDeviation(es, td));
+    // Below a pitch of about 0.03 the major-diameter formula gives a tolerance below 0, which would put
+    // the largest major diameter under the smallest: no pair of limits, so the major row stays empty.
+    const bool majorLimits = !(td < 0);
+    const auto writeMajor = [&](ui::TextBox* box, double value, const char* pattern = nullptr) {
+        if (majorLimits)
+            ui::writeNumber(box, value, pattern);
+        else
+            ui::writeText(box, "");
+    };
+    writeMajor(mm4, micrometresToMm(es), "0.000");
+    writeMajor(mm5, isoMajorDiameterLowerDeviation(es, td));
     ui::writeNumber(mm3, d);
     ui::writeNumber(mm6, basicPitchDiameter(d, pitch));
-    ui::writeText(mm7, mm4->str());
+    ui::writeNumber(mm7, micrometresToMm(es), "0.000");
 
     const double td2 = isoPitchDiameterTolerance(pitch, dm, grade->factor);
     ui::writeNumber(mm8, roundedPitchDiameterLowerDeviation(es, td2));
 
-    ui::writeNumber(Text5, diameterLimit(d, strictNumber(mm4->str())), "0.000");
-    ui::writeNumber(Text6, diameterLimit(d, strictNumber(mm5->str())), "0.000");
-    ui::writeNumber(Text8, diameterLimit(basicPitchDiameter(d, pitch), strictNumber(mm4->str())), "0.000");
+    // es is read back from the text it was written as wherever a limit needs it.
+    const double upper = strictNumber(mm7->str());
+    writeMajor(Text5, diameterLimit(d, upper), "0.000");
+    writeMajor(Text6, majorLimits ? diameterLimit(d, strictNumber(mm5->str())) : 0, "0.000");
+    ui::writeNumber(Text8, diameterLimit(basicPitchDiameter(d, pitch), upper), "0.000");
     ui::writeNumber(Text7, diameterLimit(basicPitchDiameter(d, pitch), strictNumber(mm8->str())), "0.000");
     // A wire that cannot measure this pitch gives no M, nor limits of M, and the note names the wires
     // that do.

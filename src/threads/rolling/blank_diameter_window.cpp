@@ -304,14 +304,17 @@ void Form32::computeMetricBlank() {
         // The tables hold nothing for this thread: no earlier thread's blank may stand beside it.
         ui::emptyAndStop(ui::resultBoxes(metricPage, {txtd, txte, Text101}), stop.message());
     }
-    const rolling::MetricBlankLimits limits = rolling::metricBlankLimits(terms, ui::requireNumber(Text101));
+    // The coating after the tables, as the steps read it; a coating is 0 or more: one below 0 would
+    // turn the blank out above the thread.
+    const rolling::MetricBlankLimits limits = rolling::metricBlankLimits(terms, ui::requireAmount(Text101));
     // Both diameters before the first write: a root that stops leaves the earlier click's results.
-    const std::optional<double> largest = rolling::rolledBlankDiameter(limits.P, limits.maximum);
-    const std::optional<double> smallest = rolling::rolledBlankDiameter(limits.P, limits.minimum);
+    const rolling::BlankPair blanks =
+        rolling::blankPair(rolling::rolledBlankDiameter(limits.P, limits.maximum),
+                           rolling::rolledBlankDiameter(limits.P, limits.minimum));
     const rolling::EmpiricalBlank estimate = rolling::empiricalBlankDiameters(d, limits);
 
-    writeBlank(Text3, largest);
-    writeBlank(Text4, smallest);
+    writeBlank(Text3, blanks.largest);
+    writeBlank(Text4, blanks.smallest);
     writeSpread(Text3, Text4, Text10, Text12);
 
     ui::writeText(d0max, estimate.maximum);
@@ -332,11 +335,12 @@ void Form32::computeUnifiedBlank() {
                                                                   : unified::UnifiedClass::A1;
     const rolling::UnifiedBlankLimits limits = rolling::unifiedBlankLimits(D, n, unifiedClass);
     // Both diameters before the first write: a root that stops leaves the earlier click's results.
-    const std::optional<double> largest = rolling::rolledBlankDiameter(limits.P, limits.maximum);
-    const std::optional<double> smallest = rolling::rolledBlankDiameter(limits.P, limits.minimum);
+    const rolling::BlankPair blanks =
+        rolling::blankPair(rolling::rolledBlankDiameter(limits.P, limits.maximum),
+                           rolling::rolledBlankDiameter(limits.P, limits.minimum));
 
-    writeBlank(Text30, largest);
-    writeBlank(Text40, smallest);
+    writeBlank(Text30, blanks.largest);
+    writeBlank(Text40, blanks.smallest);
     writeSpread(Text30, Text40, Text100, Text120);
 }
 

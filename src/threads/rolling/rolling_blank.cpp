@@ -1,6 +1,7 @@
 #include "threads/rolling/rolling_blank.h"
 
 #include "common/checked.h"
+#include "common/numbers.h"
 
 namespace varnuk::rolling {
 
@@ -11,6 +12,13 @@ double rollingBlankDiameter(double P, double d2, double da, double df) {
     const double B = 2 * (power(da, 3) - power(df, 3));
     const double C = 0.5 * (power(da, 2) + power(df, 2));
     return squareRoot(finite(k * (A * d2 - B) + C));
+}
+
+BlankPair blankPair(const std::optional<double>& largest, const std::optional<double>& smallest) {
+    if (largest && smallest &&
+        strictNumber(formatNumber(*largest, "0.000")) < strictNumber(formatNumber(*smallest, "0.000")))
+        return {};
+    return {largest, smallest};
 }
 
 }  // namespace varnuk::rolling

@@ -50,7 +50,7 @@ double inchPitch(double threadsPerInch) {
 
 double mixedInchDiameter(double whole, double numerator, double denominator, const char* message) {
     if (numerator == 0) return whole;
-    if (denominator == 0) stopWith(message);
+    if (numerator < 0 || !(denominator > 0)) stopWith(message);
     return whole + divide(numerator, denominator);
 }
 

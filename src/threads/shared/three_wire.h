@@ -45,8 +45,11 @@ double inchPitch(double threadsPerInch);
 
 // The diameter in inches of a whole and a fraction: whole + numerator / denominator, exactly, so that
 // 0 + 5/8 is the same size as 0.625. An empty fraction (numerator 0) adds nothing whatever the
-// denominator, so a whole size needs no fraction. A numerator over no denominator is no size: the
-// calculation stops with the given message. Stops too where the quotient leaves the double range.
+// denominator, so a whole size needs no fraction. A fraction is written with a numerator above 0 over
+// a denominator above 0: a negative numerator, and a numerator over an empty, zero or negative
+// denominator, are no way to write an inch size, and the calculation stops with the given message.
+// The whole is the caller's: a size stops where the sum is 0 or less, a converter converts it.
+// Stops too where the quotient leaves the double range.
 double mixedInchDiameter(double whole, double numerator, double denominator, const char* message);
 
 // How a window forms the best wire of an inch thread from n threads per inch: in single precision

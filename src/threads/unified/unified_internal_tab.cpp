@@ -240,7 +240,8 @@ void Form20::computeInternalThread() {
     // The external tab's Text11 belongs to that tab's own compute and clear.
     ui::formatOwnText({Text3, Text6, Text7, Text9, Text10, txtT2}, "0.000");
 
-    if (!plugGaugesComplete(internalGaugeTolerances(D, n), standard)) noThreadData();
+    if (!plugGaugesComplete(internalGaugeTolerances(D, n), standard) || thread.plainGaugesMissing)
+        noThreadData();
 }
 
 }  // namespace varnuk

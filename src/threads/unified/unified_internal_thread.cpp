@@ -68,8 +68,12 @@ double maximumMinor(double D, double p, double TD1) {
 
 // The thread's values the gauge statements read back.
 struct Limits {
-    double w16 = 0, w17 = 0, w19 = 0, k = 0, Text8 = 0;
+    double w16 = 0, w17 = 0, w19 = 0, k = 0, Text8 = 0, w23 = 0;
 };
+
+// The minor-diameter row and the plain gauges that gauge it.
+constexpr const char* MinorRowBoxes[] = {"k",      "Text8",   "Text6",  "w23",
+                                         "Text18", "Text140", "Text19", "Text21"};
 
 class InternalThread {
   public:
@@ -112,10 +116,18 @@ class InternalThread {
         if (!gauges_) {
             for (const char* box : PlugGaugeBoxes) out_.text(box, "");
         }
+        // 0.25p − 0.4p² turns negative above p = 0.625 in (fewer than 1.6 threads per inch): a tolerance
+        // below 0 puts the largest minor diameter under the smallest. Such limits are no pair, and no
+        // plain gauge can be made for them.
+        const bool minorLimits = !(lim_.w23 < 0 || lim_.k < lim_.Text8);
+        if (!minorLimits) {
+            for (const char* box : MinorRowBoxes) out_.blank(box);
+        }
         // The NOT GO plug's M tolerance was copied before its crest was known; it goes with its M.
         if (gauges_ && !notGoMeasured_) out_.blank("Text7");
         tapping();
-        return {out_.take(), gauges_ ? plugWires_.note() : std::string()};
+        const bool plainGaugesMissing = gauges_ && in_.standard == GaugeStandard::AsmeB1_2 && !minorLimits;
+        return {out_.take(), gauges_ ? plugWires_.note() : std::string(), plainGaugesMissing};
     }
 
   private:
@@ -133,7 +145,7 @@ class InternalThread {
         lim_.w19 = out_.number("w19", (lim_.w16 - lim_.w17) * mm);
         notGoMajor(1.732);
         const double added = 0.25 * p_ - 0.4 * power(p_, 2);
-        out_.number("w23", added * mm);
+        lim_.w23 = out_.number("w23", added * mm);
         out_.number("w18", mm * lim_.w17);
         lim_.k =
             out_.formatted("k", in_.D - 1.0825 * p_ + 0.25 * p_ - 0.4 * power(p_, 2), minorPattern(in_.D));
@@ -156,7 +168,7 @@ class InternalThread {
         }
         lim_.k = out_.formatted("k", lim_.k, minorPattern(D));
         // The tolerance k adds: TD1 where the middle value decides, else the B1.1 formula.
-        out_.number("w23", D <= 0.25 ? TD1 * mm : (0.25 * p_ - 0.4 * power(p_, 2)) * mm);
+        lim_.w23 = out_.number("w23", D <= 0.25 ? TD1 * mm : (0.25 * p_ - 0.4 * power(p_, 2)) * mm);
         goPitch();
         if (gauges_) A3_ = out_.number("A3", lim_.w19 + mm * lim_.w17);
         notGoMajor(1.73205);
@@ -170,7 +182,7 @@ class InternalThread {
                                          : rounded(0.12 * p_, "0.00000000");
         const double TD1 = middleValueRule(firstCandidate(p_), secondCandidate(p_, in_.D), third);
         lim_.k = out_.formatted("k", maximumMinor(in_.D, p_, TD1), "0.0000");
-        out_.number("w23", TD1 * mm);
+        lim_.w23 = out_.number("w23", TD1 * mm);
         notGoMajor(1.732);
         goPitch();
         standards();

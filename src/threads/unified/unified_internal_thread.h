@@ -59,13 +59,17 @@ inline constexpr std::array<const char*, 27> PlugGaugeBoxes = {
 
 // Everything after the tool data, in the order written: the major-diameter row, the pitch and
 // minor limits of the class, the gauges (or, where the tolerances are incomplete, the 27 gauge
-// boxes emptied) and the tapping data. Each plug is judged by its own crest, and by its root where
-// the plugs' minor diameter is shown (JB/T): where the wire cannot measure a plug, its M, M's
+// boxes emptied) and the tapping data. A minor-diameter tolerance below 0 leaves the minor row and the
+// plain gauges empty (written as empty texts). Each plug is judged by its own crest, and by its root
+// where the plugs' minor diameter is shown (JB/T): where the wire cannot measure a plug, its M, M's
 // tolerance and its wear limit stay empty, and `wireNote` names the wires that measure (mm). Stops
 // where D is not above 0 or n is negative, before any write. p is the single-precision pitch.
 struct InternalThreadWrites {
     std::vector<BoxText> writes;
     std::string wireNote;  // empty where the wire gives both plugs' M, or no plug is shown
+    // Under ASME B1.2, a minor-diameter tolerance below 0 (a pitch too coarse for the B1.1 formula)
+    // leaves the minor row and the plain gauges that gauge it empty: the click ends with "螺纹无参数".
+    bool plainGaugesMissing = false;
 };
 InternalThreadWrites internalThreadWrites(const InternalThreadInput& input, float p);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/calculation_stop.h"
 #include "common/numbers.h"
@@ -70,6 +71,28 @@ TEST(BlankToleranceCap, ShowsTheSpreadBelowATenthAndATenthFromThere) {
     EXPECT_EQ(defaultNumberText(blankTolerance(8.123, 8.1)), "0.0229999999999997");
     EXPECT_EQ(blankTolerance(10.5, 10.28), 0.1);
     EXPECT_EQ(blankTolerance(10.28, 10.28), 0);
+}
+
+// The largest blank below the smallest, as the boxes show them, is no pair; one alone stays alone.
+TEST(BlankPair, GivesNeitherWhereTheLargestShowsBelowTheSmallest) {
+    struct Case {
+        std::optional<double> largest, smallest;
+        bool pair;
+    };
+    const Case cases[] = {
+        {9.026, 8.9, true},          {2.6071, 2.6065, true},  // both show 2.607: a spread of 0
+        {2.607, 2.6106, false},                               // 2.607 below 2.611
+        {std::nullopt, 0.559, true}, {0.559, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        const BlankPair pair = blankPair(c.largest, c.smallest);
+        if (c.pair) {
+            EXPECT_EQ(pair.largest, c.largest);
+            EXPECT_EQ(pair.smallest, c.smallest);
+        } else {
+            EXPECT_FALSE(pair.largest || pair.smallest) << *c.largest << " " << *c.smallest;
+        }
+    }
 }
 
 }  // namespace

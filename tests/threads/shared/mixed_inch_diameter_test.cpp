@@ -40,6 +40,14 @@ TEST(MixedInchDiameter, WholeAndFractionOrAStop) {
         // A numerator over no denominator is no size: the caller's message.
         {0, 1, 0, std::string("stop: ") + Message},
         {1, 1, 0, std::string("stop: ") + Message},
+        // Nor is a fraction below 0: 2 + (-1)/2 would be 1.5, 2 + 1/(-1) would be 1, each in silence.
+        {2, -1, 2, std::string("stop: ") + Message},
+        {2, 1, -1, std::string("stop: ") + Message},
+        {2, -1, -2, std::string("stop: ") + Message},
+        {0, -5, 0, std::string("stop: ") + Message},
+        // The whole is the caller's to judge: a size stops at 0 or less, a converter converts it.
+        {-1, 1, 2, "-0.5"},
+        {-2, 0, 0, "-2"},
         // A quotient beyond the double range stops without a message.
         {0, 1E300, 1E-300, "stop: "},
     };

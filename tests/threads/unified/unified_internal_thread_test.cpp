@@ -75,6 +75,32 @@ TEST(InternalThread, EachPlugTakesTheWiresOfItsOwnCrest) {
               "");
 }
 
+// 0.25p - 0.4p² turns negative above p = 0.625: on 2-1 it would add -3.810 mm to the minor diameter
+// and put its largest (0.767) under its smallest (0.918). No such pair is shown, nor the plain gauges
+// that gauge it; under ASME the click then ends with its message. The rest of the thread stands.
+TEST(InternalThread, AMinorToleranceBelowZeroLeavesNoMinorLimits) {
+    const char* minorRow[] = {"k", "Text8", "Text6", "w23", "Text18", "Text140", "Text19", "Text21"};
+    for (const UnifiedClass unifiedClass : {UnifiedClass::B1, UnifiedClass::B2}) {
+        for (const GaugeStandard standard : {GaugeStandard::AsmeB1_2, GaugeStandard::JbT10865}) {
+            const InternalThreadWrites thread =
+                internalThreadWrites({2, 1, 3.55, unifiedClass, standard}, singlePrecisionPitch(1));
+            std::map<std::string, std::string> texts;
+            for (const BoxText& write : thread.writes) texts[write.box] = write.text;
+            for (const char* box : minorRow) EXPECT_EQ(texts.at(box), "") << box;
+            EXPECT_EQ(texts.at("w17"), "1.3505");
+            EXPECT_NE(texts.at("A7"), "");
+            EXPECT_EQ(thread.plainGaugesMissing, standard == GaugeStandard::AsmeB1_2);
+        }
+    }
+    // 1-8 keeps its row: 0.25p - 0.4p² is 0.025 in.
+    const InternalThreadWrites series = internalThreadWrites(
+        {1, 8, 2.311, UnifiedClass::B2, GaugeStandard::AsmeB1_2}, singlePrecisionPitch(8));
+    std::map<std::string, std::string> texts;
+    for (const BoxText& write : series.writes) texts[write.box] = write.text;
+    for (const char* box : {"k", "Text8", "w23", "Text18", "Text19"}) EXPECT_NE(texts.at(box), "") << box;
+    EXPECT_FALSE(series.plainGaugesMissing);
+}
+
 TEST(InternalThread, StopsOnANonPositiveDiameter) {
     EXPECT_THROW(internalThreadWrites({0, 20, 0.118, UnifiedClass::B2, GaugeStandard::AsmeB1_2}, 0.05f),
                  CalculationStopped);
