@@ -113,7 +113,8 @@ Form49::Form49() : Window(Name, QStringLiteral("49.牙形角55°英制螺纹"), 
 }
 
 void Form49::computeImperialThread55() {
-    const double whole = ui::lenientRead(txtw1);
+    // The whole inches are part of the size: below 0 they write no size, whatever the fraction.
+    const double whole = ui::lenientReadAmount(txtw1);
     const double numerator = ui::lenientRead(txtw2);
     const double threadsPerInch = ui::lenientReadSize(txtw4);
     const double wire = ui::lenientRead(txtw18);

@@ -1,8 +1,9 @@
 // Every window that reads an inch size as whole + numerator / denominator: a fraction with a negative
 // numerator, or a numerator over a negative, zero or empty denominator, is no way to write an inch
 // size. The click stops with the window's diameter message before any write, so the good click's
-// results stay (2 + (-1)/2 is no 1½ in thread, 2 + 1/(-1) no 1 in thread). The two converters take a
-// whole of any sign, as they convert any number, but no such fraction either.
+// results stay (2 + (-1)/2 is no 1½ in thread, 2 + 1/(-1) no 1 in thread). A size's whole inches below
+// 0 write no size either, even where the fraction would lift the sum above 0 (-1 + 3/2). The two
+// converters take a whole of any sign, as they convert any number, but no such fraction either.
 
 #include "stale_results.h"
 
@@ -21,6 +22,7 @@ struct MixedInchBoxes {
     std::vector<Input> others;  // the good click's other inputs
     std::string button;
     std::string message;
+    bool converts = false;  // a converter: any whole converts
 };
 
 // The fractions that write no inch size, each typed over 2-1/2.
@@ -49,6 +51,15 @@ std::vector<KeptCase> badFractions(const MixedInchBoxes& w) {
                          w.button,
                          w.message});
     }
+    if (!w.converts) {
+        cases.push_back({w.title + ": a whole below 0 under a fraction that lifts the sum above 0",
+                         w.window,
+                         w.page,
+                         good,
+                         {{w.whole, "-1"}, {w.numerator, "3"}, {w.denominator, "2"}},
+                         w.button,
+                         w.message});
+    }
     return cases;
 }
 
@@ -70,7 +81,8 @@ const MixedInchBoxes Windows[] = {
      "text4000",
      {},
      "Command1000",
-     InputMessage},
+     InputMessage,
+     true},
     {"Unified check plugs",
      "Form20",
      3,
@@ -106,7 +118,8 @@ const MixedInchBoxes Windows[] = {
      "txttext4000",
      {},
      "Command1000",
-     InputMessage},
+     InputMessage,
+     true},
 };
 
 std::vector<KeptCase> allCases() {

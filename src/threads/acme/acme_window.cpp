@@ -493,7 +493,8 @@ void Form21::computeExternalThread() {
 
 void Form21::computeInternalThread() {
     if (!ui::checkNumericInputs({txtw400}, QString::fromUtf8(PitchMessage))) return;
-    const double whole = ui::lenientRead(txtw100, DiameterMessage);
+    // The whole inches are part of the size: below 0 they write no size, whatever the fraction.
+    const double whole = ui::lenientReadAmount(txtw100, DiameterMessage);
     const double numerator = ui::lenientRead(txtw200, DiameterMessage);
     const double denominator = ui::lenientRead(txtw300, DiameterMessage);
     const double D = accepted(mixedInchDiameter(whole, numerator, denominator, DiameterMessage), Accept::Size,

@@ -326,7 +326,8 @@ void Form32::computeMetricBlank() {
 void Form32::computeUnifiedBlank() {
     // Fractions belong in the fraction boxes: "1/2" in one box is no number.
     const double n = ui::lenientReadSize(txtw4);
-    const double whole = ui::lenientRead(txtw1);
+    // The whole inches are part of the size: below 0 they write no size, whatever the fraction.
+    const double whole = ui::lenientReadAmount(txtw1);
     const double numerator = ui::lenientRead(txtw2);
     const double denominator = ui::lenientRead(txtw3);
     const double D = accepted(mixedInchDiameter(whole, numerator, denominator, ""), Accept::Size);

@@ -164,7 +164,8 @@ unified::UnifiedClass Form20::checkPlugClass() const {
 
 void Form20::computeCheckPlugs() {
     using namespace unified;
-    const double whole = ui::lenientRead(txtText43, InputMessage);
+    // The whole inches are part of the size: below 0 they write no size, whatever the fraction.
+    const double whole = ui::lenientReadAmount(txtText43, InputMessage);
     // The numerator, denominator and threads per inch as their default texts read back: the numbers
     // every result is worked from.
     const double numerator = boxValue(ui::lenientRead(txtText42, InputMessage));
