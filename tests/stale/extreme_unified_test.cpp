@@ -1,22 +1,12 @@
 #include "stale_results.h"
+#include "unified_inputs.h"
 
 namespace varnuk::test {
 namespace {
 
-constexpr int External = 0;
-constexpr int Internal = 1;
-constexpr int CheckPlugs = 3;
+using namespace unified_inputs;
 
 constexpr char NoData[] = "螺纹无参数";
-
-// ½-13 2A under ASME B1.2 with a wire that stands on its flanks; ½-13 2B under JB/T 10865, whose
-// plugs show their M values and wear limits too; the check plugs of 0-1/2-13 2A.
-const std::vector<Input> ExternalThread = {
-    {"txtw1", "0.5"}, {"txtw4", "13"}, {"txtd01", "1.157"}, {"Op2", "on"}, {"Option4", "on"}};
-const std::vector<Input> InternalThread = {
-    {"txtw100", "0.5"}, {"txtw400", "13"}, {"txtd02", "1.157"}, {"Op20", "on"}, {"Op6", "on"}};
-const std::vector<Input> CheckPlug = {{"txtText43", "0"},  {"txtText42", "1"},  {"txtText41", "2"},
-                                      {"txtText40", "13"}, {"txtd03", "1.157"}, {"Option2", "on"}};
 
 // The same ½-13 2A under JB/T 10865, whose rings show their worked lines with the allowance es.
 std::vector<Input> underJbT(std::vector<Input> thread) {

@@ -1,25 +1,13 @@
 #include "stale_results.h"
+#include "unified_inputs.h"
 
 namespace varnuk::test {
 namespace {
 
-constexpr int External = 0;
-constexpr int Internal = 1;
-constexpr int CheckPlugs = 3;
+using namespace unified_inputs;
 
 constexpr char PitchMessage[] = "请输入螺距";
 constexpr char InputMessage[] = "请输入参数";
-
-// ½-13 2A under ASME B1.2 with the 1.157 wire, which stands on the flanks: every box of the tab,
-// M and the ring gauges included, is written.
-const std::vector<Input> ExternalThread = {
-    {"txtw1", "0.5"}, {"txtw4", "13"}, {"txtd01", "1.157"}, {"Op2", "on"}, {"Option4", "on"}};
-// ½-13 2B under JB/T 10865, so that the M values and their wear limits are written too.
-const std::vector<Input> InternalThread = {
-    {"txtw100", "0.5"}, {"txtw400", "13"}, {"txtd02", "1.157"}, {"Op20", "on"}, {"Op6", "on"}};
-// The check plugs of 0-1/2-13 2A.
-const std::vector<Input> CheckPlug = {{"txtText43", "0"},  {"txtText42", "1"},  {"txtText41", "2"},
-                                      {"txtText40", "13"}, {"txtd03", "1.157"}, {"Option2", "on"}};
 
 KeptCase external(const char* title, std::vector<Input> bad, const char* message) {
     return {title, "Form20", External, ExternalThread, std::move(bad), "Command1", message};

@@ -107,6 +107,12 @@ Outcome run(const StaleCase& c, bool withFirst, ui::RecordingMessages& messages)
     return enterAndClick(window, c.second, c.button, messages);
 }
 
+// Whether one of the inputs typed into the box of that name.
+bool typedInto(const std::vector<Input>& inputs, const QString& name) {
+    return std::any_of(inputs.begin(), inputs.end(),
+                       [&](const Input& input) { return name.toStdString() == input.control; });
+}
+
 std::vector<QString> messageList(const std::string& message) {
     return message.empty() ? std::vector<QString>{} : std::vector<QString>{QString::fromStdString(message)};
 }
@@ -152,9 +158,7 @@ TEST_P(KeptResults, ABadClickLeavesTheGoodClicksResults) {
     EXPECT_EQ(bad.messages, messageList(c.message)) << "the bad click";
     std::string changed;
     for (const auto& [name, text] : good.texts) {
-        const bool typed = std::any_of(c.bad.begin(), c.bad.end(), [&](const Input& input) {
-            return name.toStdString() == input.control;
-        });
+        const bool typed = typedInto(c.bad, name);
         const auto after = bad.texts.find(name);
         if (typed || after == bad.texts.end() || after->second == text) continue;
         changed += "\n  " + name.toStdString() + ": \"" + after->second.toStdString() +
@@ -207,10 +211,7 @@ TEST_P(ExtremeResults, AThreadBeyondTheSeriesShowsNothingThatCannotExist) {
     const std::set<QString> deviations = belowZero(good);
     std::string negative;
     for (const QString& name : belowZero(extreme)) {
-        const bool typed = std::any_of(c.extreme.begin(), c.extreme.end(), [&](const Input& input) {
-            return name.toStdString() == input.control;
-        });
-        if (typed || deviations.count(name)) continue;
+        if (typedInto(c.extreme, name) || deviations.count(name)) continue;
         negative += "\n  " + name.toStdString() + ": \"" + extreme.texts.at(name).toStdString() + "\"";
     }
     EXPECT_TRUE(negative.empty()) << "boxes below 0 that show a size, width or tolerance:" << negative;
