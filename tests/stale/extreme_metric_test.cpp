@@ -30,15 +30,6 @@ const std::vector<LimitPair> External22Pairs = {
     {"mm4", "mm5"}, {"mm7", "mm8"}, {"mm11", "mm12"}, {"Text5", "Text6"}, {"Text8", "Text7"}};
 const std::vector<LimitPair> Internal22Pairs = {{"m8", "m50"},  {"m10", "m51"}, {"m16", "m18"},
                                                 {"m23", "m25"}, {"m18", "m22"}, {"m25", "m29"}};
-std::vector<LimitPair> checkPlugPairs() {
-    std::vector<LimitPair> pairs;
-    for (const char* plug : {"tt", "tz", "ts", "zt", "zz", "zs"}) {
-        const std::string name = plug;
-        pairs.push_back({name + "1", name + "2"});
-        pairs.push_back({name + "2", name + "3"});
-    }
-    return pairs;
-}
 
 ExtremeCase standardExternal(const char* title, std::vector<Input> extreme, const char* message = "") {
     return {title, "Form15", External, External15, std::move(extreme), "Command3", message, External15Pairs};

@@ -22,15 +22,6 @@ const std::vector<LimitPair> ExternalPairs = {
     {"w5", "w6"}, {"w9", "w10"}, {"Text600", "Text700"}, {"Text900", "Text1000"}};
 const std::vector<LimitPair> InternalPairs = {{"w16", "w17"}, {"k", "Text8"}, {"A1", "A7"},
                                               {"A5", "A3"},   {"A7", "A11"},  {"A3", "A8"}};
-std::vector<LimitPair> checkPlugPairs() {
-    std::vector<LimitPair> pairs;
-    for (const char* plug : {"tt", "tz", "ts", "zt", "zz", "zs"}) {
-        const std::string name = plug;
-        pairs.push_back({name + "1", name + "2"});
-        pairs.push_back({name + "2", name + "3"});
-    }
-    return pairs;
-}
 
 ExtremeCase external(const char* title, std::vector<Input> extreme, const char* message = "") {
     return {title,      "Form20", External,     ExternalThread, std::move(extreme),

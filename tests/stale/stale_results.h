@@ -141,6 +141,19 @@ struct ExtremeCase {
     std::vector<LimitPair> pairs;  // the limit pairs of the page, maximum first
 };
 
+// The limit pairs of a grid of check plugs (TT, TZ, TS, ZT, ZZ, ZS), each row showing its major, pitch
+// and minor diameters in the boxes <code>1, <code>2 and <code>3: a plug that can be made has them in
+// that order, largest first.
+inline std::vector<LimitPair> checkPlugPairs() {
+    std::vector<LimitPair> pairs;
+    for (const char* plug : {"tt", "tz", "ts", "zt", "zz", "zs"}) {
+        const std::string name = plug;
+        pairs.push_back({name + "1", name + "2"});
+        pairs.push_back({name + "2", name + "3"});
+    }
+    return pairs;
+}
+
 inline void PrintTo(const ExtremeCase& c, std::ostream* os) {
     *os << c.window << ": " << c.title;
 }

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "app/start_up.h"
 #include "common/numbers.h"
@@ -107,6 +108,22 @@ Outcome run(const StaleCase& c, bool withFirst, ui::RecordingMessages& messages)
     return enterAndClick(window, c.second, c.button, messages);
 }
 
+// A good click in a fresh window on the page, which must end without a message, then the second
+// inputs typed over it and the button pressed again: what the window shows after each. Both are empty
+// where the window does not open.
+std::pair<Outcome, Outcome> goodThenSecond(const std::string& name, int page, const std::vector<Input>& good,
+                                           const std::vector<Input>& second, const std::string& button) {
+    registerAllWindows();
+    RecordingServices services;
+    ui::Window* window = openOn(name, page);
+    if (!window) return {};
+    Outcome first = enterAndClick(window, good, button, services.messages);
+    EXPECT_TRUE(first.messages.empty()) << "the good click shows " << first.messages.front().toStdString();
+    Outcome then = enterAndClick(window, second, button, services.messages);
+    closeAllWindows();
+    return {std::move(first), std::move(then)};
+}
+
 // Whether one of the inputs typed into the box of that name.
 bool typedInto(const std::vector<Input>& inputs, const QString& name) {
     return std::any_of(inputs.begin(), inputs.end(),
@@ -146,14 +163,7 @@ TEST_P(StaleResults, TheSecondClickShowsWhatAFreshWindowShows) {
 
 TEST_P(KeptResults, ABadClickLeavesTheGoodClicksResults) {
     const KeptCase& c = GetParam();
-    registerAllWindows();
-    RecordingServices services;
-    ui::Window* window = openOn(c.window, c.page);
-    if (!window) return;
-    const Outcome good = enterAndClick(window, c.good, c.button, services.messages);
-    EXPECT_TRUE(good.messages.empty()) << "the good click shows " << good.messages.front().toStdString();
-    const Outcome bad = enterAndClick(window, c.bad, c.button, services.messages);
-    closeAllWindows();
+    const auto [good, bad] = goodThenSecond(c.window, c.page, c.good, c.bad, c.button);
 
     EXPECT_EQ(bad.messages, messageList(c.message)) << "the bad click";
     std::string changed;
@@ -198,14 +208,7 @@ std::set<QString> belowZero(const Outcome& outcome) {
 
 TEST_P(ExtremeResults, AThreadBeyondTheSeriesShowsNothingThatCannotExist) {
     const ExtremeCase& c = GetParam();
-    registerAllWindows();
-    RecordingServices services;
-    ui::Window* window = openOn(c.window, c.page);
-    if (!window) return;
-    const Outcome good = enterAndClick(window, c.good, c.button, services.messages);
-    EXPECT_TRUE(good.messages.empty()) << "the good click shows " << good.messages.front().toStdString();
-    const Outcome extreme = enterAndClick(window, c.extreme, c.button, services.messages);
-    closeAllWindows();
+    const auto [good, extreme] = goodThenSecond(c.window, c.page, c.good, c.extreme, c.button);
 
     EXPECT_EQ(extreme.messages, messageList(c.message)) << "the click beyond the series";
     const std::set<QString> deviations = belowZero(good);
